@@ -1,0 +1,208 @@
+// The entities of a dungeon: plain structs with public fields. Behaviour that
+// differs by kind goes through the seven virtual operations; the rest of the
+// world model is free functions (lookup.h, registry.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum EntityKind : int32_t {
+    KindObject = 0,
+    KindCreature = 1,
+    KindRoom = 2,
+    KindExit = 3,
+    KindAction = 4,
+    KindTrigger = 5,
+    KindEffect = 6,
+    KindPlayer = -1,  // the player has no kind code of its own
+};
+
+struct DungeonEntity;
+struct DungeonRoom;
+struct DungeonObject;
+struct DungeonCreature;
+struct DungeonExit;
+struct DungeonAction;
+struct DungeonTrigger;
+struct DungeonEffect;
+
+// The registry a stored uid is looked up in when a file's links are resolved.
+enum class Registry { Entities, Rooms, Objects, Creatures, Exits, Actions, Triggers, Effects };
+
+// What a loader offers an entity while it turns the uids read from a file into
+// references. A uid that matches nothing gives null (a null entry in a list).
+class LinkSource {
+public:
+    virtual ~LinkSource() = default;
+    virtual DungeonEntity* link(const char* key, Registry where) const = 0;
+    virtual std::vector<DungeonEntity*> linkList(const char* key, Registry where) const = 0;
+
+    // The registry named by `where` holds only entities of type T, so the
+    // downcast is safe.
+    template <class T>
+    T* linkAs(const char* key, Registry where) const {
+        return static_cast<T*>(link(key, where));
+    }
+    template <class T>
+    std::vector<T*> linkListAs(const char* key, Registry where) const {
+        std::vector<T*> out;
+        for (DungeonEntity* e : linkList(key, where)) out.push_back(static_cast<T*>(e));
+        return out;
+    }
+};
+
+// Tag for the constructors the loader uses: no uid is allocated and the
+// entity joins no registry until the whole file has been read.
+struct FromFile {};
+
+struct DungeonEntity {
+    int32_t kind;
+    std::vector<std::string> names;
+    DungeonEntity* parent = nullptr;
+    int32_t uid = 0;
+    int32_t age = 0;
+
+    virtual ~DungeonEntity() = default;
+    DungeonEntity(const DungeonEntity&) = delete;
+    DungeonEntity& operator=(const DungeonEntity&) = delete;
+
+    virtual void resolveLinks(const LinkSource& links);
+    virtual void addName(const std::string& name);
+    virtual void setName(const std::string& name);
+    virtual std::string getName() const;
+    virtual std::vector<std::string> getNames() const;
+    virtual std::vector<std::string> getLowerNames() const;
+    virtual std::string toJson() const;
+
+protected:
+    explicit DungeonEntity(int32_t entityKind) : kind(entityKind) {}
+};
+
+struct DungeonRoom : DungeonEntity {
+    bool hasLight = true;
+    std::string description;
+    std::vector<DungeonExit*> exits;
+    std::vector<DungeonObject*> objects;
+    std::vector<DungeonCreature*> creatures;
+
+    DungeonRoom();
+    explicit DungeonRoom(FromFile) : DungeonEntity(KindRoom) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string toJson() const override;
+};
+
+struct DungeonObject : DungeonEntity {
+    std::string description;
+    int32_t durability = 100;
+    int32_t mass = 1;
+    int32_t size = 1;
+    bool canOpen = false;
+    bool isOpen = false;
+    bool canTake = true;
+    bool isLight = false;
+    bool isSurface = false;
+    std::vector<DungeonObject*> contents;
+    std::vector<DungeonAction*> actions;
+    std::vector<DungeonTrigger*> triggers;
+    std::vector<DungeonObject*> ontops;
+
+    DungeonObject();
+    explicit DungeonObject(FromFile) : DungeonEntity(KindObject) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string toJson() const override;
+};
+
+struct DungeonCreature : DungeonEntity {
+    std::string description;
+    int32_t hitpoints = 100;
+    int32_t alignment = 0;  // negative marks the creature as evil
+    std::vector<DungeonObject*> objects;
+
+    DungeonCreature();
+    explicit DungeonCreature(FromFile) : DungeonEntity(KindCreature) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string toJson() const override;
+};
+
+struct DungeonExit : DungeonEntity {
+    bool isDoor = false;
+    bool isOpen = true;
+    int32_t distance = 1;
+    std::string openingText;
+    std::string closingText;
+    std::string travelText;
+    std::string openText;
+    std::string closedText;
+    DungeonRoom* room = nullptr;
+
+    DungeonExit();
+    explicit DungeonExit(FromFile) : DungeonEntity(KindExit) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string toJson() const override;
+};
+
+struct DungeonPlayer : DungeonEntity {
+    int32_t hitpoints = 100;
+    int32_t maxHitpoints = 100;
+    std::vector<DungeonObject*> inventory;
+
+    DungeonPlayer();
+};
+
+struct DungeonAction : DungeonEntity {
+    std::string output;
+    bool needToHold = true;
+    std::vector<DungeonEntity*> targets;
+    // A file may link any kind here; play applies only the effects among them.
+    std::vector<DungeonEntity*> effects;
+
+    DungeonAction();
+    explicit DungeonAction(FromFile) : DungeonEntity(KindAction) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string toJson() const override;
+};
+
+struct DungeonTrigger : DungeonEntity {
+    int32_t type = 0;
+    bool needToHold = true;
+    std::string output;
+    int32_t magnitude = 1;
+    std::vector<DungeonObject*> objects;
+    std::vector<DungeonRoom*> rooms;
+    std::vector<DungeonCreature*> creatures;
+    std::vector<DungeonEffect*> effects;
+
+    DungeonTrigger();
+    explicit DungeonTrigger(FromFile) : DungeonEntity(KindTrigger) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string getName() const override;
+    std::string toJson() const override;
+};
+
+struct DungeonEffect : DungeonEntity {
+    int32_t type = 0;
+    std::string output;
+    int32_t magnitude = 0;
+    int32_t speed = 0;
+    std::vector<DungeonObject*> transforms;
+
+    DungeonEffect();
+    explicit DungeonEffect(FromFile) : DungeonEntity(KindEffect) {}
+    void resolveLinks(const LinkSource& links) override;
+    std::string getName() const override;
+    std::string toJson() const override;
+};
+
+enum TriggerType : int32_t { TriggerProximity = 0, TriggerEvil = 1, TriggerAge = 2 };
+enum EffectType : int32_t { EffectHeal = 0, EffectDamage = 1, EffectAttack = 2, EffectTransform = 3 };
+
+extern const std::vector<std::string> effectTypeNames;
+extern const std::vector<std::string> triggerTypeNames;
+
+// The name shown for a type index outside its table (a hand-written file can
+// hold one).
+inline const std::string unknownTypeName = "Unknown";
+
+// Healing never lifts hitpoints above the cap.
+void heal(DungeonPlayer& player, int32_t amount);
