@@ -1,0 +1,70 @@
+#include "world/entity.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/words.h"
+#include "world/registry.h"
+
+const std::vector<std::string> effectTypeNames = {"Heal", "Damage", "Attack", "Transform"};
+const std::vector<std::string> triggerTypeNames = {"Proximity", "Evil", "Age"};
+
+namespace {
+
+const std::string& typeName(const std::vector<std::string>& table, int32_t type) {
+    if (type < 0 || static_cast<size_t>(type) >= table.size()) return unknownTypeName;
+    return table[static_cast<size_t>(type)];
+}
+
+// A new entity takes the next uid and joins its registry.
+void enrol(DungeonEntity* entity) {
+    entity->uid = allocateUid();
+    registerEntity(entity);
+}
+
+}  // namespace
+
+void DungeonEntity::resolveLinks(const LinkSource&) {}
+
+void DungeonEntity::addName(const std::string& name) { names.push_back(name); }
+
+void DungeonEntity::setName(const std::string& name) {
+    if (names.empty())
+        names.push_back(name);
+    else
+        names.front() = name;
+}
+
+std::string DungeonEntity::getName() const { return names.empty() ? std::string() : names.front(); }
+
+std::vector<std::string> DungeonEntity::getNames() const { return names; }
+
+std::vector<std::string> DungeonEntity::getLowerNames() const {
+    std::vector<std::string> lower;
+    lower.reserve(names.size());
+    for (const std::string& name : names) lower.push_back(toLowerCopy(name));
+    return lower;
+}
+
+std::string DungeonEntity::toJson() const { return {}; }
+
+DungeonRoom::DungeonRoom() : DungeonEntity(KindRoom) { enrol(this); }
+DungeonObject::DungeonObject() : DungeonEntity(KindObject) { enrol(this); }
+DungeonCreature::DungeonCreature() : DungeonEntity(KindCreature) { enrol(this); }
+DungeonExit::DungeonExit() : DungeonEntity(KindExit) { enrol(this); }
+DungeonAction::DungeonAction() : DungeonEntity(KindAction) { enrol(this); }
+DungeonTrigger::DungeonTrigger() : DungeonEntity(KindTrigger) { enrol(this); }
+DungeonEffect::DungeonEffect() : DungeonEntity(KindEffect) { enrol(this); }
+
+// The player takes a uid like every entity but joins no registry.
+DungeonPlayer::DungeonPlayer() : DungeonEntity(KindPlayer) { uid = allocateUid(); }
+
+std::string DungeonTrigger::getName() const { return typeName(triggerTypeNames, type); }
+std::string DungeonEffect::getName() const { return typeName(effectTypeNames, type); }
+
+void heal(DungeonPlayer& player, int32_t amount) {
+    // Widened so that a huge magnitude from a file cannot overflow.
+    int64_t raised = static_cast<int64_t>(player.hitpoints) + amount;
+    raised = std::clamp<int64_t>(raised, INT32_MIN, INT32_MAX);
+    player.hitpoints = static_cast<int32_t>(std::min<int64_t>(raised, player.maxHitpoints));
+}

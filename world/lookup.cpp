@@ -1,0 +1,173 @@
+#include "world/lookup.h"
+
+#include <unordered_set>
+
+void sortByLength(std::vector<std::string>& names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+}
+
+// Same result as sorting a copy by first-name length and taking the first
+// match, without the copy: the longest first name wins, the earliest on ties.
+DungeonEntity* findEntityByName(const std::string& query, const std::vector<DungeonEntity*>& list,
+                                int* outIndex) {
+    const std::string lowered = toLowerCopy(query);
+    DungeonEntity* best = nullptr;
+    size_t bestLength = 0;
+    int bestIndex = -1;
+    for (DungeonEntity* e : list) {
+        if (!e) continue;
+        const size_t length = e->getName().size();
+        if (best && length <= bestLength) continue;
+        const std::vector<std::string> lower = e->getLowerNames();
+        for (size_t i = 0; i < lower.size(); ++i) {
+            if (lower[i] == lowered) {
+                best = e;
+                bestLength = length;
+                bestIndex = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    if (best && outIndex) *outIndex = bestIndex;
+    return best;
+}
+
+namespace {
+
+using ObjectList = std::vector<DungeonObject*>;
+
+// A list being walked and the position of the next entry to look at.
+struct Frame {
+    ObjectList* list;
+    size_t next;
+};
+
+// Walks the containers below `root` depth first, in list order, offering each
+// container's contents to `enter` once; `enter` returns true to stop. Only
+// open containers are entered when `openOnly` is set.
+template <class Enter>
+void walkContainers(ObjectList& root, bool openOnly, Enter&& enter) {
+    std::unordered_set<const DungeonObject*> expanded;
+    std::vector<Frame> stack{{&root, 0}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        DungeonObject* o = (*top.list)[top.next++];
+        if (!o || o->contents.empty() || (openOnly && !o->isOpen)) continue;
+        if (!expanded.insert(o).second) continue;
+        if (enter(o->contents)) return;
+        stack.push_back({&o->contents, 0});
+    }
+}
+
+}  // namespace
+
+ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+    ObjectPlace place;
+    auto search = [&](ObjectList& candidates) {
+        if (DungeonObject* o = findByName(query, candidates, outIndex)) place = {o, &candidates};
+        return place.object != nullptr;
+    };
+    if (!search(list)) walkContainers(list, true, search);
+    return place;
+}
+
+DungeonObject* findObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+    return locateObjectDeep(list, query, outIndex).object;
+}
+
+DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
+    ObjectPlace place = locateObjectDeep(list, query);
+    if (place.object) removeFromList(*place.list, place.object);
+    return place.object;
+}
+
+ObjectList gatherObjects(const ObjectList& list) {
+    ObjectList gathered;
+    auto append = [&](const ObjectList& level) {
+        for (DungeonObject* o : level)
+            if (o) gathered.push_back(o);
+        return false;
+    };
+    append(list);
+    // The walk never changes the lists; the root is taken as mutable only
+    // because the walker serves the lookups too.
+    walkContainers(const_cast<ObjectList&>(list), false, append);
+    return gathered;
+}
+
+ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
+    auto holds = [&](const ObjectList& l) { return std::find(l.begin(), l.end(), target) != l.end(); };
+    if (!target) return nullptr;
+    if (holds(list)) return &list;
+    ObjectList* holder = nullptr;
+    walkContainers(list, false, [&](ObjectList& contents) {
+        if (holds(contents)) holder = &contents;
+        return holder != nullptr;
+    });
+    return holder;
+}
+
+bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
+    if (!inner || !outer) return false;
+    std::unordered_set<const DungeonObject*> seen{outer};
+    std::vector<const DungeonObject*> pending{outer};
+    while (!pending.empty()) {
+        const DungeonObject* o = pending.back();
+        pending.pop_back();
+        if (o == inner) return true;
+        for (const ObjectList* level : {&o->contents, &o->ontops})
+            for (const DungeonObject* held : *level)
+                if (held && seen.insert(held).second) pending.push_back(held);
+    }
+    return false;
+}
+
+void trim(std::string& text) {
+    static const char* const blanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(text.find_last_not_of(blanks) + 1);
+    text.erase(0, first);
+}
+
+std::string extractName(std::string& phrase, std::vector<std::string> names) {
+    sortByLength(names);
+    const std::string padded = " " + toLowerCopy(phrase) + " ";
+    for (const std::string& name : names) {
+        // An empty name would "match" any double space and report nothing.
+        if (name.empty()) continue;
+        const size_t at = padded.find(" " + toLowerCopy(name) + " ");
+        if (at == std::string::npos) continue;
+        phrase.erase(at, name.size());
+        trim(phrase);
+        return name;
+    }
+    return {};
+}
+
+bool eraseName(std::vector<std::string>& names, const std::string& name) {
+    const std::string lowered = toLowerCopy(name);
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (toLowerCopy(*it) == lowered) {
+            names.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool removeName(DungeonEntity& entity, const std::string& phrase) {
+    if (entity.names.size() < 2) return false;
+    std::string copy = phrase;
+    const std::string name = extractName(copy, entity.names);
+    if (name.empty()) return false;
+    return eraseName(entity.names, name);
+}
