@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "tests/world_fixture.h"
+#include "world/lookup.h"
+
+namespace {
+
+using Lookup = WorldTest;
+
+TEST_F(Lookup, FindByNameMatchesWholeNamesIgnoringCase) {
+    DungeonObject* lamp = object("lamp");
+    const std::vector<DungeonObject*> list{object("table"), lamp};
+    struct Row {
+        const char* query;
+        DungeonObject* expected;
+    };
+    const Row rows[] = {{"LAMP", lamp}, {"lamp", lamp}, {"lam", nullptr},   {"lamps", nullptr},
+                        {"the lamp", nullptr}, {" lamp", nullptr}, {"", nullptr}};
+    for (const Row& row : rows) EXPECT_EQ(findByName(row.query, list), row.expected) << row.query;
+}
+
+TEST_F(Lookup, FindByNamePrefersTheLongestFirstNameThenTheEarliest) {
+    DungeonObject* iron = named<DungeonObject>({"iron", "key"});
+    DungeonObject* brass = named<DungeonObject>({"brass key", "key"});
+    DungeonObject* zinc = named<DungeonObject>({"zinc", "other", "key"});
+    int index = -1;
+    EXPECT_EQ(findByName("key", std::vector<DungeonObject*>{iron, nullptr, zinc, brass}, &index), brass);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(findByName("key", std::vector<DungeonObject*>{iron, zinc}, &index), iron);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(findByName("key", std::vector<DungeonObject*>{zinc, iron}, &index), zinc);
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(Lookup, TriggersAreOrderedByTypeNameButMatchedByNames) {
+    auto* evil = new DungeonTrigger();
+    evil->type = TriggerEvil;
+    EXPECT_EQ(findByName("evil", std::vector<DungeonTrigger*>{evil}), nullptr);
+}
+
+TEST_F(Lookup, FindByUidTakesTheFirstAndSkipsNulls) {
+    DungeonObject* a = object("a");
+    DungeonObject* b = object("b");
+    b->uid = a->uid;
+    EXPECT_EQ(findByUid(std::vector<DungeonObject*>{nullptr, b, a}, a->uid), b);
+    EXPECT_EQ(findByUid(std::vector<DungeonObject*>{a}, 999), nullptr);
+}
+
+// chest (open) > box (open) > key; chest > safe (closed) > gem; table ontops candle.
+struct Nest {
+    DungeonObject* chest = container("chest", true);
+    DungeonObject* box = container("box", true);
+    DungeonObject* key = object("key");
+    DungeonObject* safe = container("safe", false);
+    DungeonObject* gem = object("gem");
+    DungeonObject* table = object("table");
+    DungeonObject* candle = object("candle");
+    std::vector<DungeonObject*> room{nullptr, table, chest};
+
+    Nest() {
+        chest->contents = {nullptr, box, safe};
+        box->contents = {key};
+        safe->contents = {gem};
+        table->ontops = {candle};
+    }
+};
+
+TEST_F(Lookup, DeepLookupEntersOpenContainersOnly) {
+    Nest n;
+    EXPECT_EQ(findObjectDeep(n.room, "KEY"), n.key);
+    EXPECT_EQ(findObjectDeep(n.room, "gem"), nullptr);
+    EXPECT_EQ(findObjectDeep(n.room, "candle"), nullptr);
+    n.safe->isOpen = true;
+    EXPECT_EQ(findObjectDeep(n.room, "gem"), n.gem);
+    n.chest->isOpen = false;
+    EXPECT_EQ(findObjectDeep(n.room, "key"), nullptr);
+}
+
+TEST_F(Lookup, DeepLookupSearchesEachLevelBeforeTheOneBelow) {
+    Nest n;
+    DungeonObject* shallowKey = object("key");
+    n.chest->contents.push_back(shallowKey);
+    EXPECT_EQ(findObjectDeep(n.room, "key"), shallowKey);
+}
+
+TEST_F(Lookup, TakeRemovesFromTheHoldingListOnly) {
+    Nest n;
+    EXPECT_EQ(takeObjectDeep(n.room, "key"), n.key);
+    EXPECT_TRUE(n.box->contents.empty());
+    EXPECT_EQ(n.chest->contents.size(), 3u);
+    EXPECT_EQ(takeObjectDeep(n.room, "key"), nullptr);
+    EXPECT_EQ(takeObjectDeep(n.room, "table"), n.table);
+    EXPECT_EQ(n.room, (std::vector<DungeonObject*>{nullptr, n.chest}));
+}
+
+TEST_F(Lookup, GatheringListsEachLevelThenDescendsIntoEveryContainer) {
+    Nest n;
+    EXPECT_EQ(gatherObjects(n.room),
+              (std::vector<DungeonObject*>{n.table, n.chest, n.box, n.safe, n.key, n.gem}));
+}
+
+TEST_F(Lookup, HoldingListIsFoundInClosedContainersToo) {
+    Nest n;
+    EXPECT_EQ(findHoldingList(n.room, n.gem), &n.safe->contents);
+    EXPECT_EQ(findHoldingList(n.room, n.chest), &n.room);
+    EXPECT_EQ(findHoldingList(n.room, n.candle), nullptr);
+    EXPECT_EQ(findHoldingList(n.room, nullptr), nullptr);
+}
+
+TEST_F(Lookup, WithinCoversContentsAndTopsAtAnyDepth) {
+    Nest n;
+    EXPECT_TRUE(isWithin(n.chest, n.chest));
+    EXPECT_TRUE(isWithin(n.gem, n.chest));
+    EXPECT_TRUE(isWithin(n.candle, n.table));
+    EXPECT_FALSE(isWithin(n.chest, n.gem));
+    EXPECT_FALSE(isWithin(n.table, n.chest));
+}
+
+TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
+    DungeonObject* a = container("a", true);
+    DungeonObject* b = container("b", true);
+    a->contents = {b, a};
+    b->contents = {a, b};
+    std::vector<DungeonObject*> room{a};
+    EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
+    EXPECT_EQ(gatherObjects(room), (std::vector<DungeonObject*>{a, b, a, a, b}));
+    EXPECT_FALSE(isWithin(object("x"), a));
+
+    // A chain far deeper than any call stack could recurse.
+    DungeonObject* top = container("top", true);
+    DungeonObject* last = top;
+    for (int i = 0; i < 100000; ++i) {
+        DungeonObject* next = new DungeonObject();
+        next->isOpen = true;
+        last->contents = {next};
+        last = next;
+    }
+    last->addName("bottom");
+    std::vector<DungeonObject*> deep{top};
+    EXPECT_EQ(findObjectDeep(deep, "bottom"), last);
+    EXPECT_EQ(gatherObjects(deep).size(), 100001u);
+    EXPECT_TRUE(isWithin(last, top));
+}
+
+TEST_F(Lookup, ExtractNameCutsTheLongestWholeWordName) {
+    struct Row {
+        const char* phrase;
+        std::vector<std::string> names;
+        const char* name;
+        const char* rest;
+    };
+    const Row rows[] = {
+        {"take red lamp", {"lamp", "red lamp"}, "red lamp", "take"},
+        {"take lamppost", {"lamp", "red lamp"}, "", "take lamppost"},
+        {"look at the lamp", {"look", "look at"}, "look at", "the lamp"},
+        {"look  at lamp", {"look", "look at"}, "look", "at lamp"},
+        {"Take LAMP now", {"lamp"}, "lamp", "Take  now"},
+        {"lamp i", {"i", "inventory"}, "i", "lamp"},
+        {"NORTH", {"North"}, "North", ""},
+        {"  take  ", {"take", ""}, "take", ""},
+        {"a  b", {""}, "", "a  b"},
+    };
+    for (const Row& row : rows) {
+        std::string phrase = row.phrase;
+        EXPECT_EQ(extractName(phrase, row.names), row.name) << row.phrase;
+        EXPECT_EQ(phrase, row.rest) << row.phrase;
+    }
+}
+
+TEST_F(Lookup, RemoveNameKeepsAtLeastOneName) {
+    auto* single = named<DungeonObject>({"lamp"});
+    EXPECT_FALSE(removeName(*single, "lamp"));
+    EXPECT_EQ(single->names.size(), 1u);
+
+    auto* lamp = named<DungeonObject>({"red lamp", "lamp", "Lamp"});
+    EXPECT_TRUE(removeName(*lamp, "red lamp"));
+    EXPECT_EQ(lamp->names, (std::vector<std::string>{"lamp", "Lamp"}));
+    EXPECT_TRUE(removeName(*lamp, "LAMP"));
+    EXPECT_EQ(lamp->names, std::vector<std::string>{"Lamp"});
+    EXPECT_FALSE(removeName(*named<DungeonObject>({"a", "b"}), "c"));
+}
+
+TEST_F(Lookup, EraseNameAndRemoveFromListTakeTheFirstOccurrence) {
+    std::vector<std::string> names{"Key", "key"};
+    EXPECT_TRUE(eraseName(names, "KEY"));
+    EXPECT_EQ(names, std::vector<std::string>{"key"});
+    EXPECT_FALSE(eraseName(names, "lock"));
+
+    DungeonObject* a = object("a");
+    DungeonObject* b = object("b");
+    std::vector<DungeonObject*> list{a, b, a};
+    removeFromList(list, a);
+    EXPECT_EQ(list, (std::vector<DungeonObject*>{b, a}));
+    removeFromList(list, object("c"));
+    EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(Text, TrimAndSortByLength) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"  look \t", "look"}, {"\n\v\f\r", ""}, {"", ""}, {"a b", "a b"}};
+    for (auto [in, out] : rows) {
+        std::string text = in;
+        trim(text);
+        EXPECT_EQ(text, out);
+    }
+    std::vector<std::string> names{"ab", "c", "de", "fgh", ""};
+    sortByLength(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"fgh", "ab", "de", "c", ""}));
+}
+
+}  // namespace
