@@ -1,0 +1,72 @@
+#include "persist/json_reader.h"
+
+#include <cstring>
+
+namespace {
+
+int32_t low32(json_int_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+const json_value* memberOfType(const json_value& object, std::string_view key, json_type type) {
+    const json_value* value = findMember(object, key);
+    return value && value->type == type ? value : nullptr;
+}
+
+std::string untilNul(const json_value& value) {
+    const char* text = value.u.string.ptr;
+    const size_t length = value.u.string.length;
+    const void* nul = std::memchr(text, '\0', length);
+    return std::string(text, nul ? static_cast<const char*>(nul) - text : length);
+}
+
+}  // namespace
+
+const json_value* findMember(const json_value& object, std::string_view key) {
+    if (object.type != json_object) return nullptr;
+    for (const json_object_entry& entry : object.u.object) {
+        if (std::string_view(entry.name, entry.name_length) == key) return entry.value;
+    }
+    return nullptr;
+}
+
+int32_t readInt(const json_value& object, std::string_view key) {
+    const json_value* value = memberOfType(object, key, json_integer);
+    return value ? low32(value->u.integer) : 0;
+}
+
+int32_t readLink(const json_value& object, std::string_view key) {
+    const json_value* value = memberOfType(object, key, json_integer);
+    return value ? low32(value->u.integer) : -1;
+}
+
+bool readBool(const json_value& object, std::string_view key) {
+    const json_value* value = memberOfType(object, key, json_boolean);
+    return value && value->u.boolean != 0;
+}
+
+std::string readString(const json_value& object, std::string_view key) {
+    const json_value* value = memberOfType(object, key, json_string);
+    return value ? untilNul(*value) : std::string();
+}
+
+std::vector<std::string> readStringList(const json_value& object, std::string_view key) {
+    std::vector<std::string> out;
+    const json_value* list = memberOfType(object, key, json_array);
+    if (!list) return out;
+    for (const json_value* element : list->u.array) {
+        if (element->type != json_string) break;
+        out.push_back(untilNul(*element));
+    }
+    return out;
+}
+
+std::vector<int32_t> readLinkList(const json_value& object, std::string_view key) {
+    std::vector<int32_t> out;
+    const json_value* list = memberOfType(object, key, json_array);
+    if (!list) return out;
+    out.reserve(list->u.array.length);
+    for (const json_value* element : list->u.array) {
+        if (element->type != json_integer) break;
+        out.push_back(low32(element->u.integer));
+    }
+    return out;
+}

@@ -1,0 +1,25 @@
+// Readers for one member of an entity's JSON object each. The first member
+// with the key decides; when its value has another JSON type than expected,
+// the reader's default applies and later members with the key are ignored.
+#pragma once
+
+#include <json.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The value of the first member named `key` (compared exactly), or null.
+const json_value* findMember(const json_value& object, std::string_view key);
+
+// JSON integers only, taken by their low 32 bits; 0 otherwise.
+int32_t readInt(const json_value& object, std::string_view key);
+// A uid, or -1 (none) for anything but an integer.
+int32_t readLink(const json_value& object, std::string_view key);
+bool readBool(const json_value& object, std::string_view key);
+// Cut at the first NUL, as a C string would be.
+std::string readString(const json_value& object, std::string_view key);
+// The leading run of elements of the right type; empty unless an array.
+std::vector<std::string> readStringList(const json_value& object, std::string_view key);
+std::vector<int32_t> readLinkList(const json_value& object, std::string_view key);

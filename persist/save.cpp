@@ -1,0 +1,128 @@
+#include "persist/save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "persist/message_line.h"
+#include "world/registry.h"
+
+namespace {
+
+template <class T>
+void appendArray(std::string& out, const char* key, const std::vector<T*>& list) {
+    out += '"';
+    out += key;
+    out += "\":[\n";
+    for (const T* entity : list) {
+        if (!entity) continue;
+        out += '{';
+        out += entity->toJson();
+        out += "},\n";
+    }
+    out += "],\n";
+}
+
+std::string failure(const std::string& path, int error) {
+    return "Could not write " + path + ": " + std::strerror(error);
+}
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// A replaced file keeps its permissions; a new one gets those a plain create
+// would have given it.
+mode_t modeFor(const std::string& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename itself is durable only once the directory entry is on disk.
+void syncDirectory(const std::string& directory) {
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::string saveText() {
+    std::string out = "{\n";
+    appendArray(out, "rooms", rooms);
+    appendArray(out, "objects", objects);
+    appendArray(out, "creatures", creatures);
+    appendArray(out, "exits", exits);
+    appendArray(out, "effects", effects);
+    appendArray(out, "triggers", triggers);
+    appendArray(out, "actions", actions);
+    out += '}';
+    return out;
+}
+
+PersistOutcome writeFileSafely(const std::string& path, const std::string& text) {
+    const std::string directory = directoryOf(path);
+    struct stat target {};
+    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return {false, failure(path, EISDIR)};
+
+    std::string temporary = path + ".XXXXXX";
+    std::vector<char> pattern(temporary.begin(), temporary.end());
+    pattern.push_back('\0');
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return {false, failure(path, errno)};
+    temporary.assign(pattern.data());
+
+    int error = 0;
+    if (fchmod(fd, modeFor(path)) != 0 || !writeAll(fd, text) || fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return {false, failure(path, error)};
+    }
+    syncDirectory(directory);
+    return {true, "File written"};
+}
+
+PersistOutcome saveWorld(const std::string& name) {
+    if (!startRoom) return {false, "Must make a room first"};
+    const std::string path = name + ".json";
+    try {
+        return writeFileSafely(path, saveText());
+    } catch (const std::bad_alloc&) {
+        return {false, failure(path, ENOMEM)};
+    }
+}
+
+void saveCommand(const WordList& words, WINDOW* messageLine) {
+    if (words.size() < 2) {
+        showOnMessageLine(messageLine, "Save to what filename?");
+        return;
+    }
+    showOnMessageLine(messageLine, saveWorld(words[1]).message);
+}

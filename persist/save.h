@@ -1,0 +1,23 @@
+// The main menu's "save" command and the terminal-free steps beneath it.
+#pragma once
+
+#include <curses.h>
+
+#include <string>
+
+#include "persist/outcome.h"
+#include "ui/words.h"
+
+// The whole document for the world in the registries.
+std::string saveText();
+
+// Writes the text to a temporary file beside the target, syncs it and renames
+// it over the target, so a failed write never touches the file it replaces.
+// On failure the temporary file is removed and the result names the file and
+// the reason.
+PersistOutcome writeFileSafely(const std::string& path, const std::string& text);
+
+// Saves the world as name + ".json".
+PersistOutcome saveWorld(const std::string& name);
+
+void saveCommand(const WordList& words, WINDOW* messageLine);
