@@ -1,0 +1,143 @@
+#include "ui/line_reader.h"
+
+#include "ui/window.h"
+
+namespace {
+
+const char* const pageUpToken = "page_up";
+const char* const pageDownToken = "page_down";
+const char* const resizeToken = "curses_resize";
+const char* const escapeToken = "exit";
+
+constexpr int escapeKey = 27;
+constexpr int newlineKey = 10;
+
+// A closed or broken terminal makes wgetch fail at once on every call; after
+// this many failures in a row the line ends as if Escape had been pressed, so
+// the screens unwind instead of spinning.
+constexpr int maxFailedReads = 64;
+
+bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPACE; }
+
+}  // namespace
+
+void LineReader::beginLine(const std::string& prompt) {
+    prompt_ = prompt;
+    buffer_.clear();
+    cursor_ = promptLength();
+    done_ = false;
+}
+
+bool LineReader::handleKey(int key, int columns) {
+    if (isBackspace(key)) {
+        backspace();
+    } else if (key == KEY_DC) {
+        deleteUnderCursor();
+    } else if (key == KEY_LEFT) {
+        if (cursor_ > promptLength()) --cursor_;
+    } else if (key == KEY_RIGHT) {
+        if (cursor_ < textEnd()) ++cursor_;
+    } else if (key == KEY_HOME) {
+        cursor_ = promptLength();
+    } else if (key == KEY_END) {
+        cursor_ = textEnd();
+    } else if (key == KEY_UP) {
+        recallOlder();
+    } else if (key == KEY_DOWN) {
+        recallNewer();
+    } else if (key == newlineKey || key == KEY_ENTER) {
+        done_ = true;
+    } else if (key == escapeKey) {
+        endWith(escapeToken);
+    } else if (key == KEY_NPAGE) {
+        endWith(pageDownToken);
+    } else if (key == KEY_PPAGE) {
+        endWith(pageUpToken);
+    } else if (key == KEY_RESIZE) {
+        endWith(resizeToken);
+    } else {
+        insertCharacter(key, columns);
+    }
+    return done_;
+}
+
+std::string LineReader::finishLine() {
+    if (buffer_ != pageUpToken && buffer_ != pageDownToken) {
+        history_.push_back(buffer_);
+        historyIndex_ = history_.size();
+    }
+    return buffer_;
+}
+
+void LineReader::backspace() {
+    if (cursor_ <= promptLength()) return;
+    --cursor_;
+    buffer_.erase(cursor_ - promptLength(), 1);
+}
+
+void LineReader::deleteUnderCursor() {
+    if (cursor_ >= textEnd()) return;
+    buffer_.erase(cursor_ - promptLength(), 1);
+}
+
+void LineReader::recallOlder() {
+    if (historyIndex_ == 0) return;
+    --historyIndex_;
+    buffer_ = history_[historyIndex_];
+    cursor_ = textEnd();
+}
+
+void LineReader::recallNewer() {
+    if (historyIndex_ + 1 >= history_.size()) return;
+    ++historyIndex_;
+    buffer_ = history_[historyIndex_];
+    cursor_ = textEnd();
+}
+
+void LineReader::insertCharacter(int key, int columns) {
+    // Function keys and other codes without a character of their own are
+    // dropped rather than inserted as stray bytes.
+    if (key < 0 || key >= KEY_MIN) return;
+    if (columns < 2 || buffer_.size() >= static_cast<size_t>(columns - 2)) return;
+    buffer_.insert(cursor_ - promptLength(), 1, static_cast<char>(key & 0xFF));
+    ++cursor_;
+}
+
+void LineReader::endWith(const std::string& token) {
+    buffer_ = token;
+    done_ = true;
+}
+
+void LineReader::drawLine() const {
+    writeAt(window_, 0, 0, prompt_ + buffer_);
+    clearToEol(window_);
+    if (cursor_ < static_cast<size_t>(windowCols(window_)))
+        moveCursor(window_, 0, static_cast<int>(cursor_));
+}
+
+int LineReader::readKey() {
+    // Without a window of its own (a terminal too small for one) the reader
+    // still takes keys, so the screen can be left.
+    WINDOW* source = window_ != nullptr ? window_ : stdscr;
+    for (int failures = 0; failures < maxFailedReads; ++failures) {
+        const int key = wgetch(source);
+        if (key != ERR) return key;
+    }
+    return escapeKey;
+}
+
+std::string LineReader::readLine(WINDOW* window, const std::string& prompt) {
+    window_ = window;
+    beginLine(prompt);
+    if (window_ != nullptr) keypad(window_, TRUE);
+    while (!done_) {
+        drawLine();
+        handleKey(readKey(), COLS);
+    }
+    clearWindow(window_);
+    return finishLine();
+}
+
+WordList LineReader::readCommand(WINDOW* window, const std::string& prompt) {
+    return splitWords(readLine(window, prompt));
+}

@@ -1,0 +1,54 @@
+// The one-line command reader of every screen: editing keys, history, and the
+// key tokens "page_up", "page_down", "curses_resize" and "exit" (Escape) that
+// end the line in place of typed text.
+#pragma once
+
+#include <curses.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/words.h"
+
+class LineReader {
+public:
+    // Lets the user edit one line after the prompt in row 0 of the window and
+    // returns it, or a key token.
+    std::string readLine(WINDOW* window, const std::string& prompt);
+    // readLine split into words; letter case is left as typed.
+    WordList readCommand(WINDOW* window, const std::string& prompt);
+
+    // The editing steps of readLine, usable without a terminal.
+    // Starts a new empty line after the prompt.
+    void beginLine(const std::string& prompt);
+    // Applies one key as readLine does on a terminal `columns` wide; returns
+    // true once the key has ended the line.
+    bool handleKey(int key, int columns);
+    // Records the finished line in the history and returns it.
+    std::string finishLine();
+
+    const std::string& buffer() const { return buffer_; }
+    // Column of the cursor in the window, prompt included.
+    size_t cursor() const { return cursor_; }
+    const std::vector<std::string>& history() const { return history_; }
+
+private:
+    size_t promptLength() const { return prompt_.size(); }
+    size_t textEnd() const { return promptLength() + buffer_.size(); }
+    void backspace();
+    void deleteUnderCursor();
+    void recallOlder();
+    void recallNewer();
+    void insertCharacter(int key, int columns);
+    void endWith(const std::string& token);
+    void drawLine() const;
+    int readKey();
+
+    WINDOW* window_ = nullptr;
+    std::string prompt_;
+    std::string buffer_;
+    size_t cursor_ = 0;
+    std::vector<std::string> history_;
+    size_t historyIndex_ = 0;
+    bool done_ = false;
+};

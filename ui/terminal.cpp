@@ -1,0 +1,24 @@
+#include "ui/terminal.h"
+
+#include <curses.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+// Long enough for the escape sequences of a local terminal, short enough that
+// Escape on its own feels immediate.
+constexpr int escapeDelayMs = 25;
+
+}  // namespace
+
+void startTerminal() {
+    std::setlocale(LC_ALL, "");
+    initscr();
+    cbreak();
+    noecho();
+    keypad(stdscr, TRUE);
+    start_color();
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escapeDelayMs);
+}

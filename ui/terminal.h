@@ -1,0 +1,7 @@
+// Terminal start-up, once, before anything is drawn.
+#pragma once
+
+// Sets the locale from the environment (so UTF-8 text such as » takes one
+// cell), starts curses in cbreak/noecho mode with keypad translation and
+// colours, and makes Escape arrive at once unless ESCDELAY says otherwise.
+void startTerminal();
