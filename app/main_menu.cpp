@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "persist/load.h"
+#include "persist/save.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/line_reader.h"
@@ -23,6 +25,8 @@ constexpr int firstMenuRow = 5;
 void MainMenu::fillCommandMap() {
     commands_["exit"] = &MainMenu::handleExit;
     commands_["curses_resize"] = &MainMenu::handleCursesResize;
+    commands_["save"] = &MainMenu::handleSave;
+    commands_["load"] = &MainMenu::handleLoad;
 }
 
 void MainMenu::run() {
@@ -91,3 +95,7 @@ void MainMenu::handleCursesResize(const WordList&) {
     adoptTerminalSize();
     draw();
 }
+
+void MainMenu::handleSave(const WordList& words) { saveCommand(words, messageLine_); }
+
+void MainMenu::handleLoad(const WordList& words) { loadCommand(words, messageLine_); }

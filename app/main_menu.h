@@ -35,6 +35,8 @@ private:
 
     void handleExit(const WordList& words);
     void handleCursesResize(const WordList& words);
+    void handleSave(const WordList& words);
+    void handleLoad(const WordList& words);
 
     CommandMap commands_;
     WINDOW* messageLine_ = nullptr;

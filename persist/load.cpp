@@ -19,7 +19,7 @@
 
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
-#include "persist/message_line.h"
+#include "ui/window.h"
 #include "world/registry.h"
 
 namespace {
@@ -301,8 +301,8 @@ PersistOutcome loadWorld(const std::string& name) {
 
 void loadCommand(const WordList& words, WINDOW* messageLine) {
     if (words.size() != 2) {
-        showOnMessageLine(messageLine, "Requires single filename to load");
+        showMessage(messageLine, "Requires single filename to load");
         return;
     }
-    showOnMessageLine(messageLine, loadWorld(words[1]).message);
+    showMessage(messageLine, loadWorld(words[1]).message);
 }

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "persist/message_line.h"
+#include "ui/window.h"
 #include "world/registry.h"
 
 namespace {
@@ -121,8 +121,8 @@ PersistOutcome saveWorld(const std::string& name) {
 
 void saveCommand(const WordList& words, WINDOW* messageLine) {
     if (words.size() < 2) {
-        showOnMessageLine(messageLine, "Save to what filename?");
+        showMessage(messageLine, "Save to what filename?");
         return;
     }
-    showOnMessageLine(messageLine, saveWorld(words[1]).message);
+    showMessage(messageLine, saveWorld(words[1]).message);
 }
