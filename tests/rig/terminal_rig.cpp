@@ -1,0 +1,342 @@
+#include "terminal_rig.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace rig {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long readSyscall = 0;
+constexpr int terminalInputFd = 0;
+// Idle must be seen this many times in a row, about a millisecond apart, so
+// input still on its way through the pty is not mistaken for a finished read.
+constexpr int idleConfirmations = 3;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void appendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int cursesColour(const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour))
+        return defaultColour;
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+    return -2;  // a direct RGB colour: curses never sends one here
+}
+
+VTermKey vtermKey(Key key) {
+    switch (key) {
+        case Key::Enter: return VTERM_KEY_ENTER;
+        case Key::Escape: return VTERM_KEY_ESCAPE;
+        case Key::Backspace: return VTERM_KEY_BACKSPACE;
+        case Key::Delete: return VTERM_KEY_DEL;
+        case Key::Up: return VTERM_KEY_UP;
+        case Key::Down: return VTERM_KEY_DOWN;
+        case Key::Left: return VTERM_KEY_LEFT;
+        case Key::Right: return VTERM_KEY_RIGHT;
+        case Key::Home: return VTERM_KEY_HOME;
+        case Key::End: return VTERM_KEY_END;
+        case Key::PageUp: return VTERM_KEY_PAGEUP;
+        case Key::PageDown: return VTERM_KEY_PAGEDOWN;
+        case Key::Tab: return VTERM_KEY_TAB;
+    }
+    return VTERM_KEY_NONE;
+}
+
+// The syscall number and first argument the process is blocked in, read from
+// /proc; false while it runs.
+bool blockedSyscall(pid_t pid, long& number, unsigned long& firstArgument) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+    std::string first;
+    if (!(in >> first) || first == "running") return false;
+    try {
+        number = std::stol(first);
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::string argument;
+    if (!(in >> argument)) return false;
+    firstArgument = std::stoul(argument, nullptr, 16);
+    return true;
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorlenth-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ScreenSession::ScreenSession(int rows, int cols) : rows_(rows), cols_(cols) {
+    vt_ = vterm_new(rows, cols);
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+    start();
+    waitIdle();
+}
+
+ScreenSession::~ScreenSession() {
+    if (pid_ > 0 && status_ < 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+    vterm_free(vt_);
+    checkErrorOutput();
+}
+
+void ScreenSession::start() {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_col = static_cast<unsigned short>(cols_);
+    const std::string errorPath = errorLog().string();
+    const std::string workingDirectory = dir().string();
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) throw std::runtime_error("forkpty failed");
+    if (pid_ == 0) {
+        const int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
+        if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+        setenv("TERM", "xterm-256color", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+        unsetenv("ESCDELAY");
+        execl(VORLENTH_BINARY, "vorlenth", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+}
+
+void ScreenSession::send(const std::string& bytes) {
+    readsBeforeInput_ = readCalls();
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = write(master_, bytes.data() + sent, bytes.size() - sent);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            failWait("writing to the terminal failed");
+        } else {
+            pumpOutput(1);
+        }
+    }
+}
+
+void ScreenSession::sendVtermOutput() {
+    char buffer[256];
+    std::string bytes;
+    size_t n;
+    while ((n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    if (!bytes.empty() && status_ < 0) send(bytes);
+}
+
+void ScreenSession::type(const std::string& text) {
+    if (text.empty()) return;
+    send(text);
+    waitIdle();
+}
+
+void ScreenSession::press(Key key) {
+    vterm_keyboard_key(vt_, vtermKey(key), VTERM_MOD_NONE);
+    char buffer[64];
+    std::string bytes;
+    size_t n;
+    while ((n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    send(bytes);
+    waitIdle();
+}
+
+void ScreenSession::line(const std::string& text) {
+    type(text);
+    press(Key::Enter);
+}
+
+void ScreenSession::resize(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+    vterm_set_size(vt_, rows, cols);
+    readsBeforeInput_ = readCalls();
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    ioctl(master_, TIOCSWINSZ, &size);
+    waitIdle();
+}
+
+bool ScreenSession::pumpOutput(int waitMs) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, waitMs) <= 0 || (fd.revents & POLLIN) == 0) return false;
+    bool any = false;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(master_, buffer, sizeof buffer)) > 0) {
+        vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+        any = true;
+    }
+    sendVtermOutput();
+    return any;
+}
+
+long ScreenSession::readCalls() const {
+    if (pid_ <= 0) return 0;
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/io");
+    std::string key;
+    long value = 0;
+    while (in >> key >> value)
+        if (key == "syscr:") return value;
+    return 0;
+}
+
+bool ScreenSession::blockedReadingKeys() const {
+    long number = -1;
+    unsigned long fd = 0;
+    return blockedSyscall(pid_, number, fd) && number == readSyscall && fd == terminalInputFd;
+}
+
+bool ScreenSession::inputPending() const {
+    int pending = 0;
+    return slave_ >= 0 && ioctl(slave_, FIONREAD, &pending) == 0 && pending > 0;
+}
+
+bool ScreenSession::reap() {
+    if (status_ >= 0) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
+void ScreenSession::waitIdle() {
+    const auto deadline = Clock::now() + timeLimit;
+    int confirmations = 0;
+    while (true) {
+        const bool output = pumpOutput(1);
+        if (reap()) {
+            while (pumpOutput(0)) {}
+            return;
+        }
+        if (output) {
+            confirmations = 0;
+        } else if (readCalls() > readsBeforeInput_ && blockedReadingKeys() && !inputPending()) {
+            if (++confirmations >= idleConfirmations) return;
+        } else {
+            confirmations = 0;
+        }
+        if (Clock::now() > deadline) failWait("vorlenth did not settle waiting for a key");
+    }
+}
+
+bool ScreenSession::running() { return !reap(); }
+
+int ScreenSession::waitExit() {
+    const auto deadline = Clock::now() + timeLimit;
+    while (!reap()) {
+        pumpOutput(1);
+        if (Clock::now() > deadline) failWait("vorlenth did not exit");
+    }
+    while (pumpOutput(0)) {}
+    checkErrorOutput();
+    return status_;
+}
+
+std::string ScreenSession::errorOutput() const { return readFile(errorLog()); }
+
+void ScreenSession::checkErrorOutput() {
+    if (errorOutputChecked_) return;
+    errorOutputChecked_ = true;
+    const std::string errors = errorOutput();
+    if (!errors.empty()) ADD_FAILURE() << "vorlenth wrote to stderr:\n" << errors;
+}
+
+void ScreenSession::failWait(const std::string& what) {
+    ADD_FAILURE() << what << " within " << timeLimit.count() << " ms; screen:\n" << screenDump();
+    throw std::runtime_error(what);
+}
+
+Cell ScreenSession::cell(int r, int c) const {
+    VTermScreenCell raw{};
+    Cell out;
+    if (vterm_screen_get_cell(screen_, VTermPos{r, c}, &raw) == 0) return out;
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i)
+        appendUtf8(out.text, raw.chars[i]);
+    if (out.text.empty()) out.text = " ";
+    out.foreground = cursesColour(raw.fg);
+    out.background = cursesColour(raw.bg);
+    out.bold = raw.attrs.bold != 0;
+    out.reverse = raw.attrs.reverse != 0;
+    return out;
+}
+
+std::string ScreenSession::row(int r) const {
+    std::string text;
+    for (int c = 0; c < cols_; ++c) {
+        VTermScreenCell raw{};
+        vterm_screen_get_cell(screen_, VTermPos{r, c}, &raw);
+        text += cell(r, c).text;
+        if (raw.width > 1) c += raw.width - 1;
+    }
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+Position ScreenSession::cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return Position{pos.row, pos.col};
+}
+
+std::string ScreenSession::screenDump() const {
+    std::ostringstream out;
+    for (int r = 0; r < rows_; ++r) out << (r < 10 ? " " : "") << r << "|" << row(r) << "\n";
+    return out.str();
+}
+
+}  // namespace rig

@@ -1,0 +1,118 @@
+// Runs the real vorlenth binary in a pseudo-terminal and reads its screen back
+// through libvterm, so tests see what a user sees.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace rig {
+
+// A directory made empty for one test and removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+enum class Key {
+    Enter, Escape, Backspace, Delete, Up, Down, Left, Right, Home, End, PageUp, PageDown, Tab,
+};
+
+// The terminal's default colour, as curses' use_default_colors numbers it.
+constexpr int defaultColour = -1;
+
+struct Cell {
+    std::string text;  // UTF-8; a blank cell is " "
+    int foreground = defaultColour;  // curses colour numbers (COLOR_RED ...)
+    int background = defaultColour;
+    bool bold = false;
+    bool reverse = false;
+};
+
+struct Position {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// One run of the program, started in a fresh working directory (dir()) on a
+// terminal of the given size. Every input waits until the program is idle
+// again, that is blocked reading its next key with all output shown; a wait
+// that takes longer than the time limit fails the test. The destructor kills
+// the program if it is still running and fails the test if it printed to
+// stderr (a sanitizer report, for one).
+class ScreenSession {
+public:
+    ScreenSession(int rows, int cols);
+    ~ScreenSession();
+    ScreenSession(const ScreenSession&) = delete;
+    ScreenSession& operator=(const ScreenSession&) = delete;
+
+    const std::filesystem::path& dir() const { return ownDir_.path(); }
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+
+    void type(const std::string& text);
+    void press(Key key);
+    // type(text), then Enter.
+    void line(const std::string& text);
+    void resize(int rows, int cols);
+
+    // Text of a row, trailing blanks removed.
+    std::string row(int r) const;
+    Cell cell(int r, int c) const;
+    Position cursor() const;
+    // Every row, numbered, for failure messages.
+    std::string screenDump() const;
+
+    bool running();
+    // Waits for the program to end and returns its exit status (128 + signal
+    // number when a signal ended it). Fails the test when it does not end in
+    // time or wrote to stderr.
+    int waitExit();
+    // What the program wrote to stderr so far.
+    std::string errorOutput() const;
+
+    std::chrono::milliseconds timeLimit{15000};
+
+private:
+    void start();
+    void send(const std::string& bytes);
+    void sendVtermOutput();
+    bool pumpOutput(int waitMs);
+    bool blockedReadingKeys() const;
+    bool inputPending() const;
+    long readCalls() const;
+    void waitIdle();
+    bool reap();
+    [[noreturn]] void failWait(const std::string& what);
+    void checkErrorOutput();
+    std::filesystem::path errorLog() const { return errorDir_.path() / "stderr.log"; }
+
+    TempDir ownDir_;
+    TempDir errorDir_;
+    int rows_;
+    int cols_;
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int slave_ = -1;
+    int status_ = -1;
+    long readsBeforeInput_ = 0;
+    bool errorOutputChecked_ = false;
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+};
+
+}  // namespace rig
