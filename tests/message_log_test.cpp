@@ -1,0 +1,205 @@
+#include "play/message_log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string lb(1, static_cast<char>(lineBreakByte));
+
+std::string textOf(const std::vector<StyledCell>& cells) {
+    std::string text;
+    for (const StyledCell& cell : cells) text += static_cast<char>(cell.character);
+    return text;
+}
+
+std::vector<std::string> runTexts(const std::string& message) {
+    std::vector<std::string> texts;
+    for (const Run& run : parseMarkup(message)) texts.push_back(textOf(run));
+    return texts;
+}
+
+std::vector<std::string> lineTexts(const std::string& message, int columns) {
+    std::vector<std::string> texts;
+    for (const LogLine& line : breakIntoLines(parseMarkup(message), columns))
+        texts.push_back(textOf(line));
+    return texts;
+}
+
+// "row:text" for each row shown, top row first.
+std::vector<std::string> shownRows(int rows, int columns, int scrollBack,
+                                   const std::vector<std::string>& messages) {
+    std::vector<LogRow> laid = layoutMessageLog(rows, columns, scrollBack, messages);
+    std::sort(laid.begin(), laid.end(),
+              [](const LogRow& a, const LogRow& b) { return a.row < b.row; });
+    std::vector<std::string> shown;
+    for (const LogRow& row : laid) shown.push_back(std::to_string(row.row) + ":" + textOf(row.cells));
+    return shown;
+}
+
+struct RunCase {
+    std::string message;
+    std::vector<std::string> runs;
+};
+
+TEST(ParseMarkup, SplitsIntoWordsSpacesAndLineBreaksWithMarkersRemoved) {
+    const std::vector<RunCase> cases = {
+        {"You see a #rred#w door", {"You", " ", "see", " ", "a", " ", "red", " ", "door"}},
+        {"100%", {"100%"}},
+        {"a**b", {"a*b"}},
+        {"a``b##c~~d", {"a`b#c~d"}},
+        {"#x", {"x"}},
+        {"##r", {"#r"}},
+        {"end#", {"end"}},
+        {"end~", {"end"}},
+        {"#*b", {"b"}},
+        {"", {""}},
+        {" a", {"", " ", "a"}},
+        {"a   b ", {"a", "   ", "b", " ", ""}},
+        {"a" + lb + lb + "b", {"a", lb + lb, "b"}},
+    };
+    for (const RunCase& c : cases) EXPECT_EQ(runTexts(c.message), c.runs) << c.message;
+}
+
+struct LookCase {
+    std::string message;
+    std::string foreground;  // one colour letter per cell
+    std::string background;
+    std::string bold;        // 'B' bold, '.' not
+    std::string centred;     // 'C' centred, '.' not
+};
+
+char letterOf(short colour) {
+    switch (colour) {
+        case COLOR_BLACK: return 'e';
+        case COLOR_BLUE: return 'b';
+        case COLOR_GREEN: return 'g';
+        case COLOR_CYAN: return 'c';
+        case COLOR_RED: return 'r';
+        case COLOR_MAGENTA: return 'm';
+        case COLOR_YELLOW: return 'y';
+        case COLOR_WHITE: return 'w';
+        default: return '?';
+    }
+}
+
+TEST(ParseMarkup, GivesEachCellTheLookInForceWhereItStands) {
+    const std::vector<LookCase> cases = {
+        {"a #rred#w b", "wwrrrww", "eeeeeee", ".......", "......."},
+        {"#Rx#Gy#bz#Cc#Mm#Yy#Ee", "rgbcmye", "eeeeeee", ".......", "......."},
+        // "~q" names no colour: only the "~" goes.
+        {"~ba~Yb~qc", "wwww", "byyy", "....", "...."},
+        {"a*b c*d", "wwwww", "eeeee", ".BBB.", "....."},
+        {"`T t`x", "wwww", "eeee", "....", "CCC."},
+        // A line break ends centring even without a closing backquote.
+        {"`T" + lb + "x", "www", "eee", "...", "C.."},
+    };
+    for (const LookCase& c : cases) {
+        std::string foreground, background, bold, centred;
+        for (const ::Run& run : parseMarkup(c.message)) {
+            for (const StyledCell& cell : run) {
+                foreground += letterOf(cell.foreground);
+                background += letterOf(cell.background);
+                bold += cell.bold ? 'B' : '.';
+                centred += cell.centred ? 'C' : '.';
+            }
+        }
+        EXPECT_EQ(foreground, c.foreground) << c.message;
+        EXPECT_EQ(background, c.background) << c.message;
+        EXPECT_EQ(bold, c.bold) << c.message;
+        EXPECT_EQ(centred, c.centred) << c.message;
+    }
+}
+
+TEST(ParseMarkup, EveryMessageStartsWhiteOnBlackPlain) {
+    parseMarkup("#r~b*`unfinished");
+    const ::Run word = parseMarkup("next").front();
+    for (const StyledCell& cell : word) {
+        EXPECT_EQ(cell.foreground, COLOR_WHITE);
+        EXPECT_EQ(cell.background, COLOR_BLACK);
+        EXPECT_FALSE(cell.bold);
+        EXPECT_FALSE(cell.centred);
+    }
+}
+
+struct BreakCase {
+    std::string message;
+    int columns;
+    std::vector<std::string> lines;
+};
+
+TEST(BreakIntoLines, WrapsWordsWholeAndBreaksOverlongOnes) {
+    const std::string a80(80, 'a');
+    const std::vector<BreakCase> cases = {
+        {std::string(200, 'a'), 80, {"", a80, a80, std::string(40, 'a')}},
+        {"abcde fghij", 10, {"abcde ", "fghij"}},
+        {"abcd fghij", 10, {"abcd fghij"}},
+        {"abcde  x", 5, {"abcde", "  x"}},
+        {"`The Hall`", 80, {"The Hall"}},
+        {"`The Hall`" + lb + "Text", 80, {"The Hall", "", "Text"}},
+        {"`The Hall` Text", 80, {"The Hall", " Text"}},
+        {"Hello `Title`", 80, {"Hello ", "Title"}},
+        // Too long to fit even an empty line, so it opens a new one first.
+        {"`" + std::string(100, 't') + "`", 80, {"", std::string(100, 't')}},
+        {"a" + lb + "b", 80, {"a", "b"}},
+        {"a" + lb + lb + "b", 80, {"a", "", "b"}},
+        {"", 80, {""}},
+    };
+    for (const BreakCase& c : cases)
+        EXPECT_EQ(lineTexts(c.message, c.columns), c.lines) << c.message << " on " << c.columns;
+}
+
+struct LayoutCase {
+    const char* what;
+    int rows;
+    int scrollBack;
+    std::vector<std::string> messages;
+    std::vector<std::string> shown;
+};
+
+TEST(LayoutMessageLog, FillsFromTheBottomAndScrollsBackByScreenLines) {
+    const std::string letters(200, 'a');
+    const std::vector<std::string> three = {"one", "two", "three"};
+    const std::vector<LayoutCase> cases = {
+        {"newest at the bottom", 5, 0, three, {"2:one", "3:two", "4:three"}},
+        {"scroll back one line", 5, 1, three, {"3:one", "4:two"}},
+        {"scroll back past everything", 5, 3, three, {}},
+        {"scroll back far beyond", 5, 1000, three, {}},
+        {"negative scroll back", 5, -4, three, {"2:one", "3:two", "4:three"}},
+        {"window full", 2, 0, three, {"0:two", "1:three"}},
+        {"no rows", 0, 0, three, {}},
+        {"no messages", 3, 0, {}, {}},
+        {"tall message shows its bottom", 2, 0, {letters},
+         {"0:" + std::string(80, 'a'), "1:" + std::string(40, 'a')}},
+        {"scroll back inside a message", 4, 1, {"older", letters},
+         {"0:older", "1:", "2:" + std::string(80, 'a'), "3:" + std::string(80, 'a')}},
+        {"scroll back across messages", 3, 4, {"older", letters, "x", "y"},
+         {"0:older", "1:", "2:" + std::string(80, 'a')}},
+    };
+    for (const LayoutCase& c : cases)
+        EXPECT_EQ(shownRows(c.rows, 80, c.scrollBack, c.messages), c.shown) << c.what;
+}
+
+TEST(LayoutMessageLog, CentresOnTheTerminalWidthAndSendsTooWideLinesOffTheEdge) {
+    const auto xOf = [](const std::string& message) {
+        return layoutMessageLog(1, 80, 0, {message}).front().x;
+    };
+    EXPECT_EQ(xOf("`The Hall`"), 36u);
+    EXPECT_EQ(xOf("plain"), 0u);
+    EXPECT_GE(xOf("`" + std::string(81, 't') + "`"), 80u);
+}
+
+TEST(LayoutMessageLog, MarksWhereEachMessageStartsItsLookAfresh) {
+    const std::vector<LogRow> laid = layoutMessageLog(5, 80, 0, {"#rold", "a" + lb + "b"});
+    ASSERT_EQ(laid.size(), 3u);
+    EXPECT_TRUE(laid[0].firstOfMessage);   // "a" of the newest
+    EXPECT_FALSE(laid[1].firstOfMessage);  // "b"
+    EXPECT_TRUE(laid[2].firstOfMessage);   // the older message
+    EXPECT_EQ(laid[2].cells.front().foreground, COLOR_RED);
+    EXPECT_EQ(laid[0].cells.front().foreground, COLOR_WHITE);
+}
+
+}  // namespace
