@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "persist/json_writer.h"
+#include "persist/save.h"
+#include "tests/world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh working directory for one test, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "vorlenth-save-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        previous_ = fs::current_path();
+        fs::current_path(path_);
+    }
+    ~TempDir() {
+        fs::current_path(previous_);
+        fs::remove_all(path_);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    fs::path path_;
+    fs::path previous_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const char* const startRoomDocument =
+    "{\n"
+    "\"rooms\":[\n"
+    "{\"uid\":0,\"names\":[\"Start Room\"],\"description\":\"\",\"hasLight\":true,"
+    "\"objects\":[],\"creatures\":[],\"exits\":[],},\n"
+    "],\n"
+    "\"objects\":[\n],\n"
+    "\"creatures\":[\n],\n"
+    "\"exits\":[\n],\n"
+    "\"effects\":[\n],\n"
+    "\"triggers\":[\n],\n"
+    "\"actions\":[\n],\n"
+    "}";
+
+DungeonRoom* makeStartRoom() {
+    startRoom = new DungeonRoom();
+    startRoom->setName("Start Room");
+    return startRoom;
+}
+
+TEST(MemberEncoders, WriteKeyValueAndTrailingComma) {
+    struct Row {
+        std::string produced, expected;
+    };
+    const Row rows[] = {
+        {jsonInt("uid", 0), "\"uid\":0,"},
+        {jsonInt("mass", -42), "\"mass\":-42,"},
+        {jsonInt("mass", INT32_MIN), "\"mass\":-2147483648,"},
+        {jsonBool("isOpen", true), "\"isOpen\":true,"},
+        {jsonBool("isOpen", false), "\"isOpen\":false,"},
+        {jsonString("output", ""), "\"output\":\"\","},
+        {jsonLink("parent", nullptr), ""},
+        {jsonStringList("names", {}), "\"names\":[],"},
+        {jsonStringList("names", {"red lamp", "lamp"}), "\"names\":[\"red lamp\",\"lamp\"],"},
+        {jsonLinkList("exits", std::vector<DungeonExit*>{}), "\"exits\":[],"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.produced, row.expected);
+}
+
+TEST(MemberEncoders, EscapeQuotesBackslashesAndControlBytesOnly) {
+    struct Row {
+        std::string text, written;
+    };
+    const Row rows[] = {
+        {"say \"hi\"", R"(say \"hi\")"},
+        {"a\\b", R"(a\\b)"},
+        {"one\ntwo\rthree\tfour\bfive\fsix", R"(one\ntwo\rthree\tfour\bfive\fsix)"},
+        {std::string("nul\0x", 5), R"(nul\u0000x)"},
+        {"\x01\x1f", R"(\u0001\u001f)"},
+        {"slash / del \x7f high \xaa\xff", "slash / del \x7f high \xaa\xff"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(jsonString("k", row.text), "\"k\":\"" + row.written + "\",");
+        EXPECT_EQ(jsonStringList("k", {row.text}), "\"k\":[\"" + row.written + "\"],");
+    }
+}
+
+using Saving = WorldTest;
+
+TEST_F(Saving, ReferencesAreWrittenByUidAndNullEntriesAreSkipped) {
+    auto* room = new DungeonRoom();
+    auto* a = new DungeonObject();
+    auto* b = new DungeonObject();
+    EXPECT_EQ(jsonLink("parent", room), "\"parent\":0,");
+    EXPECT_EQ(jsonLinkList("contents", std::vector<DungeonObject*>{a, nullptr, b}), "\"contents\":[1,2,],");
+}
+
+TEST_F(Saving, StartRoomAloneGivesTheExactDocument) {
+    makeStartRoom();
+    EXPECT_EQ(saveText(), startRoomDocument);
+}
+
+TEST_F(Saving, EveryKindWritesItsMembersInOrder) {
+    DungeonRoom* room = makeStartRoom();
+    auto* chest = new DungeonObject();
+    chest->setName("chest");
+    chest->parent = room;
+    chest->description = "old \"oak\"";
+    chest->canOpen = true;
+    room->objects.push_back(chest);
+    auto* orc = new DungeonCreature();
+    orc->parent = room;
+    orc->alignment = -2;
+    orc->objects.push_back(chest);
+    room->creatures.push_back(orc);
+    auto* door = new DungeonExit();
+    door->parent = room;
+    door->isDoor = true;
+    door->closedText = "Shut.";
+    door->room = room;
+    room->exits.push_back(door);
+    auto* action = new DungeonAction();
+    action->setName("rub");
+    action->parent = chest;
+    action->targets = {orc, nullptr};
+    chest->actions.push_back(action);
+    auto* trigger = new DungeonTrigger();
+    trigger->type = TriggerEvil;
+    trigger->parent = chest;
+    trigger->rooms.push_back(room);
+    chest->triggers.push_back(trigger);
+    auto* effect = new DungeonEffect();
+    effect->type = EffectTransform;
+    effect->parent = action;
+    effect->transforms.push_back(chest);
+    action->effects.push_back(effect);
+    trigger->effects.push_back(effect);
+
+    EXPECT_EQ(saveText(),
+              "{\n"
+              "\"rooms\":[\n"
+              "{\"uid\":0,\"names\":[\"Start Room\"],\"description\":\"\",\"hasLight\":true,"
+              "\"objects\":[1,],\"creatures\":[2,],\"exits\":[3,],},\n"
+              "],\n"
+              "\"objects\":[\n"
+              "{\"uid\":1,\"parent\":0,\"names\":[\"chest\"],\"description\":\"old \\\"oak\\\"\","
+              "\"durability\":100,\"mass\":1,\"size\":1,\"canOpen\":true,\"canTake\":true,\"isOpen\":false,"
+              "\"isLight\":false,\"isSurface\":false,\"contents\":[],\"actions\":[4,],\"triggers\":[5,],"
+              "\"ontops\":[],},\n"
+              "],\n"
+              "\"creatures\":[\n"
+              "{\"uid\":2,\"parent\":0,\"names\":[],\"description\":\"\",\"hitpoints\":100,\"alignment\":-2,"
+              "\"objects\":[1,],},\n"
+              "],\n"
+              "\"exits\":[\n"
+              "{\"uid\":3,\"parent\":0,\"names\":[],\"isOpen\":true,\"isDoor\":true,\"distance\":1,"
+              "\"travelText\":\"\",\"openingText\":\"\",\"closingText\":\"\",\"openText\":\"\","
+              "\"closedText\":\"Shut.\",\"room\":0,},\n"
+              "],\n"
+              "\"effects\":[\n"
+              "{\"uid\":6,\"parent\":4,\"type\":3,\"output\":\"\",\"magnitude\":0,\"speed\":0,"
+              "\"transforms\":[1,],},\n"
+              "],\n"
+              "\"triggers\":[\n"
+              "{\"uid\":5,\"parent\":1,\"type\":1,\"needToHold\":true,\"output\":\"\",\"magnitude\":1,"
+              "\"objects\":[],\"rooms\":[0,],\"creatures\":[],\"effects\":[6,],},\n"
+              "],\n"
+              "\"actions\":[\n"
+              "{\"uid\":4,\"parent\":1,\"names\":[\"rub\"],\"needToHold\":true,\"output\":\"\","
+              "\"effects\":[6,],\"targets\":[2,],},\n"
+              "],\n"
+              "}");
+}
+
+TEST_F(Saving, ExitWithoutDestinationAndEntityWithoutParentOmitThoseMembers) {
+    auto* exit = new DungeonExit();
+    EXPECT_EQ(exit->toJson().find("\"room\""), std::string::npos);
+    EXPECT_EQ(exit->toJson().find("\"parent\""), std::string::npos);
+}
+
+TEST_F(Saving, RefusesWithoutAWorld) {
+    TempDir dir;
+    EXPECT_EQ(saveWorld("castle").message, "Must make a room first");
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+TEST_F(Saving, FileNameIsTheWordWithJsonAppended) {
+    TempDir dir;
+    makeStartRoom();
+    for (const char* name : {"castle", "castle.json"}) {
+        const PersistOutcome outcome = saveWorld(name);
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_EQ(outcome.message, "File written");
+    }
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json", "castle.json.json"}));
+    EXPECT_EQ(readFile("castle.json"), startRoomDocument);
+}
+
+TEST_F(Saving, ReplacesTheFileKeepingItsPermissions) {
+    TempDir dir;
+    writeFile("castle.json", "an older world that is longer than the new one ............................"
+                             "..........................................................................");
+    fs::permissions("castle.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    makeStartRoom();
+    ASSERT_TRUE(saveWorld("castle").ok);
+    EXPECT_EQ(readFile("castle.json"), startRoomDocument);
+    EXPECT_EQ(fs::status("castle.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
+}
+
+TEST_F(Saving, FailuresNameTheFileAndLeaveNothingBehind) {
+    TempDir dir;
+    fs::create_directory("castle.json");
+    writeFile("castle.json/inside", "kept");
+    makeStartRoom();
+    struct Row {
+        const char* name;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"castle", "Could not write castle.json: Is a directory"},
+        {"nowhere/castle", "Could not write nowhere/castle.json: No such file or directory"},
+    };
+    for (const Row& row : rows) {
+        const PersistOutcome outcome = saveWorld(row.name);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, row.message);
+    }
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
+    EXPECT_EQ(readFile("castle.json/inside"), "kept");
+}
+
+// A write that stops half way (here: the file size limit, as a full disk
+// would) must keep the old file whole and remove the partial one.
+TEST_F(Saving, InterruptedWriteKeepsTheOldFile) {
+    TempDir dir;
+    writeFile("castle.json", "old world");
+    makeStartRoom();
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PersistOutcome outcome = saveWorld("castle");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "Could not write castle.json: File too large");
+    EXPECT_EQ(readFile("castle.json"), "old world");
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
+}
+
+TEST_F(Saving, LeavesTheWorldAsItWas) {
+    TempDir dir;
+    makeStartRoom();
+    const int32_t uidBefore = nextUid;
+    ASSERT_TRUE(saveWorld("castle").ok);
+    EXPECT_EQ(nextUid, uidBefore);
+    EXPECT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(entities.size(), 1u);
+}
+
+}  // namespace
