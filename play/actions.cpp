@@ -1,0 +1,193 @@
+#include "play/actions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "world/lookup.h"
+#include "world/registry.h"
+
+namespace {
+
+using ObjectList = std::vector<DungeonObject*>;
+
+bool isOneOf(const std::string& word, std::initializer_list<const char*> choices) {
+    const std::string lowered = toLowerCopy(word);
+    return std::any_of(choices.begin(), choices.end(),
+                       [&](const char* c) { return lowered == c; });
+}
+
+WordList slice(const WordList& words, size_t first, size_t last) {
+    return WordList(words.begin() + static_cast<std::ptrdiff_t>(first),
+                    words.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+std::string joined(const WordList& words) { return joinWords(words, 0, ' '); }
+
+// The object whose action or trigger holds the effect; null when the chain
+// of parents does not lead to one (a hand-written file can break it).
+DungeonObject* ownerObject(const DungeonEffect& effect) {
+    const DungeonEntity* holder = effect.parent;
+    if (!holder || (holder->kind != KindAction && holder->kind != KindTrigger)) return nullptr;
+    DungeonEntity* owner = holder->parent;
+    if (!owner || owner->kind != KindObject) return nullptr;
+    return static_cast<DungeonObject*>(owner);
+}
+
+// Where a transform finds its owner: the list that holds it and the top-level
+// list that list was found under.
+struct OwnerPlace {
+    ObjectList* list = nullptr;
+    ObjectList* root = nullptr;
+};
+
+OwnerPlace placeUnder(ObjectList& root, const DungeonObject* owner) {
+    ObjectList* list = findHoldingList(root, owner);
+    return list ? OwnerPlace{list, &root} : OwnerPlace{};
+}
+
+// A carried owner is looked for in the inventory; any other in the current
+// room first, then in every room of the world.
+OwnerPlace locateOwner(PlayState& state, const DungeonObject* owner, bool held) {
+    if (held) return state.player ? placeUnder(state.player->inventory, owner) : OwnerPlace{};
+    if (state.currentRoom)
+        if (OwnerPlace place = placeUnder(state.currentRoom->objects, owner); place.list) return place;
+    for (DungeonRoom* room : rooms)
+        if (room && room != state.currentRoom)
+            if (OwnerPlace place = placeUnder(room->objects, owner); place.list) return place;
+    return {};
+}
+
+// The container whose contents the list is; null for the top-level list.
+const DungeonObject* containerOf(const OwnerPlace& place) {
+    if (place.list == place.root) return nullptr;
+    for (const DungeonObject* o : gatherObjects(*place.root))
+        if (&o->contents == place.list) return o;
+    return nullptr;
+}
+
+void transform(PlayState& state, const DungeonEffect& effect, bool held) {
+    DungeonObject* owner = ownerObject(effect);
+    if (!owner) return;
+    const OwnerPlace place = locateOwner(state, owner, held);
+    if (!place.list) return;
+    removeFromList(*place.list, owner);
+    // A transform that would end up inside itself would make containment loop.
+    const DungeonObject* container = containerOf(place);
+    for (DungeonObject* t : effect.transforms)
+        if (t && !isWithin(container, t)) place.list->push_back(t);
+}
+
+bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object) {
+    if (trigger.type == TriggerEvil) return evilNearby(state.currentRoom, trigger.magnitude);
+    return object.age > trigger.magnitude;
+}
+
+void growOlder(DungeonObject& o) {
+    if (o.age < INT32_MAX) ++o.age;
+}
+
+void turnObjects(PlayState& state, const ObjectList& objects, bool held) {
+    for (DungeonObject* o : gatherObjects(objects)) {
+        growOlder(*o);
+        fireTriggers(state, *o, held);
+    }
+}
+
+bool hasEvil(const DungeonRoom& room) {
+    return std::any_of(room.creatures.begin(), room.creatures.end(),
+                       [](const DungeonCreature* c) { return c && c->alignment < 0; });
+}
+
+// Performs the action when the object carries one of that name.
+bool perform(PlayState& state, const std::string& key, DungeonObject* object, bool held) {
+    if (!object) return false;
+    DungeonAction* action = findByName(key, object->actions);
+    if (!action || (!held && action->needToHold)) return false;
+    for (const DungeonEntity* e : action->effects)
+        if (e && e->kind == KindEffect) applyEffect(state, static_cast<const DungeonEffect&>(*e), held);
+    state.say(action->output);
+    return true;
+}
+
+}  // namespace
+
+WordList dropFillerWords(const WordList& words) {
+    WordList kept;
+    for (const std::string& w : words)
+        if (!isOneOf(w, {"a", "the", "my"})) kept.push_back(w);
+    return kept;
+}
+
+std::pair<std::string, std::string> splitPhrase(const WordList& words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordList before = slice(words, 0, i);
+        const WordList after = slice(words, i + 1, words.size());
+        if (isOneOf(words[i], {"with", "using"})) return {joined(after), joined(before)};
+        if (isOneOf(words[i], {"on", "at", "toward"})) return {joined(before), joined(after)};
+    }
+    return {};
+}
+
+int runAction(PlayState& state, const std::string& key, const std::string& phrase) {
+    const WordList words = dropFillerWords(splitWords(phrase));
+    if (words.empty()) {
+        state.say("I don't understand.");
+        return 0;
+    }
+    auto [objectPhrase, targetPhrase] = splitPhrase(words);
+    if (objectPhrase.empty() && targetPhrase.empty()) objectPhrase = joined(words);
+    if (perform(state, key, findObjectDeep(state.player->inventory, objectPhrase), true)) return 1;
+    if (perform(state, key, findObjectDeep(state.currentRoom->objects, objectPhrase), false)) return 1;
+    state.say("Your attempt amounts to nothing.");
+    return 0;
+}
+
+void worldTurn(PlayState& state) {
+    if (state.player) turnObjects(state, state.player->inventory, true);
+    // A copy: nothing a trigger does may change which rooms this turn visits.
+    const std::vector<DungeonRoom*> world = rooms;
+    for (DungeonRoom* room : world)
+        if (room) turnObjects(state, room->objects, false);
+}
+
+void fireTriggers(PlayState& state, DungeonObject& object, bool held) {
+    const std::vector<DungeonTrigger*> watching = object.triggers;
+    for (const DungeonTrigger* trigger : watching) {
+        if (!trigger) continue;
+        // Proximity has no condition at play, and a type from outside the
+        // table is treated the same way.
+        if (trigger->type != TriggerEvil && trigger->type != TriggerAge) {
+            state.say("unhandled trigger type");
+            continue;
+        }
+        if (!triggerHolds(state, *trigger, object)) continue;
+        state.say(trigger->output);
+        for (const DungeonEffect* effect : trigger->effects)
+            if (effect) applyEffect(state, *effect, held);
+    }
+}
+
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held) {
+    if (effect.type == EffectHeal && state.player) heal(*state.player, effect.magnitude);
+    if (effect.type == EffectTransform) transform(state, effect, held);
+}
+
+bool evilNearby(const DungeonRoom* room, int depth) {
+    if (!room) return false;
+    // Breadth first: a room is first reached by its shortest way, so
+    // searching it again from farther away could not change the answer.
+    std::unordered_set<const DungeonRoom*> reached{room};
+    std::vector<const DungeonRoom*> frontier{room};
+    for (int step = 0; !frontier.empty(); ++step) {
+        for (const DungeonRoom* r : frontier)
+            if (hasEvil(*r)) return true;
+        if (step >= depth) return false;
+        std::vector<const DungeonRoom*> next;
+        for (const DungeonRoom* r : frontier)
+            for (const DungeonExit* e : r->exits)
+                if (e && e->room && reached.insert(e->room).second) next.push_back(e->room);
+        frontier = std::move(next);
+    }
+    return false;
+}

@@ -1,0 +1,24 @@
+// What the player sees of a room: its description, the creatures and objects
+// in it with what lies inside open containers and on top of things, and the
+// state of its doors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play/play_state.h"
+
+// "an " before a vowel (either case), "a " before anything else.
+std::string withArticle(const std::string& noun);
+std::string thereIsHere(const std::string& name);
+
+// Lit by the room itself, or by a light-giving object carried or lying in the
+// room (not inside containers).
+bool roomIsLit(const DungeonRoom& room, const DungeonPlayer* player);
+
+// The "look" handler: never uses a turn.
+int describeRoom(PlayState& state);
+// One indented line per object, descending into open containers and into what
+// lies on top of things. Each container is expanded at most once, so a
+// containment loop from a hand-written file still ends.
+void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth);

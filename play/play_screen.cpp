@@ -1,0 +1,79 @@
+#include "play/play_screen.h"
+
+#include <string>
+
+#include "play/message_log.h"
+#include "ui/color.h"
+#include "ui/draw.h"
+#include "ui/text_width.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int turnCountOffset = 10;
+
+WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
+    WINDOW* window = makeWindow(rows, cols, y, x);
+    eraseWindow(window);
+    return window;
+}
+
+}  // namespace
+
+PlayScreen::~PlayScreen() { deletePlayWindows(); }
+
+void PlayScreen::run(DungeonRoom* start, DungeonPlayer* player) {
+    if (!start || !player) return;
+    createPlayWindows();
+    begin(start, player);
+    do {
+        rebuildCommandMaps();
+        drawHeader();
+        drawLog();
+    } while (handleLine(reader.readLine(inputWindow, ">")));
+    deletePlayWindows();
+    wclear(stdscr);
+}
+
+void PlayScreen::createPlayWindows() {
+    // Only the new windows are drawn into, so the old ones can go.
+    deletePlayWindows();
+    headerWindow = makeErasedWindow(1, COLS, 0, 0);
+    inputWindow = makeErasedWindow(1, COLS, LINES - 1, 0);
+    const int logRows = LINES - 2 == 0 ? 1 : LINES - 2;
+    logWindow = makeErasedWindow(logRows, COLS, 1, 0);
+    wrefresh(stdscr);
+    refreshWindow(headerWindow);
+    refreshWindow(inputWindow);
+    refreshWindow(logWindow);
+}
+
+void PlayScreen::resize() {
+    adoptTerminalSize();
+    createPlayWindows();
+}
+
+void PlayScreen::drawHeader() {
+    moveCursor(headerWindow, 0, 0);
+    clearToEol(headerWindow);
+    setBackground(headerWindow, colorPair(COLOR_BLACK, COLOR_WHITE));
+    writeAt(headerWindow, 0, 0, "Vorlenth");
+    const std::string name = state().currentRoom ? state().currentRoom->getName() : std::string();
+    // A name wider than the terminal gets a column past the edge: not drawn.
+    const unsigned column = centredColumn(static_cast<unsigned>(COLS), cellWidth(name));
+    if (column < static_cast<unsigned>(COLS)) writeAt(headerWindow, 0, static_cast<int>(column), name);
+    writeAt(headerWindow, 0, COLS - turnCountOffset, std::to_string(state().turnCount));
+    refreshWindow(headerWindow);
+}
+
+void PlayScreen::drawLog() {
+    clearWindow(logWindow);
+    drawMessageLog(logWindow, state().scrollBack, state().messageLog);
+    refreshWindow(logWindow);
+}
+
+void PlayScreen::deletePlayWindows() {
+    deleteWindow(inputWindow);
+    deleteWindow(logWindow);
+    deleteWindow(headerWindow);
+}

@@ -1,0 +1,159 @@
+#include "play/play_session.h"
+
+#include <climits>
+#include <vector>
+
+#include "play/actions.h"
+#include "play/describe.h"
+#include "play/verbs.h"
+#include "world/lookup.h"
+
+namespace {
+
+template <class Map>
+std::vector<std::string> keysOf(const Map& map) {
+    std::vector<std::string> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+// Keys that are not echoed into the log.
+bool isSilentKey(const std::string& line) {
+    return line == "page_down" || line == "page_up" || line == "curses_resize";
+}
+
+}  // namespace
+
+void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
+    state_.player = player;
+    state_.currentRoom = start;
+    state_.scrollBack = 0;
+    describeRoom(state_);
+}
+
+bool PlaySession::handleLine(const std::string& line) {
+    rebuildCommandMaps();
+    if (line == "exit") return false;
+    if (!isSilentKey(line)) state_.say(">" + line);
+    if (line.empty()) return true;
+    bool matched = matchVerb(line);
+    if (!matched) matched = matchExit(line);
+    // Action names are looked for in every line, even after a verb ran.
+    if (matchAction(line)) matched = true;
+    if (!matched) state_.say("I don't understand...");
+    return true;
+}
+
+bool PlaySession::matchVerb(std::string line) {
+    const std::string key = extractName(line, keysOf(verbMap));
+    if (key.empty()) return false;
+    passTurns((this->*verbMap.at(key))(line));
+    return true;
+}
+
+bool PlaySession::matchExit(std::string line) {
+    const std::string key = extractName(line, keysOf(exitMap));
+    if (key.empty()) return false;
+    if (moveThrough(*exitMap.at(key))) passTurns(1);
+    return true;
+}
+
+bool PlaySession::matchAction(std::string line) {
+    const std::string key = extractName(line, keysOf(actionMap));
+    if (key.empty()) return false;
+    passTurns((this->*actionMap.at(key))(key, line));
+    return true;
+}
+
+void PlaySession::passTurns(int turns) {
+    if (turns < 1) return;
+    state_.turnCount += turns;
+    worldTurn(state_);
+}
+
+void PlaySession::rebuildCommandMaps() {
+    fillVerbMap();
+    fillExitMap();
+    fillActionMap();
+}
+
+void PlaySession::fillVerbMap() {
+    verbMap = {
+        {"look", &PlaySession::look},           {"look at", &PlaySession::examine},
+        {"examine", &PlaySession::examine},     {"take", &PlaySession::take},
+        {"drop", &PlaySession::drop},           {"open", &PlaySession::open},
+        {"close", &PlaySession::close},         {"put", &PlaySession::put},
+        {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
+        {"i", &PlaySession::inventory},         {"page_up", &PlaySession::pageUp},
+        {"page_down", &PlaySession::pageDown},  {"curses_resize", &PlaySession::cursesResize},
+    };
+}
+
+void PlaySession::fillExitMap() {
+    exitMap.clear();
+    if (!state_.currentRoom) return;
+    for (DungeonExit* e : state_.currentRoom->exits)
+        if (e)
+            for (const std::string& name : e->getLowerNames()) exitMap[name] = e;
+}
+
+void PlaySession::fillActionMap() {
+    actionMap.clear();
+    if (state_.player) addActionsOf(state_.player->inventory);
+    if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
+}
+
+void PlaySession::addActionsOf(const std::vector<DungeonObject*>& objects) {
+    for (const DungeonObject* o : objects)
+        if (o)
+            for (const DungeonAction* a : o->actions)
+                if (a)
+                    for (const std::string& name : a->getLowerNames())
+                        actionMap[name] = &PlaySession::action;
+}
+
+bool PlaySession::moveThrough(DungeonExit& exit) {
+    if (exit.isDoor && !exit.isOpen) {
+        state_.say(exit.closedText);
+        return true;
+    }
+    if (!exit.room) {
+        state_.say(leadsNowhereReply);
+        return false;
+    }
+    state_.say(exit.travelText);
+    state_.turnCount += 1;
+    state_.currentRoom = exit.room;
+    rebuildCommandMaps();
+    describeRoom(state_);
+    return true;
+}
+
+int PlaySession::look(const std::string&) { return describeRoom(state_); }
+int PlaySession::examine(const std::string& phrase) { return examineThing(state_, phrase); }
+int PlaySession::take(const std::string& phrase) { return takeObject(state_, phrase); }
+int PlaySession::drop(const std::string& phrase) { return dropObject(state_, phrase); }
+int PlaySession::open(const std::string& phrase) { return openThing(state_, phrase); }
+int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
+int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
+int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
+
+int PlaySession::pageUp(const std::string&) {
+    if (state_.scrollBack < INT_MAX) ++state_.scrollBack;
+    return 0;
+}
+
+int PlaySession::pageDown(const std::string&) {
+    if (state_.scrollBack > 0) --state_.scrollBack;
+    return 0;
+}
+
+int PlaySession::cursesResize(const std::string&) {
+    resize();
+    return 0;
+}
+
+int PlaySession::action(const std::string& key, const std::string& phrase) {
+    return runAction(state_, key, phrase);
+}

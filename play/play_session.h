@@ -1,0 +1,68 @@
+// A visit's command handling without the terminal: the three command maps,
+// matching a line against them, movement through exits and the turns that
+// commands use.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "play/play_state.h"
+
+class PlaySession {
+public:
+    using VerbHandler = int (PlaySession::*)(const std::string& phrase);
+    using ActionHandler = int (PlaySession::*)(const std::string& key, const std::string& phrase);
+
+    virtual ~PlaySession() = default;
+
+    // Starts a visit in the room: the log opens with its description.
+    void begin(DungeonRoom* start, DungeonPlayer* player);
+    // One command line as read; false when it ends the visit.
+    bool handleLine(const std::string& line);
+    // Refills the maps from the room the player is in and what is carried.
+    void rebuildCommandMaps();
+    // Moves the player through an exit of the current room; true when the
+    // attempt took time (a closed door does, a way to nowhere does not).
+    bool moveThrough(DungeonExit& exit);
+
+    PlayState& state() { return state_; }
+    const PlayState& state() const { return state_; }
+
+    // Said when an exit leads nowhere; the player stays.
+    static constexpr const char* leadsNowhereReply = "That way leads nowhere.";
+
+protected:
+    // The terminal changed size; a screen makes its windows again.
+    virtual void resize() {}
+
+    std::map<std::string, ActionHandler> actionMap;
+    std::map<std::string, VerbHandler> verbMap;
+    std::map<std::string, DungeonExit*> exitMap;
+
+private:
+    void fillVerbMap();
+    void fillExitMap();
+    void fillActionMap();
+    void addActionsOf(const std::vector<DungeonObject*>& objects);
+    // Counts the turns and lets the world take its turn when any were used.
+    void passTurns(int turns);
+
+    bool matchVerb(std::string line);
+    bool matchExit(std::string line);
+    bool matchAction(std::string line);
+
+    int look(const std::string& phrase);
+    int examine(const std::string& phrase);
+    int take(const std::string& phrase);
+    int drop(const std::string& phrase);
+    int open(const std::string& phrase);
+    int close(const std::string& phrase);
+    int put(const std::string& phrase);
+    int inventory(const std::string& phrase);
+    int pageUp(const std::string& phrase);
+    int pageDown(const std::string& phrase);
+    int cursesResize(const std::string& phrase);
+    int action(const std::string& key, const std::string& phrase);
+
+    PlayState state_;
+};

@@ -1,0 +1,19 @@
+// The fixed verbs that act on objects, doors and creatures. Each takes the
+// phrase left after the verb, reports through the log, and returns the turns
+// it used: 1 when it changed the world, else 0. A failing verb changes nothing.
+#pragma once
+
+#include <string>
+
+#include "play/play_state.h"
+
+int examineThing(PlayState& state, const std::string& phrase);
+int takeObject(PlayState& state, const std::string& phrase);
+int dropObject(PlayState& state, const std::string& phrase);
+int openThing(PlayState& state, const std::string& phrase);
+int closeThing(PlayState& state, const std::string& phrase);
+int putObject(PlayState& state, const std::string& phrase);
+int showInventory(PlayState& state, const std::string& phrase);
+
+// Refusal of a put that would make an object hold itself.
+inline const std::string putIntoItselfReply = "You can't put something inside itself.";
