@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cwchar>
 
 #include "ui/color.h"
 #include "ui/window.h"
@@ -27,6 +28,34 @@ short colourOfLetter(char letter) {
 }
 
 int byteAt(const std::string& text, size_t i) { return static_cast<unsigned char>(text[i]); }
+
+constexpr int replacementCharacter = 0xFFFD;
+
+// Length of the well-formed UTF-8 sequence of two or more bytes at i, with its
+// code point; 0 when there is none.
+size_t utf8SequenceAt(const std::string& text, size_t i, int& codePoint) {
+    const int lead = byteAt(text, i);
+    size_t length = 0;
+    int minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const int next = byteAt(text, i + k);
+        if ((next & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
 
 class MarkupParser {
 public:
@@ -70,7 +99,13 @@ private:
             look_.centred = false;
             return gather(i, lineBreakByte);
         }
-        word_.push_back(cell(ch));
+        int codePoint = 0;
+        if (const size_t length = utf8SequenceAt(message_, i, codePoint); length > 0) {
+            word_.push_back(cell(codePoint));
+            return i + length;
+        }
+        // A stray byte of no character still takes its one cell.
+        word_.push_back(cell(ch < 0x80 ? ch : replacementCharacter));
         return i + 1;
     }
 
@@ -170,6 +205,25 @@ struct Look {
 
 Look lookOf(const StyledCell& styled) { return {styled.foreground, styled.background, styled.bold}; }
 
+bool printableAscii(int character) { return character >= 0x20 && character < 0x7F; }
+
+// The layout gives every character one cell; a control character or one that
+// the terminal would show wider, narrower or not at all is drawn as "?" so the
+// line keeps its shape.
+void putStyledCell(WINDOW* window, int row, int col, const StyledCell& styled) {
+    const attr_t bold = styled.bold ? A_BOLD : 0;
+    const auto character = static_cast<wchar_t>(styled.character);
+    if (printableAscii(styled.character) || styled.character < 0xA0 || wcwidth(character) != 1) {
+        const int shown = printableAscii(styled.character) ? styled.character : '?';
+        putCell(window, row, col, static_cast<chtype>(shown) | bold);
+        return;
+    }
+    const wchar_t text[] = {character, L'\0'};
+    cchar_t wide;
+    setcchar(&wide, text, bold, 0, nullptr);
+    mvwadd_wch(window, row, col, &wide);
+}
+
 void drawRow(WINDOW* window, const LogRow& row, Look& current) {
     const long long cols = windowCols(window);
     long long x = row.x;
@@ -179,11 +233,7 @@ void drawRow(WINDOW* window, const LogRow& row, Look& current) {
             current = look;
             setColour(window, colorPair(look.foreground, look.background));
         }
-        if (x < cols) {
-            const chtype bold = styled.bold ? A_BOLD : 0;
-            putCell(window, row.row, static_cast<int>(x),
-                    static_cast<chtype>(static_cast<unsigned char>(styled.character)) | bold);
-        }
+        if (x < cols) putStyledCell(window, row.row, static_cast<int>(x), styled);
         ++x;
     }
 }

@@ -12,6 +12,9 @@
 constexpr int lineBreakByte = 0xAA;
 
 struct StyledCell {
+    // A character code: text is read as UTF-8, one cell per character, and a
+    // byte that starts no character becomes U+FFFD. Only a line-break byte
+    // outside any UTF-8 sequence breaks the line.
     int character = ' ';
     short foreground = COLOR_WHITE;
     short background = COLOR_BLACK;

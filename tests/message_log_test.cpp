@@ -64,6 +64,31 @@ TEST(ParseMarkup, SplitsIntoWordsSpacesAndLineBreaksWithMarkersRemoved) {
     for (const RunCase& c : cases) EXPECT_EQ(runTexts(c.message), c.runs) << c.message;
 }
 
+struct CharacterCase {
+    std::string message;
+    std::vector<std::vector<int>> runs;  // character codes per run
+};
+
+TEST(ParseMarkup, ReadsUtf8AsOneCellPerCharacter) {
+    const std::vector<CharacterCase> cases = {
+        {"caf\xC3\xA9", {{'c', 'a', 'f', 0xE9}}},
+        // The line-break byte inside a character is part of it: e-circumflex.
+        {"\xC3\xAA", {{0xEA}}},
+        {"\xE2\x82\xAC!", {{0x20AC, '!'}}},
+        {"a\xE9" "b", {{'a', 0xFFFD, 'b'}}},
+        {"\xC3", {{0xFFFD}}},
+        {"\xC0\xAA", {{0xFFFD}, {lineBreakByte}, {}}},
+    };
+    for (const CharacterCase& c : cases) {
+        std::vector<std::vector<int>> runs;
+        for (const ::Run& run : parseMarkup(c.message)) {
+            runs.emplace_back();
+            for (const StyledCell& cell : run) runs.back().push_back(cell.character);
+        }
+        EXPECT_EQ(runs, c.runs) << c.message;
+    }
+}
+
 struct LookCase {
     std::string message;
     std::string foreground;  // one colour letter per cell
