@@ -5,6 +5,7 @@
 
 #include "persist/load.h"
 #include "persist/save.h"
+#include "play/enter.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/line_reader.h"
@@ -27,6 +28,7 @@ void MainMenu::fillCommandMap() {
     commands_["curses_resize"] = &MainMenu::handleCursesResize;
     commands_["save"] = &MainMenu::handleSave;
     commands_["load"] = &MainMenu::handleLoad;
+    commands_["enter"] = &MainMenu::handleEnter;
 }
 
 void MainMenu::run() {
@@ -99,3 +101,7 @@ void MainMenu::handleCursesResize(const WordList&) {
 void MainMenu::handleSave(const WordList& words) { saveCommand(words, messageLine_); }
 
 void MainMenu::handleLoad(const WordList& words) { loadCommand(words, messageLine_); }
+
+void MainMenu::handleEnter(const WordList&) {
+    if (enterDungeon(messageLine_)) draw();
+}

@@ -37,6 +37,7 @@ private:
     void handleCursesResize(const WordList& words);
     void handleSave(const WordList& words);
     void handleLoad(const WordList& words);
+    void handleEnter(const WordList& words);
 
     CommandMap commands_;
     WINDOW* messageLine_ = nullptr;
