@@ -1,6 +1,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "terminal_rig.h"
 
 namespace {
@@ -8,11 +10,114 @@ namespace {
 using rig::Key;
 using rig::ScreenSession;
 
-TEST(MainMenuScreen, StartsAndEndsOnEscape) {
+const std::string title = "Vorlenth <-> Pre Alpha";
+const std::string dave = "What are you doing, dave?";
+
+std::string spaces(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// Every cell of the text at (row, col) has these colours and is bold.
+void expectStyledText(const ScreenSession& s, int row, int col, const std::string& text,
+                      int foreground, int background) {
+    EXPECT_EQ(s.row(row).substr(static_cast<size_t>(col)), text) << "row " << row;
+    for (int c = col; c < col + static_cast<int>(text.size()); ++c) {
+        const rig::Cell cell = s.cell(row, c);
+        EXPECT_EQ(cell.foreground, foreground) << "row " << row << " col " << c;
+        EXPECT_EQ(cell.background, background) << "row " << row << " col " << c;
+        EXPECT_TRUE(cell.bold) << "row " << row << " col " << c;
+    }
+}
+
+TEST(MainMenuScreen, LayoutColoursAndBoldAt80x24) {
     ScreenSession s(24, 80);
-    EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
+    EXPECT_EQ(s.row(3), spaces(29) + title);
+    expectStyledText(s, 3, 29, title, COLOR_RED, COLOR_BLACK);
+    const char* lines[] = {"[Create] a Dungeon", "[Enter] Dungeon", "[Save] this map",
+                           "[Load] a map", "[Exit] this world"};
+    for (int i = 0; i < 5; ++i) expectStyledText(s, 5 + i, 0, lines[i], COLOR_CYAN, COLOR_BLACK);
+    for (int r : {0, 1, 2, 4, 10, 21, 22}) EXPECT_EQ(s.row(r), "") << "row " << r;
+    // Everything else is in curses' plain pair: white on black, not bold.
+    for (rig::Position p : {rig::Position{3, 28}, {3, 51}, {5, 18}, {23, 0}, {23, 1}}) {
+        EXPECT_FALSE(s.cell(p.row, p.col).bold) << p.row << "," << p.col;
+        EXPECT_EQ(s.cell(p.row, p.col).foreground, COLOR_WHITE) << p.row << "," << p.col;
+        EXPECT_EQ(s.cell(p.row, p.col).background, COLOR_BLACK) << p.row << "," << p.col;
+    }
+    EXPECT_EQ(s.row(23), ">");
+    EXPECT_EQ(s.cursor(), (rig::Position{23, 1}));
+}
+
+TEST(MainMenuScreen, ResizeRedrawsWithTheTitleCentredOnTheNewWidth) {
+    ScreenSession s(24, 80);
+    const struct {
+        int rows, cols, titleColumn;
+    } sizes[] = {{30, 100, 39}, {12, 41, 9}, {24, 80, 29}};
+    for (const auto& size : sizes) {
+        s.resize(size.rows, size.cols);
+        expectStyledText(s, 3, size.titleColumn, title, COLOR_RED, COLOR_BLACK);
+        EXPECT_EQ(s.row(9), "[Exit] this world");
+        EXPECT_EQ(s.row(size.rows - 1), ">") << size.cols;
+        EXPECT_EQ(s.cursor(), (rig::Position{size.rows - 1, 1})) << size.cols;
+    }
+}
+
+TEST(MainMenuScreen, TitleWiderThanTheTerminalIsLeftOut) {
+    ScreenSession s(24, 21);
+    EXPECT_EQ(s.row(3), "");
+    EXPECT_EQ(s.row(5), "[Create] a Dungeon");
+}
+
+TEST(MainMenuScreen, EscapeEndsTheProgramWithStatusZero) {
+    ScreenSession s(24, 80);
+    s.type("half a line");
     s.press(Key::Escape);
     EXPECT_EQ(s.waitExit(), 0);
+}
+
+TEST(MainMenuScreen, ExitWordEndsTheProgramInAnyLetterCase) {
+    for (const char* line : {"exit", "EXIT", "Exit this world now"}) {
+        ScreenSession s(24, 80);
+        s.line(line);
+        EXPECT_EQ(s.waitExit(), 0) << line;
+    }
+}
+
+TEST(MainMenuScreen, UnknownFirstWordsGetTheDaveReply) {
+    const char* lines[] = {"dance", "exits", " exit", " ", "page_up", "page_down", "%s%n"};
+    for (const char* line : lines) {
+        ScreenSession s(24, 80);
+        s.line(line);
+        EXPECT_EQ(s.row(22), dave) << '"' << line << '"';
+        EXPECT_EQ(s.row(23), ">") << '"' << line << '"';
+        EXPECT_TRUE(s.running());
+    }
+}
+
+TEST(MainMenuScreen, PageKeysGetTheDaveReply) {
+    for (Key key : {Key::PageUp, Key::PageDown}) {
+        ScreenSession s(24, 80);
+        s.press(key);
+        EXPECT_EQ(s.row(22), dave);
+    }
+}
+
+TEST(MainMenuScreen, EmptyLineIsAnsweredOnlyWhileNoCommandWasRecognised) {
+    ScreenSession s(24, 80);
+    s.press(Key::Enter);
+    EXPECT_EQ(s.row(22), dave) << "before any command";
+
+    s.line("curses_resize");  // recognised: redraws, which empties the message line
+    EXPECT_EQ(s.row(22), "");
+    s.press(Key::Enter);
+    EXPECT_EQ(s.row(22), "") << "after a recognised command";
+
+    s.line("dance");
+    s.line("CURSES_RESIZE");
+    s.press(Key::Enter);
+    EXPECT_EQ(s.row(22), "") << "the last non-empty line decides";
+
+    s.line("dance");
+    s.resize(25, 80);
+    s.press(Key::Enter);
+    EXPECT_EQ(s.row(22), "") << "the resize key counts as a recognised command";
 }
 
 }  // namespace

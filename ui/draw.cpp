@@ -16,8 +16,11 @@ int asColumn(unsigned column) {
     return column > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(column);
 }
 
+// Clears from column 0, not from wherever the last draw left the cursor, so a
+// header drawn again over an old one leaves nothing of it behind.
 void drawHeaderBackground(WINDOW* window) {
     setBackground(window, colorPair(COLOR_WHITE, COLOR_RED));
+    moveCursor(window, 0, 0);
     clearToEol(window);
 }
 

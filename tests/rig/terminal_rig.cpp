@@ -200,6 +200,8 @@ void ScreenSession::line(const std::string& text) {
 }
 
 void ScreenSession::resize(int rows, int cols) {
+    // The kernel signals only a change of size, so there is nothing to wait for.
+    if (rows == rows_ && cols == cols_) return;
     rows_ = rows;
     cols_ = cols;
     vterm_set_size(vt_, rows, cols);
