@@ -1,0 +1,96 @@
+// Every regression file and every text of the public JSON test suite goes
+// through the code behind "load": each either loads, or is refused with the
+// world exactly as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <unordered_set>
+
+#include "persist/load.h"
+#include "persist/save.h"
+#include "tests/world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path sourceDir = fs::path(__FILE__).parent_path().parent_path();
+
+class WorkDir {
+public:
+    WorkDir() {
+        std::string pattern = (fs::temp_directory_path() / "vorlenth-corpus-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        previous_ = fs::current_path();
+        fs::current_path(path_);
+    }
+    ~WorkDir() {
+        fs::current_path(previous_);
+        fs::remove_all(path_);
+    }
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+private:
+    fs::path path_;
+    fs::path previous_;
+};
+
+// A world already present, so that a load merges into it.
+void buildSmallWorld() {
+    startRoom = named<DungeonRoom>({"Start Room"});
+    DungeonObject* box = container("box", true);
+    box->parent = startRoom;
+    startRoom->objects.push_back(box);
+    box->contents.push_back(object("key"));
+}
+
+void expectUniqueUids() {
+    std::unordered_set<int32_t> seen;
+    for (const DungeonEntity* e : entities) EXPECT_TRUE(seen.insert(e->uid).second) << "uid " << e->uid;
+}
+
+void loadEach(const fs::path& folder) {
+    WorkDir work;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        clearWorld();
+        buildSmallWorld();
+        const std::string before = saveText();
+        const std::vector<DungeonEntity*> entitiesBefore = entities;
+        const int32_t nextBefore = nextUid;
+        DungeonRoom* startBefore = startRoom;
+
+        fs::copy_file(entry.path(), "case.json", fs::copy_options::overwrite_existing);
+        const PersistOutcome outcome = loadWorld("case");
+        if (!outcome.ok) {
+            EXPECT_NE(outcome.message.find("case.json"), std::string::npos) << outcome.message;
+            EXPECT_EQ(saveText(), before);
+            EXPECT_EQ(entities, entitiesBefore);
+            EXPECT_EQ(nextUid, nextBefore);
+            EXPECT_EQ(startRoom, startBefore);
+            continue;
+        }
+        expectUniqueUids();
+        const std::string merged = saveText();
+        clearWorld();
+        ASSERT_TRUE(loadText(merged, "merged.json").ok);
+        EXPECT_EQ(saveText(), merged);
+    }
+    EXPECT_GT(files, 0u);
+    clearWorld();
+}
+
+TEST(LoadCorpus, RegressionFiles) { loadEach(sourceDir / "tests" / "load_regressions"); }
+
+TEST(LoadCorpus, JsonTestSuite) {
+    const fs::path suite = sourceDir.parent_path() / "shared" / "testdata" / "jsontestsuite";
+    if (!fs::is_directory(suite)) GTEST_SKIP() << "no JSON test suite at " << suite;
+    loadEach(suite);
+}
+
+}  // namespace
