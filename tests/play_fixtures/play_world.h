@@ -11,7 +11,7 @@
 #include "world/lookup.h"
 
 class PlayTest : public WorldTest {
-protected:
+public:
     void SetUp() override {
         WorldTest::SetUp();
         room = named<DungeonRoom>({"Hall"});

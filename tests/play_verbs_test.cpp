@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "play/verbs.h"
+#include "tests/play_fixtures/play_world.h"
+
+namespace {
+
+using Verb = int (*)(PlayState&, const std::string&);
+
+class Verbs : public PlayTest {
+public:
+    struct Case {
+        const char* name;
+        std::function<void(Verbs&)> build;
+        Verb verb;
+        const char* phrase;
+        Lines expected;
+        int turns;
+    };
+
+    void runTable(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SetUp();
+            c.build(*this);
+            EXPECT_EQ(c.verb(state, c.phrase), c.turns) << c.name;
+            EXPECT_EQ(said(), c.expected) << c.name;
+            TearDown();
+        }
+    }
+};
+
+TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
+    auto lampCarried = [](Verbs& t) { t.carried(object("lamp")); };
+    auto closedChest = [](Verbs& t) { inside(t.inRoom(container("chest", false)), object("coin")); };
+    auto candleOnTable = [](Verbs& t) { onTop(t.inRoom(object("table")), object("candle")); };
+    auto coinInBag = [](Verbs& t) { inside(t.carried(container("bag", true)), object("coin")); };
+    auto openChest = [](Verbs& t) { t.inRoom(container("chest", true)); };
+    auto plainExit = [](Verbs& t) { t.exitTo(t.room, "north", t.room); };
+    auto coinAndClosedChest = [](Verbs& t) {
+        t.carried(object("coin"));
+        t.inRoom(container("chest", false));
+    };
+    auto coinAndOpenChest = [](Verbs& t) {
+        t.carried(object("coin"));
+        t.inRoom(container("chest", true));
+    };
+    auto nothing = [](Verbs&) {};
+    runTable({
+        {"take carried", lampCarried, takeObject, "lamp", {"You already have that."}, 0},
+        {"take from closed", closedChest, takeObject, "coin", {"You try to take it, but it seems futile"}, 0},
+        {"take the lamp", [](Verbs& t) { t.inRoom(object("lamp")); }, takeObject, "the lamp",
+         {"You try to take it, but it seems futile"}, 0},
+        {"take from top", candleOnTable, takeObject, "candle", {"You try to take it, but it seems futile"}, 0},
+        {"examine on top", candleOnTable, examineThing, "candle", {"You don't see that here."}, 0},
+        {"drop from bag", coinInBag, dropObject, "coin", {"You don't have that."}, 0},
+        {"open open", openChest, openThing, "chest", {"You can't open that"}, 0},
+        {"open plain object", lampCarried, openThing, "lamp", {"You can't open that"}, 0},
+        {"open plain exit", plainExit, openThing, "north", {"You try but fail."}, 0},
+        {"open nothing", nothing, openThing, "door", {"You don't see that here."}, 0},
+        {"close closed", closedChest, closeThing, "chest", {"You can't close that."}, 0},
+        {"close plain exit", plainExit, closeThing, "north", {"You try but fail."}, 0},
+        {"close nothing", nothing, closeThing, "door", {"You don't see that here."}, 0},
+        {"put closed", coinAndClosedChest, putObject, "coin in chest", {"It isn't open."}, 0},
+        {"put on", coinAndOpenChest, putObject, "coin on chest", {"Your fumble about, but it doesn't work."}, 0},
+        {"put in the", coinAndOpenChest, putObject, "coin in the chest", {"You flounder about, with no success."}, 0},
+        {"put missing", openChest, putObject, "coin in chest", {"You don't have that."}, 0},
+    });
+}
+
+TEST_F(Verbs, FailedPutIntoClosedChestLeavesTheCoin) {
+    DungeonObject* coin = carried(object("coin"));
+    DungeonObject* chest = inRoom(container("chest", false));
+    putObject(state, "coin in chest");
+    EXPECT_EQ(player->inventory, std::vector<DungeonObject*>{coin});
+    EXPECT_TRUE(chest->contents.empty());
+}
+
+TEST_F(Verbs, TakeFromRoomAndOpenContainersAppendsToInventory) {
+    DungeonObject* key = carried(object("key"));
+    DungeonObject* lamp = inRoom(object("lamp"));
+    DungeonObject* chest = inRoom(container("chest", true));
+    DungeonObject* coin = inside(chest, object("Coin"));
+    EXPECT_EQ(takeObject(state, "LAMP"), 1);
+    EXPECT_EQ(takeObject(state, "coin"), 1);
+    EXPECT_EQ(said(), (Lines{"lamp taken.", "Coin taken."}));
+    EXPECT_EQ(player->inventory, (std::vector<DungeonObject*>{key, lamp, coin}));
+    EXPECT_EQ(room->objects, std::vector<DungeonObject*>{chest});
+    EXPECT_TRUE(chest->contents.empty());
+}
+
+TEST_F(Verbs, TakeSearchesOnlyTheFirstOpenCarriedContainer) {
+    DungeonObject* pouch = carried(container("pouch", true));
+    inside(pouch, object("pebble"));
+    DungeonObject* bag = carried(container("bag", true));
+    inside(bag, object("coin"));
+    EXPECT_EQ(takeObject(state, "coin"), 0);
+    EXPECT_EQ(takeObject(state, "pebble"), 1);
+    EXPECT_EQ(said(), (Lines{"You try to take it, but it seems futile", "pebble taken."}));
+    EXPECT_TRUE(pouch->contents.empty());
+}
+
+TEST_F(Verbs, DropPutsTheFirstCarriedOneAtTheEndOfTheRoom) {
+    DungeonObject* rock = inRoom(object("rock"));
+    DungeonObject* lamp = carried(object("lamp"));
+    DungeonObject* coin = carried(object("coin"));
+    EXPECT_EQ(dropObject(state, "lamp"), 1);
+    EXPECT_EQ(said(), (Lines{"You drop the lamp."}));
+    EXPECT_EQ(player->inventory, std::vector<DungeonObject*>{coin});
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{rock, lamp}));
+}
+
+TEST_F(Verbs, OpenAndCloseContainers) {
+    DungeonObject* chest = inRoom(container("chest", false));
+    inside(chest, object("coin"));
+    DungeonObject* box = carried(container("box", false));
+    EXPECT_EQ(openThing(state, "chest"), 1);
+    EXPECT_EQ(openThing(state, "box"), 1);
+    EXPECT_EQ(said(), (Lines{"You open the chest, inside you see", "  a coin", "You open the box, it is empty."}));
+    EXPECT_TRUE(chest->isOpen && box->isOpen);
+    EXPECT_EQ(closeThing(state, "chest"), 1);
+    EXPECT_EQ(said(), (Lines{"You close the chest."}));
+    EXPECT_FALSE(chest->isOpen);
+}
+
+TEST_F(Verbs, OpenAndCloseDoors) {
+    DungeonExit* door = exitTo(room, "door", room);
+    door->isDoor = true;
+    door->isOpen = false;
+    door->openingText = "The door creaks open.";
+    door->closingText = "The door slams.";
+    EXPECT_EQ(openThing(state, "door"), 1);
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_EQ(openThing(state, "door"), 0);
+    EXPECT_EQ(closeThing(state, "door"), 1);
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_EQ(said(), (Lines{"The door creaks open.", "You try but fail.", "The door slams."}));
+}
+
+TEST_F(Verbs, PutMovesCarriedOrRoomObjectsIntoOpenContainers) {
+    DungeonObject* chest = inRoom(container("chest", true));
+    DungeonObject* coin = inRoom(object("coin"));
+    DungeonObject* gem = carried(object("gem"));
+    EXPECT_EQ(putObject(state, "coin in chest"), 1);
+    EXPECT_EQ(putObject(state, "gem in chest"), 1);
+    EXPECT_EQ(said(), (Lines{"You put the coin in the chest.", "You put the gem in the chest."}));
+    EXPECT_EQ(chest->contents, (std::vector<DungeonObject*>{coin, gem}));
+    EXPECT_EQ(room->objects, std::vector<DungeonObject*>{chest});
+    EXPECT_TRUE(player->inventory.empty());
+}
+
+TEST_F(Verbs, PutIntoItselfOrSomethingInsideItIsRefused) {
+    DungeonObject* bag = carried(container("bag", true));
+    DungeonObject* box = inside(bag, container("box", true));
+    DungeonObject* table = inRoom(object("table"));
+    // A hand-written file can place one object in two lists.
+    DungeonObject* tray = inRoom(onTop(table, container("tray", true)));
+    for (const char* phrase : {"bag in bag", "bag in box", "table in tray"}) {
+        EXPECT_EQ(putObject(state, phrase), 0) << phrase;
+        EXPECT_EQ(said(), Lines{putIntoItselfReply}) << phrase;
+    }
+    EXPECT_EQ(player->inventory, std::vector<DungeonObject*>{bag});
+    EXPECT_EQ(bag->contents, std::vector<DungeonObject*>{box});
+    EXPECT_TRUE(box->contents.empty());
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{table, tray}));
+    EXPECT_TRUE(tray->contents.empty());
+}
+
+TEST_F(Verbs, ExamineObjectsAndCreatures) {
+    inRoom(container("chest", false));
+    DungeonObject* lamp = carried(object("lamp"));
+    lamp->description = "A brass lamp.";
+    DungeonObject* box = inRoom(container("box", true));
+    box->description = "A wooden box.";
+    inRoom(object("rock"));
+    room->creatures.push_back(named<DungeonCreature>({"troll"}));
+    room->creatures.push_back(named<DungeonCreature>({"elf"}));
+    room->creatures.back()->description = "A tall elf.";
+    for (const char* phrase : {"chest", "lamp", "box", "rock", "troll", "ELF"})
+        EXPECT_EQ(examineThing(state, phrase), 0);
+    EXPECT_EQ(said(), (Lines{"It is closed.", "You see no further detail.", "A brass lamp.", "A wooden box.",
+                             "It is open.", "You see no further detail.", "There is nothing more to see.",
+                             "A tall elf."}));
+}
+
+TEST_F(Verbs, InventoryListsCarriedObjectsWithOpenContents) {
+    EXPECT_EQ(showInventory(state, "anything"), 0);
+    DungeonObject* bag = carried(container("bag", true));
+    inside(bag, object("coin"));
+    carried(object("apple"));
+    EXPECT_EQ(showInventory(state, ""), 0);
+    EXPECT_EQ(said(), (Lines{"You are empty handed", "You are carrying", "  a bag which contains ", "    a coin",
+                             "  an apple"}));
+}
+
+TEST_F(Verbs, NullEntriesNeverBreakAVerb) {
+    room->objects = {nullptr};
+    room->exits = {nullptr};
+    room->creatures = {nullptr};
+    player->inventory = {nullptr, container("bag", true)};
+    player->inventory[1]->contents = {nullptr};
+    for (Verb verb : {examineThing, takeObject, dropObject, openThing, closeThing, showInventory})
+        EXPECT_EQ(verb(state, "coin"), 0);
+    EXPECT_EQ(putObject(state, "coin in bag"), 0);
+}
+
+}  // namespace
