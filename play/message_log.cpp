@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cwchar>
+#include <iterator>
 
 #include "ui/color.h"
 #include "ui/window.h"
@@ -34,18 +35,23 @@ constexpr int replacementCharacter = 0xFFFD;
 // Length of the well-formed UTF-8 sequence of two or more bytes at i, with its
 // code point; 0 when there is none.
 size_t utf8SequenceAt(const std::string& text, size_t i, int& codePoint) {
+    struct Form {
+        int firstLead, lastLead, leadBits, minimum;
+        size_t length;
+    };
+    static constexpr Form forms[] = {
+        {0xC2, 0xDF, 0x1F, 0x80, 2},
+        {0xE0, 0xEF, 0x0F, 0x800, 3},
+        {0xF0, 0xF4, 0x07, 0x10000, 4},
+    };
     const int lead = byteAt(text, i);
-    size_t length = 0;
-    int minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
+    const auto form = std::find_if(std::begin(forms), std::end(forms), [lead](const Form& f) {
+        return lead >= f.firstLead && lead <= f.lastLead;
+    });
+    if (form == std::end(forms)) return 0;
+    const size_t length = form->length;
+    const int minimum = form->minimum;
+    codePoint = lead & form->leadBits;
     if (i + length > text.size()) return 0;
     for (size_t k = 1; k < length; ++k) {
         const int next = byteAt(text, i + k);
@@ -212,10 +218,13 @@ bool printableAscii(int character) { return character >= 0x20 && character < 0x7
 // line keeps its shape.
 void putStyledCell(WINDOW* window, int row, int col, const StyledCell& styled) {
     const attr_t bold = styled.bold ? A_BOLD : 0;
+    if (printableAscii(styled.character)) {
+        putCell(window, row, col, static_cast<chtype>(styled.character) | bold);
+        return;
+    }
     const auto character = static_cast<wchar_t>(styled.character);
-    if (printableAscii(styled.character) || styled.character < 0xA0 || wcwidth(character) != 1) {
-        const int shown = printableAscii(styled.character) ? styled.character : '?';
-        putCell(window, row, col, static_cast<chtype>(shown) | bold);
+    if (styled.character < 0xA0 || wcwidth(character) != 1) {
+        putCell(window, row, col, static_cast<chtype>('?') | bold);
         return;
     }
     const wchar_t text[] = {character, L'\0'};

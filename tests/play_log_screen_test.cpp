@@ -13,12 +13,12 @@ using rig::ScreenSession;
 
 // One lit room whose description exercises the markup: a centred title and a
 // line break, colours, bold, a word wrapped at 80 columns, a UTF-8 letter and
-// a colour change left open at the end.
+// a colour change left open at the end, after a tab that shows as "?".
 const std::string hallDescription =
     "`The Great Hall`\xAA"
     "You see a #rred#w door, a ~bblue~e patch and a *bold* word.\xAA"
     "word01 word02 word03 word04 word05 word06 word07 word08 word09 word10 word11 "
-    "word12 word13 caf\xC3\xA9 #gstill green";
+    "word12 word13 caf\xC3\xA9 #gstill green\\t";
 
 std::string worldWithRoom(const std::string& description) {
     return "{\n\"rooms\":[\n{\"uid\":0,\"names\":[\"Hall\"],\"description\":\"" + description +
@@ -60,7 +60,7 @@ TEST(PlayLogScreen, DrawsMarkupCentredTitlesAndWrappedLinesFromTheBottom) {
     EXPECT_EQ(s.row(firstWrappedRow),
               "word01 word02 word03 word04 word05 word06 word07 word08 word09 word10 word11")
         << screen;
-    EXPECT_EQ(s.row(lastRow), "word12 word13 caf\xC3\xA9 still green") << screen;
+    EXPECT_EQ(s.row(lastRow), "word12 word13 caf\xC3\xA9 still green?") << screen;
 
     const std::vector<CellCase> cells = {
         {titleRow, 33, "T", COLOR_WHITE, COLOR_BLACK, false},
@@ -75,6 +75,7 @@ TEST(PlayLogScreen, DrawsMarkupCentredTitlesAndWrappedLinesFromTheBottom) {
         {markupRow, 43, " ", COLOR_WHITE, COLOR_BLACK, false},
         {lastRow, 17, "\xC3\xA9", COLOR_WHITE, COLOR_BLACK, false},
         {lastRow, 19, "s", COLOR_GREEN, COLOR_BLACK, false},
+        {lastRow, 30, "?", COLOR_GREEN, COLOR_BLACK, false},
     };
     for (const CellCase& c : cells) {
         const rig::Cell cell = s.cell(c.row, c.col);
@@ -90,7 +91,7 @@ TEST(PlayLogScreen, DrawsMarkupCentredTitlesAndWrappedLinesFromTheBottom) {
     EXPECT_EQ(s.row(lastRow - 1), ">xyzzy") << s.screenDump();
     EXPECT_EQ(s.row(lastRow), "I don't understand...") << s.screenDump();
     EXPECT_EQ(s.cell(lastRow - 1, 1).foreground, COLOR_WHITE);
-    EXPECT_EQ(s.row(lastRow - 2), "word12 word13 caf\xC3\xA9 still green");
+    EXPECT_EQ(s.row(lastRow - 2), "word12 word13 caf\xC3\xA9 still green?");
 }
 
 TEST(PlayLogScreen, PageKeysScrollTheLogByScreenLines) {
