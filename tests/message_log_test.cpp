@@ -227,4 +227,8 @@ TEST(LayoutMessageLog, MarksWhereEachMessageStartsItsLookAfresh) {
     EXPECT_EQ(laid[0].cells.front().foreground, COLOR_WHITE);
 }
 
+TEST(DrawMessageLog, DrawsNothingWithoutAWindow) {
+    EXPECT_NO_FATAL_FAILURE(drawMessageLog(nullptr, 0, {"#rsomething", "`centred`"}));
+}
+
 }  // namespace
