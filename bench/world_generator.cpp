@@ -1,0 +1,142 @@
+#include "bench/world_generator.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "world/entity.h"
+#include "world/registry.h"
+
+namespace {
+
+// Entities per room: the room, 2 exits, 8 objects, 1 creature, 1 action,
+// 1 trigger and 2 effects.
+constexpr size_t entitiesPerRoom = 16;
+
+const char* const adjectives[] = {"old", "rusty", "small", "heavy", "red", "carved", "dusty", "bright"};
+const char* const nouns[] = {"lamp", "chest", "key", "coin", "book", "sword", "table", "bag", "ring", "map"};
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : random_(seed) {}
+
+    void build(size_t roomCount) {
+        std::vector<DungeonRoom*> made;
+        made.reserve(roomCount);
+        for (size_t i = 0; i < roomCount; ++i) made.push_back(makeRoom(i));
+        startRoom = made.front();
+        for (size_t i = 0; i < roomCount; ++i) furnish(made, i);
+    }
+
+private:
+    size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
+
+    std::string thingName() {
+        return std::string(adjectives[pick(std::size(adjectives))]) + " " + nouns[pick(std::size(nouns))];
+    }
+
+    // Descriptions of a line or two with the odd quote and line break, so
+    // that the writer's escaping is part of what is measured.
+    std::string description() {
+        std::string text = "You see something \"" + thingName() + "\" here, worn by many hands.";
+        if (pick(4) == 0) text += "\nIt hums\xaa quietly.";
+        return text;
+    }
+
+    DungeonRoom* makeRoom(size_t index) {
+        auto* room = new DungeonRoom();
+        room->setName("Room " + std::to_string(index));
+        room->description = description();
+        room->hasLight = pick(5) != 0;
+        return room;
+    }
+
+    DungeonObject* makeObject(DungeonEntity* parent) {
+        auto* o = new DungeonObject();
+        o->setName(thingName());
+        if (pick(3) == 0) o->addName(nouns[pick(std::size(nouns))]);
+        o->description = description();
+        o->parent = parent;
+        o->mass = static_cast<int32_t>(pick(50));
+        o->isLight = pick(10) == 0;
+        return o;
+    }
+
+    DungeonObject* makeContainer(DungeonEntity* parent, bool open) {
+        DungeonObject* o = makeObject(parent);
+        o->canOpen = true;
+        o->isOpen = open;
+        return o;
+    }
+
+    DungeonExit* makeExit(DungeonRoom* from, DungeonRoom* to, const char* name) {
+        auto* exit = new DungeonExit();
+        exit->setName(name);
+        exit->parent = from;
+        exit->room = to;
+        exit->isDoor = pick(3) == 0;
+        exit->travelText = "You walk " + std::string(name) + ".";
+        from->exits.push_back(exit);
+        return exit;
+    }
+
+    DungeonEffect* makeEffect(DungeonEntity* parent, int32_t type) {
+        auto* effect = new DungeonEffect();
+        effect->parent = parent;
+        effect->type = type;
+        effect->magnitude = static_cast<int32_t>(pick(20));
+        return effect;
+    }
+
+    void furnish(const std::vector<DungeonRoom*>& made, size_t index) {
+        DungeonRoom* room = made[index];
+        makeExit(room, made[(index + 1) % made.size()], "north");
+        makeExit(room, made[pick(made.size())], "down");
+
+        DungeonObject* chest = makeContainer(room, true);
+        DungeonObject* box = makeContainer(chest, false);
+        chest->contents = {box, makeObject(chest)};
+        box->contents.push_back(makeObject(box));
+        DungeonObject* table = makeObject(room);
+        table->isSurface = true;
+        table->ontops.push_back(makeObject(table));
+        DungeonObject* lamp = makeObject(room);
+        room->objects = {chest, table, lamp};
+
+        auto* creature = new DungeonCreature();
+        creature->setName("goblin " + std::to_string(index));
+        creature->parent = room;
+        creature->alignment = pick(2) == 0 ? -1 : 1;
+        creature->objects.push_back(makeObject(creature));
+        room->creatures.push_back(creature);
+
+        auto* rub = new DungeonAction();
+        rub->setName("rub");
+        rub->parent = lamp;
+        rub->output = "The lamp glows.";
+        rub->effects.push_back(makeEffect(rub, EffectHeal));
+        rub->targets.push_back(creature);
+        lamp->actions.push_back(rub);
+
+        auto* trigger = new DungeonTrigger();
+        trigger->parent = lamp;
+        trigger->type = static_cast<int32_t>(pick(triggerTypeNames.size()));
+        trigger->magnitude = 3;
+        trigger->output = "Something stirs.";
+        DungeonEffect* transform = makeEffect(trigger, EffectTransform);
+        transform->transforms.push_back(table->ontops.front());
+        trigger->effects.push_back(transform);
+        trigger->rooms.push_back(room);
+        lamp->triggers.push_back(trigger);
+    }
+
+    std::mt19937 random_;
+};
+
+}  // namespace
+
+void generateWorld(size_t entityCount, unsigned seed) {
+    const size_t roomCount = std::max<size_t>(1, entityCount / entitiesPerRoom);
+    Generator(seed).build(roomCount);
+}
