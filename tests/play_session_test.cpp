@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "play/play_session.h"
+#include "tests/play_fixtures/play_world.h"
+
+namespace {
+
+class Session : public PlayTest {
+public:
+    void SetUp() override {
+        PlayTest::SetUp();
+        room->description = "Hall.";
+        lamp = carried(object("lamp"));
+        lamp->description = "A lamp.";
+        cellar = named<DungeonRoom>({"Cellar"});
+        cellar->description = "Cellar.";
+        DungeonExit* down = exitTo(room, "down", cellar);
+        down->addName("stairs");
+        down->travelText = "You go down.";
+    }
+
+    void start() {
+        session.begin(room, player);
+        heardFromSession = session.state().messageLog.size();
+    }
+
+    Lines saidBy() {
+        const auto& log = session.state().messageLog;
+        Lines out(log.begin() + static_cast<std::ptrdiff_t>(heardFromSession), log.end());
+        heardFromSession = log.size();
+        return out;
+    }
+
+    DungeonAction* actionOn(DungeonObject* o, const char* verb, const char* output) {
+        DungeonAction* a = named<DungeonAction>({verb});
+        a->output = output;
+        a->parent = o;
+        o->actions.push_back(a);
+        return a;
+    }
+
+    PlaySession session;
+    DungeonObject* lamp = nullptr;
+    DungeonRoom* cellar = nullptr;
+    size_t heardFromSession = 0;
+};
+
+TEST_F(Session, BeginsWithTheStartRoomsDescription) {
+    session.begin(room, player);
+    EXPECT_EQ(session.state().messageLog, Lines{"Hall."});
+    EXPECT_EQ(session.state().turnCount, 0);
+}
+
+TEST_F(Session, MatchingEchoesAndPicksTheLongestKeyAnywhereInTheLine) {
+    struct Case {
+        const char* line;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"look at lamp", {">look at lamp", "A lamp."}},
+        {"LOOK", {">LOOK", "Hall."}},
+        {"look  at lamp", {">look  at lamp", "Hall."}},
+        {"lamp i", {">lamp i", "You are carrying", "  a lamp"}},
+        {"EXIT", {">EXIT", "I don't understand..."}},
+        {"dance", {">dance", "I don't understand..."}},
+        {"", {">"}},
+        {"page_up", {}},
+        {"page_down", {}},
+        {"curses_resize", {}},
+        {"take down", {">take down", "You try to take it, but it seems futile"}},
+    };
+    start();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(session.handleLine(c.line)) << c.line;
+        EXPECT_EQ(saidBy(), c.expected) << c.line;
+    }
+    EXPECT_EQ(session.state().currentRoom, room);
+    EXPECT_EQ(session.state().turnCount, 0);
+    EXPECT_EQ(lamp->age, 0);
+}
+
+TEST_F(Session, ExitEndsTheVisitOnlyWhenTypedExactly) {
+    start();
+    EXPECT_FALSE(session.handleLine("exit"));
+    EXPECT_EQ(saidBy(), Lines{});
+}
+
+TEST_F(Session, PageKeysMoveTheScrollBackNeverBelowZero) {
+    start();
+    session.handleLine("page_down");
+    EXPECT_EQ(session.state().scrollBack, 0);
+    for (int i = 0; i < 3; ++i) session.handleLine("page_up");
+    session.handleLine("page_down");
+    EXPECT_EQ(session.state().scrollBack, 2);
+}
+
+TEST_F(Session, MovesCountTwoTurnsClosedDoorsOneAndWaysToNowhereNone) {
+    DungeonExit* door = exitTo(room, "door", cellar);
+    door->isDoor = true;
+    door->isOpen = false;
+    door->closedText = "The door is locked.";
+    exitTo(room, "hole", nullptr);
+    start();
+
+    session.handleLine("hole");
+    EXPECT_EQ(saidBy(), (Lines{">hole", PlaySession::leadsNowhereReply}));
+    EXPECT_EQ(session.state().turnCount, 0);
+
+    session.handleLine("door");
+    EXPECT_EQ(saidBy(), (Lines{">door", "The door is locked."}));
+    EXPECT_EQ(session.state().turnCount, 1);
+    EXPECT_EQ(session.state().currentRoom, room);
+
+    session.handleLine("STAIRS");
+    EXPECT_EQ(saidBy(), (Lines{">STAIRS", "You go down.", "Cellar."}));
+    EXPECT_EQ(session.state().turnCount, 3);
+    EXPECT_EQ(session.state().currentRoom, cellar);
+    EXPECT_EQ(lamp->age, 2);  // one world turn per command
+}
+
+TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
+    DungeonRoom* attic = named<DungeonRoom>({"Attic"});
+    attic->description = "Attic.";
+    exitTo(room, "Down", attic);
+    start();
+    session.handleLine("down");
+    EXPECT_EQ(session.state().currentRoom, attic);
+}
+
+TEST_F(Session, AVerbAndAnActionInOneLineBothRunEachWithItsTurn) {
+    DungeonObject* chest = inRoom(container("chest", false));
+    actionOn(chest, "open", "The lid groans.")->needToHold = false;
+    start();
+    session.handleLine("open chest");
+    EXPECT_EQ(saidBy(), (Lines{">open chest", "You open the chest, it is empty.", "The lid groans."}));
+    EXPECT_EQ(session.state().turnCount, 2);
+    EXPECT_EQ(lamp->age, 2);
+}
+
+TEST_F(Session, ActionKeysComeFromTopLevelCarriedAndRoomObjectsOnly) {
+    actionOn(lamp, "rub", "Glow.");
+    DungeonObject* box = carried(container("box", true));
+    DungeonObject* coin = inside(box, object("coin"));
+    actionOn(coin, "flip", "Heads.");
+    DungeonObject* statue = inRoom(object("statue"));
+    actionOn(statue, "Touch", "Cold.")->needToHold = false;
+    start();
+    for (const char* line : {"rub lamp", "touch the statue", "flip coin"}) session.handleLine(line);
+    EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin",
+                               "I don't understand..."}));
+    EXPECT_EQ(session.state().turnCount, 2);
+}
+
+TEST_F(Session, AMoveBringsTheNewRoomsActionsIntoReach) {
+    DungeonObject* lever = object("lever");
+    cellar->objects.push_back(lever);
+    actionOn(lever, "pull", "Click.")->needToHold = false;
+    start();
+    session.handleLine("pull lever");
+    session.handleLine("down");
+    session.handleLine("pull lever");
+    EXPECT_EQ(saidBy(), (Lines{">pull lever", "I don't understand...", ">down", "You go down.", "Cellar.",
+                               "There is a lever here.", ">pull lever", "Click."}));
+}
+
+TEST_F(Session, NullEntriesInTheWorldNeverBreakACommand) {
+    room->exits.push_back(nullptr);
+    room->objects.push_back(nullptr);
+    player->inventory.push_back(nullptr);
+    lamp->actions.push_back(nullptr);
+    start();
+    for (const char* line : {"look", "take x", "i", "down", "look"}) EXPECT_TRUE(session.handleLine(line));
+    EXPECT_EQ(session.state().currentRoom, cellar);
+}
+
+}  // namespace
