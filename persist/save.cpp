@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -70,6 +71,18 @@ void syncDirectory(const std::string& directory) {
     close(fd);
 }
 
+// A save through a symbolic link replaces the file it points at, as writing
+// through it would, rather than the link itself.
+std::string followLink(const std::string& path) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string target(resolved);
+    free(resolved);
+    return target;
+}
+
 }  // namespace
 
 std::string saveText() {
@@ -85,16 +98,17 @@ std::string saveText() {
     return out;
 }
 
-PersistOutcome writeFileSafely(const std::string& path, const std::string& text) {
+PersistOutcome writeFileSafely(const std::string& shownPath, const std::string& text) {
+    const std::string path = followLink(shownPath);
     const std::string directory = directoryOf(path);
     struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return {false, failure(path, EISDIR)};
+    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return {false, failure(shownPath, EISDIR)};
 
     std::string temporary = path + ".XXXXXX";
     std::vector<char> pattern(temporary.begin(), temporary.end());
     pattern.push_back('\0');
     const int fd = mkstemp(pattern.data());
-    if (fd < 0) return {false, failure(path, errno)};
+    if (fd < 0) return {false, failure(shownPath, errno)};
     temporary.assign(pattern.data());
 
     int error = 0;
@@ -103,7 +117,7 @@ PersistOutcome writeFileSafely(const std::string& path, const std::string& text)
     if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
-        return {false, failure(path, error)};
+        return {false, failure(shownPath, error)};
     }
     syncDirectory(directory);
     return {true, "File written"};

@@ -236,6 +236,17 @@ TEST_F(Saving, ReplacesTheFileKeepingItsPermissions) {
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
 }
 
+TEST_F(Saving, ThroughALinkReplacesTheFileItPointsAt) {
+    TempDir dir;
+    writeFile("real.json", "old world");
+    fs::create_symlink("real.json", "castle.json");
+    makeStartRoom();
+    ASSERT_TRUE(saveWorld("castle").ok);
+    EXPECT_TRUE(fs::is_symlink("castle.json"));
+    EXPECT_EQ(readFile("real.json"), startRoomDocument);
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json", "real.json"}));
+}
+
 TEST_F(Saving, FailuresNameTheFileAndLeaveNothingBehind) {
     TempDir dir;
     fs::create_directory("castle.json");
