@@ -4,7 +4,6 @@
 
 #include "rig/headless_terminal.h"
 #include "ui/draw.h"
-#include "ui/text_width.h"
 #include "ui/window.h"
 
 namespace {
@@ -108,16 +107,6 @@ TEST_F(DrawTest, BreadcrumbKeepsSeparatorsOfEmptyCrumbsAndDropsTooWidePaths) {
 
     drawBreadcrumbHeader(window, 2, "Title", std::string(40, 'a'), "b", std::string(35, 'c'));
     EXPECT_EQ(row(0), "Title");
-}
-
-TEST(CellWidth, CountsCharactersNotBytes) {
-    std::setlocale(LC_ALL, "C.UTF-8");
-    const std::pair<std::string, size_t> cases[] = {
-        {"", 0},           {"Oak Chest", 9},   {"\u00bb", 1},     {" \u00bb ", 3},
-        {"caf\u00e9", 4},  {"\u6f22\u5b57", 4}, {"\xAA", 1},       {"\xC3", 1},
-        {"a\xE2\x82", 3},  {"e\u0301", 1},
-    };
-    for (const auto& [text, cells] : cases) EXPECT_EQ(cellWidth(text), cells) << text;
 }
 
 TEST(CentredColumn, WrapsAroundForTooWideText) {

@@ -46,6 +46,18 @@ TEST(LineReaderScreen, CursorKeysEditInsideTheLine) {
                 });
 }
 
+TEST(LineReaderScreen, NonAsciiCharactersEditAsWholeCharacters) {
+    ScreenSession s(24, 80);
+    runSteps(s, {
+                    {"caf\u00e9", {}, ">caf\u00e9", 5},
+                    {"", {Key::Backspace}, ">caf", 4},
+                    {"\u00e9 \u00bb", {Key::Left, Key::Left}, ">caf\u00e9 \u00bb", 5},
+                    {"", {Key::Left, Key::Delete}, ">caf \u00bb", 4},
+                    {"\u6f22", {}, ">caf\u6f22 \u00bb", 6},
+                    {"", {Key::End}, ">caf\u6f22 \u00bb", 8},
+                });
+}
+
 TEST(LineReaderScreen, FinishedLineLeavesAnEmptyPrompt) {
     ScreenSession s(24, 80);
     s.line("dance about");

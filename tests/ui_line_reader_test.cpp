@@ -1,6 +1,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,59 @@ TEST(LineEditor, PageKeysLeaveHistoryPositionWhileOtherLinesReset) {
     EXPECT_EQ(reader.buffer(), "");
     reader.handleKey(KEY_UP, columns);
     EXPECT_EQ(reader.buffer(), "take lamp");
+}
+
+class Utf8LineEditor : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C.UTF-8"); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(Utf8LineEditor, KeysStepOverWholeCharacters) {
+    const std::string cafe = "caf\u00e9";
+    const std::string kanji = "\u6f22\u5b57";
+    auto typed = [](const std::string& text, std::vector<int> then) {
+        std::vector<int> keys;
+        for (unsigned char byte : text) keys.push_back(byte);
+        keys.insert(keys.end(), then.begin(), then.end());
+        return keys;
+    };
+    const EditCase cases[] = {
+        {"typed", typed(cafe, {}), cafe, 5},
+        {"backspace", typed(cafe, {KEY_BACKSPACE}), "caf", 4},
+        {"left then insert", typed(cafe, {KEY_LEFT, 'x'}), "cafx\u00e9", 5},
+        {"left then delete", typed(cafe, {KEY_LEFT, KEY_DC}), "caf", 4},
+        {"right over it", typed("\u00e9", {KEY_HOME, KEY_RIGHT, 'x'}), "\u00e9x", 3},
+        {"inside ascii", typed("ab", {KEY_LEFT, 0xC3, 0xA9}), "a\u00e9b", 3},
+        {"wide characters", typed(kanji, {}), kanji, 5},
+        {"wide backspace", typed(kanji, {KEY_BACKSPACE}), "\u6f22", 3},
+    };
+    for (const EditCase& c : cases) {
+        LineReader reader;
+        reader.beginLine(">");
+        for (int key : c.keys) reader.handleKey(key, columns);
+        EXPECT_EQ(reader.buffer(), c.buffer) << c.name;
+        EXPECT_EQ(reader.cursor(), c.cursor) << c.name;
+    }
+}
+
+TEST_F(Utf8LineEditor, LimitCountsCellsAndKeepsCharactersWhole) {
+    const struct {
+        std::string last;
+        bool fits;
+    } cases[] = {{"\u00e9", true}, {"\u6f22", false}, {"\U0001F600", false}, {"x", true}};
+    for (const auto& c : cases) {
+        LineReader reader;
+        reader.beginLine(">");
+        for (int i = 0; i < 77; ++i) reader.handleKey('a', columns);
+        for (unsigned char byte : c.last) reader.handleKey(byte, columns);
+        const std::string expected = std::string(77, 'a') + (c.fits ? c.last : "");
+        EXPECT_EQ(reader.buffer(), expected) << c.last;
+        // Once full, the bytes of a further character are all ignored.
+        if (!c.fits) continue;
+        for (unsigned char byte : std::string("\u00e9")) reader.handleKey(byte, columns);
+        EXPECT_EQ(reader.buffer(), expected) << c.last;
+    }
 }
 
 TEST(LineEditor, TypedTextStopsTwoShortOfTheWidth) {

@@ -1,5 +1,6 @@
 #include "ui/line_reader.h"
 
+#include "ui/text_width.h"
 #include "ui/window.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPAC
 void LineReader::beginLine(const std::string& prompt) {
     prompt_ = prompt;
     buffer_.clear();
-    cursor_ = promptLength();
+    offset_ = 0;
     done_ = false;
 }
 
@@ -34,13 +35,13 @@ bool LineReader::handleKey(int key, int columns) {
     } else if (key == KEY_DC) {
         deleteUnderCursor();
     } else if (key == KEY_LEFT) {
-        if (cursor_ > promptLength()) --cursor_;
+        offset_ = previousCharacter(buffer_, offset_);
     } else if (key == KEY_RIGHT) {
-        if (cursor_ < textEnd()) ++cursor_;
+        offset_ = nextCharacter(buffer_, offset_);
     } else if (key == KEY_HOME) {
-        cursor_ = promptLength();
+        offset_ = 0;
     } else if (key == KEY_END) {
-        cursor_ = textEnd();
+        offset_ = buffer_.size();
     } else if (key == KEY_UP) {
         recallOlder();
     } else if (key == KEY_DOWN) {
@@ -69,38 +70,49 @@ std::string LineReader::finishLine() {
     return buffer_;
 }
 
+size_t LineReader::cursor() const {
+    return cellWidth(prompt_) + cellWidth(buffer_.substr(0, offset_));
+}
+
 void LineReader::backspace() {
-    if (cursor_ <= promptLength()) return;
-    --cursor_;
-    buffer_.erase(cursor_ - promptLength(), 1);
+    const size_t start = previousCharacter(buffer_, offset_);
+    buffer_.erase(start, offset_ - start);
+    offset_ = start;
 }
 
 void LineReader::deleteUnderCursor() {
-    if (cursor_ >= textEnd()) return;
-    buffer_.erase(cursor_ - promptLength(), 1);
+    buffer_.erase(offset_, nextCharacter(buffer_, offset_) - offset_);
 }
 
 void LineReader::recallOlder() {
     if (historyIndex_ == 0) return;
     --historyIndex_;
     buffer_ = history_[historyIndex_];
-    cursor_ = textEnd();
+    offset_ = buffer_.size();
 }
 
 void LineReader::recallNewer() {
     if (historyIndex_ + 1 >= history_.size()) return;
     ++historyIndex_;
     buffer_ = history_[historyIndex_];
-    cursor_ = textEnd();
+    offset_ = buffer_.size();
 }
 
 void LineReader::insertCharacter(int key, int columns) {
     // Function keys and other codes without a character of their own are
     // dropped rather than inserted as stray bytes.
     if (key < 0 || key >= KEY_MIN) return;
-    if (columns < 2 || buffer_.size() >= static_cast<size_t>(columns - 2)) return;
-    buffer_.insert(cursor_ - promptLength(), 1, static_cast<char>(key & 0xFF));
-    ++cursor_;
+    const size_t limit = columns < 2 ? 0 : static_cast<size_t>(columns - 2);
+    const char byte = static_cast<char>(key & 0xFF);
+    // The later bytes of a UTF-8 character arrive as keys of their own; they
+    // carry on the character already counted rather than start a new one.
+    // A wide character that turns out not to fit once complete is taken out.
+    const bool continues = (key & 0xC0) == 0x80 && characterUnfinished(buffer_, offset_);
+    if (!continues && cellWidth(buffer_) >= limit) return;
+    buffer_.insert(offset_, 1, byte);
+    ++offset_;
+    if (continues && !characterUnfinished(buffer_, offset_) && cellWidth(buffer_) > limit)
+        backspace();
 }
 
 void LineReader::endWith(const std::string& token) {
@@ -111,8 +123,9 @@ void LineReader::endWith(const std::string& token) {
 void LineReader::drawLine() const {
     writeAt(window_, 0, 0, prompt_ + buffer_);
     clearToEol(window_);
-    if (cursor_ < static_cast<size_t>(windowCols(window_)))
-        moveCursor(window_, 0, static_cast<int>(cursor_));
+    const size_t column = cursor();
+    if (column < static_cast<size_t>(windowCols(window_)))
+        moveCursor(window_, 0, static_cast<int>(column));
 }
 
 int LineReader::readKey() {

@@ -28,13 +28,12 @@ public:
     std::string finishLine();
 
     const std::string& buffer() const { return buffer_; }
-    // Column of the cursor in the window, prompt included.
-    size_t cursor() const { return cursor_; }
+    // Column of the cursor in the window, prompt included, in cells: the
+    // editing keys step over whole UTF-8 characters.
+    size_t cursor() const;
     const std::vector<std::string>& history() const { return history_; }
 
 private:
-    size_t promptLength() const { return prompt_.size(); }
-    size_t textEnd() const { return promptLength() + buffer_.size(); }
     void backspace();
     void deleteUnderCursor();
     void recallOlder();
@@ -47,7 +46,8 @@ private:
     WINDOW* window_ = nullptr;
     std::string prompt_;
     std::string buffer_;
-    size_t cursor_ = 0;
+    // Byte offset of the cursor in the buffer.
+    size_t offset_ = 0;
     std::vector<std::string> history_;
     size_t historyIndex_ = 0;
     bool done_ = false;

@@ -4,32 +4,29 @@
 
 namespace {
 
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Bytes a sequence with this lead byte has in all, or 0 for a byte that
+// cannot lead one.
+size_t sequenceLength(char byte) {
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
 // Length of the UTF-8 sequence that starts at `i` and its code point, or 0
 // when the bytes there are not a valid sequence.
 size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
+    const size_t length = sequenceLength(text[i]);
+    if (length == 0 || i + length > text.size()) return 0;
+    static const unsigned char leadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    codePoint = static_cast<unsigned char>(text[i]) & leadMasks[length];
     for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
+        if (!isContinuation(text[i + k])) return 0;
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
     return length;
 }
@@ -52,4 +49,28 @@ size_t cellWidth(const std::string& text) {
         i += length == 0 ? 1 : length;
     }
     return cells;
+}
+
+size_t nextCharacter(const std::string& text, size_t offset) {
+    if (offset >= text.size()) return text.size();
+    char32_t ignored = 0;
+    const size_t length = decodeUtf8(text, offset, ignored);
+    return offset + (length == 0 ? 1 : length);
+}
+
+size_t previousCharacter(const std::string& text, size_t offset) {
+    if (offset == 0) return 0;
+    for (size_t back = 2; back <= 4 && back <= offset; ++back) {
+        const size_t lead = offset - back;
+        if (sequenceLength(text[lead]) == back && nextCharacter(text, lead) == offset) return lead;
+    }
+    return offset - 1;
+}
+
+bool characterUnfinished(const std::string& text, size_t offset) {
+    for (size_t back = 1; back <= 3 && back <= offset; ++back) {
+        const char byte = text[offset - back];
+        if (!isContinuation(byte)) return sequenceLength(byte) > back;
+    }
+    return false;
 }

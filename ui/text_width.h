@@ -1,4 +1,5 @@
-// Widths of texts in terminal cells rather than bytes.
+// Widths of UTF-8 texts in terminal cells, and where their characters begin
+// and end, so editing never splits a character.
 #pragma once
 
 #include <cstddef>
@@ -8,3 +9,12 @@
 // combining ones); a byte that is not part of a valid sequence counts as
 // one cell on its own.
 size_t cellWidth(const std::string& text);
+
+// Byte offset just past the character that starts at `offset` (one byte on
+// for a byte that starts no valid sequence).
+size_t nextCharacter(const std::string& text, size_t offset);
+// Byte offset at which the character that ends at `offset` starts.
+size_t previousCharacter(const std::string& text, size_t offset);
+// Whether the bytes before `offset` are the unfinished start of a multi-byte
+// character, which a continuation byte typed there would carry on.
+bool characterUnfinished(const std::string& text, size_t offset);
