@@ -138,13 +138,26 @@ void trim(std::string& text) {
     text.erase(0, first);
 }
 
+namespace {
+
+// The lower-cased text with one space at each end, so that whole words can be
+// found with a plain search.
+std::string paddedLower(const std::string& text) {
+    std::string padded(1, ' ');
+    padded.append(toLowerCopy(text));
+    padded.push_back(' ');
+    return padded;
+}
+
+}  // namespace
+
 std::string extractName(std::string& phrase, std::vector<std::string> names) {
     sortByLength(names);
-    const std::string padded = " " + toLowerCopy(phrase) + " ";
+    const std::string padded = paddedLower(phrase);
     for (const std::string& name : names) {
         // An empty name would "match" any double space and report nothing.
         if (name.empty()) continue;
-        const size_t at = padded.find(" " + toLowerCopy(name) + " ");
+        const size_t at = padded.find(paddedLower(name));
         if (at == std::string::npos) continue;
         phrase.erase(at, name.size());
         trim(phrase);
