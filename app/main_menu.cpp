@@ -9,6 +9,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/line_reader.h"
+#include "ui/terminal.h"
 #include "ui/window.h"
 
 namespace {
@@ -64,12 +65,12 @@ void MainMenu::runHandler(Handler handler, const WordList& words) {
 }
 
 void MainMenu::draw() {
-    wclear(stdscr);
+    clearWindow(stdscr);
     deleteWindows();
     inputLine_ = makeWindow(1, COLS, LINES - 1, 0);
     messageLine_ = makeWindow(1, COLS, LINES - 2, 0);
     body_ = makeWindow(LINES - 2, COLS, 0, 0);
-    wrefresh(stdscr);
+    refreshWindow(stdscr);
     refreshWindow(inputLine_);
     refreshWindow(messageLine_);
     refreshWindow(body_);
@@ -89,7 +90,7 @@ void MainMenu::deleteWindows() {
 }
 
 void MainMenu::handleExit(const WordList&) {
-    endwin();
+    stopTerminal();
     std::exit(0);
 }
 

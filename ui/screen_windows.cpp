@@ -8,7 +8,7 @@ void createScreenWindows(ScreenWindows& windows) {
     windows.messageLine = makeWindow(1, COLS, LINES - 2, 0);
     windows.body = makeWindow(LINES - 3, COLS, 1, 0);
     windows.header = makeWindow(1, COLS, 0, 0);
-    wrefresh(stdscr);
+    refreshWindow(stdscr);
     refreshWindow(windows.inputLine);
     refreshWindow(windows.messageLine);
     refreshWindow(windows.body);

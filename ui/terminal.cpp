@@ -22,3 +22,5 @@ void startTerminal() {
     start_color();
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escapeDelayMs);
 }
+
+void stopTerminal() { endwin(); }

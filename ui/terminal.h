@@ -5,3 +5,5 @@
 // cell), starts curses in cbreak/noecho mode with keypad translation and
 // colours, and makes Escape arrive at once unless ESCDELAY says otherwise.
 void startTerminal();
+// Gives the terminal back as it was before startTerminal.
+void stopTerminal();
