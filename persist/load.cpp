@@ -225,12 +225,14 @@ void commit(Staging& staging, const UidPlan& plan) noexcept {
     nextUid = plan.nextUid;
 }
 
-// json-parser's own wording quotes the offending byte raw (a NUL, a control
-// byte); only its "line:column:" prefix is fit for the message line.
-std::string errorPosition(const char* error) {
-    unsigned line = 0, column = 0;
-    if (std::sscanf(error, "%u:%u:", &line, &column) != 2) return "";
-    return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+// json-parser's wording quotes the offending byte raw (a NUL, a control byte)
+// and its column is always 0, so only the line it names is worth showing. It
+// puts the position first ("3:0: ...") or last ("... (at 3:0)").
+std::string errorLine(const char* error) {
+    unsigned line = 0;
+    const char* at = std::strstr(error, "(at ");
+    if (std::sscanf(at ? at + 4 : error, "%u:", &line) != 1) return "";
+    return " (line " + std::to_string(line) + ")";
 }
 
 PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
@@ -288,7 +290,7 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
         char error[json_error_max] = "";
         ParsedDocument document;
         document.root = json_parse_ex(&settings, text.data(), text.size(), error);
-        if (!document.root) return refusal(fileName, "not valid JSON" + errorPosition(error));
+        if (!document.root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (document.root->type != json_object) return refusal(fileName, "no JSON object at its root");
         return loadDocument(*document.root);
     } catch (const std::bad_alloc&) {

@@ -305,6 +305,8 @@ TEST_F(Loading, RefusedFilesLeaveTheWorldAsItWas) {
     std::ofstream("bad.json") << R"({"rooms":[{"uid":99}],)";
     std::ofstream("list.json") << R"([{"rooms":[{"uid":99}]}])";
     std::ofstream("empty.json");
+    std::ofstream("lines.json") << "{\n\"rooms\":[\n{\"uid\":1},\n]x\n}";
+    std::ofstream("cut.json") << "{\"rooms\":[\n{\"names\":[\"Start";
     fs::create_directory("folder.json");
     struct Row {
         const char* name;
@@ -313,8 +315,10 @@ TEST_F(Loading, RefusedFilesLeaveTheWorldAsItWas) {
     const Row rows[] = {
         {"missing", "Could not open missing.json: No such file or directory"},
         {"folder", "Could not read folder.json: Is a directory"},
-        {"bad", "Could not load bad.json: not valid JSON (line 1, column 0)"},
-        {"empty", "Could not load empty.json: not valid JSON (line 1, column 0)"},
+        {"bad", "Could not load bad.json: not valid JSON (line 1)"},
+        {"empty", "Could not load empty.json: not valid JSON (line 1)"},
+        {"lines", "Could not load lines.json: not valid JSON (line 4)"},
+        {"cut", "Could not load cut.json: not valid JSON (line 2)"},
         {"list", "Could not load list.json: no JSON object at its root"},
     };
     const WorldSnapshot before = snapshot();

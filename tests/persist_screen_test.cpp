@@ -105,7 +105,7 @@ TEST(SaveLoadScreen, FailedLoadSaysWhyAndChangesNothing) {
     };
     const Row rows[] = {
         {"load missing", "Could not open missing.json: No such file or directory"},
-        {"load broken", "Could not load broken.json: not valid JSON (line 1, column 0)"},
+        {"load broken", "Could not load broken.json: not valid JSON (line 1)"},
     };
     for (const Row& row : rows) {
         s.line(row.line);
