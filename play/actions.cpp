@@ -46,16 +46,11 @@ OwnerPlace placeUnder(ObjectList& root, const DungeonObject* owner) {
     return list ? OwnerPlace{list, &root} : OwnerPlace{};
 }
 
-// A carried owner is looked for in the inventory; any other in the current
-// room first, then in every room of the world.
-OwnerPlace locateOwner(PlayState& state, const DungeonObject* owner, bool held) {
-    if (held) return state.player ? placeUnder(state.player->inventory, owner) : OwnerPlace{};
-    if (state.currentRoom)
-        if (OwnerPlace place = placeUnder(state.currentRoom->objects, owner); place.list) return place;
-    for (DungeonRoom* room : rooms)
-        if (room && room != state.currentRoom)
-            if (OwnerPlace place = placeUnder(room->objects, owner); place.list) return place;
-    return {};
+// Without a list to look in, a carried owner is looked for in the inventory
+// and any other in the current room.
+ObjectList* defaultRoot(PlayState& state, bool held) {
+    if (held) return state.player ? &state.player->inventory : nullptr;
+    return state.currentRoom ? &state.currentRoom->objects : nullptr;
 }
 
 // The container whose contents the list is; null for the top-level list.
@@ -66,10 +61,10 @@ const DungeonObject* containerOf(const OwnerPlace& place) {
     return nullptr;
 }
 
-void transform(PlayState& state, const DungeonEffect& effect, bool held) {
+void transform(const DungeonEffect& effect, ObjectList* root) {
     DungeonObject* owner = ownerObject(effect);
-    if (!owner) return;
-    const OwnerPlace place = locateOwner(state, owner, held);
+    if (!owner || !root) return;
+    const OwnerPlace place = placeUnder(*root, owner);
     if (!place.list) return;
     removeFromList(*place.list, owner);
     // A transform that would end up inside itself would make containment loop.
@@ -87,10 +82,10 @@ void growOlder(DungeonObject& o) {
     if (o.age < INT32_MAX) ++o.age;
 }
 
-void turnObjects(PlayState& state, const ObjectList& objects, bool held) {
+void turnObjects(PlayState& state, ObjectList& objects, bool held) {
     for (DungeonObject* o : gatherObjects(objects)) {
         growOlder(*o);
-        fireTriggers(state, *o, held);
+        fireTriggers(state, *o, held, &objects);
     }
 }
 
@@ -151,7 +146,9 @@ void worldTurn(PlayState& state) {
         if (room) turnObjects(state, room->objects, false);
 }
 
-void fireTriggers(PlayState& state, DungeonObject& object, bool held) {
+void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList* where) {
+    if (object.triggers.empty()) return;
+    // A copy, so the loop stays sound whatever the effects move around.
     const std::vector<DungeonTrigger*> watching = object.triggers;
     for (const DungeonTrigger* trigger : watching) {
         if (!trigger) continue;
@@ -164,13 +161,13 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held) {
         if (!triggerHolds(state, *trigger, object)) continue;
         state.say(trigger->output);
         for (const DungeonEffect* effect : trigger->effects)
-            if (effect) applyEffect(state, *effect, held);
+            if (effect) applyEffect(state, *effect, held, where);
     }
 }
 
-void applyEffect(PlayState& state, const DungeonEffect& effect, bool held) {
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {
     if (effect.type == EffectHeal && state.player) heal(*state.player, effect.magnitude);
-    if (effect.type == EffectTransform) transform(state, effect, held);
+    if (effect.type == EffectTransform) transform(effect, where ? where : defaultRoot(state, held));
 }
 
 bool evilNearby(const DungeonRoom* room, int depth) {

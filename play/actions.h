@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "play/play_state.h"
 #include "ui/words.h"
@@ -23,11 +24,16 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
 // older and has its triggers evaluated. The objects are gathered before any
 // trigger runs.
 void worldTurn(PlayState& state);
-// `held` tells whether the object is carried.
-void fireTriggers(PlayState& state, DungeonObject& object, bool held);
-// `held` tells whether the effect's owner object is carried; it decides
-// where a transform looks for the owner.
-void applyEffect(PlayState& state, const DungeonEffect& effect, bool held);
+// `held` tells whether the object is carried; `where` is the top-level list
+// it was found under (the inventory or a room's objects), or null for the
+// inventory when held and the current room's objects otherwise.
+void fireTriggers(PlayState& state, DungeonObject& object, bool held,
+                  std::vector<DungeonObject*>* where = nullptr);
+// A transform takes the effect's owner object out of the list that holds it,
+// anywhere under `where` (chosen as for fireTriggers), and appends the
+// transform objects to that same list; without an owner there it does nothing.
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held,
+                 std::vector<DungeonObject*>* where = nullptr);
 
 // True when an evil creature is in the room or at most `depth` exits away.
 // Exits that lead nowhere are skipped, a negative depth counts as 0, and each

@@ -1,0 +1,60 @@
+// One command cycle of play: matching the line, the world turn it causes, and
+// laying out the visible log, in a small world with a short log and in a
+// world of about 100 000 entities with a log of 100 000 messages.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/world_generator.h"
+#include "play/message_log.h"
+#include "play/play_session.h"
+#include "world/registry.h"
+
+namespace {
+
+constexpr int logRows = 22;
+constexpr int terminalColumns = 80;
+
+void fillLog(std::vector<std::string>& log, size_t count) {
+    const std::vector<std::string> samples = {
+        ">take lamp", "lamp taken.", "There is a chest here. Inside it you see ", "  a coin",
+        "A long room, its walls hung with #rred#w banners and ~bblue~e cloth, the air *still* and cold.",
+    };
+    while (log.size() < count) log.push_back(samples[log.size() % samples.size()]);
+}
+
+void commandCycle(benchmark::State& state) {
+    clearWorld();
+    generateWorld(static_cast<size_t>(state.range(0)), 7);
+    auto* pebble = new DungeonObject();
+    pebble->setName("pebble");
+    startRoom->objects.push_back(pebble);
+
+    PlaySession session;
+    session.begin(startRoom, startNewPlayer());
+    std::vector<std::string>& log = session.state().messageLog;
+    fillLog(log, static_cast<size_t>(state.range(1)));
+    const size_t baseLength = log.size();
+
+    for (auto _ : state) {
+        for (const char* line : {"take pebble", "drop pebble"}) {
+            session.handleLine(line);
+            benchmark::DoNotOptimize(layoutMessageLog(logRows, terminalColumns, 0, log));
+        }
+        // Triggers keep talking every turn; keep the log at the size measured.
+        log.resize(baseLength);
+    }
+    state.counters["objects"] = static_cast<double>(objects.size());
+    clearWorld();
+}
+
+BENCHMARK(commandCycle)
+    ->ArgNames({"entities", "messages"})
+    ->Args({100, 100})
+    ->Args({100, 100000})
+    ->Args({100000, 100})
+    ->Args({100000, 100000})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "terminal_rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rig::Key;
+using rig::ScreenSession;
+
+const fs::path fixtures = fs::path(__FILE__).parent_path() / "play_fixtures";
+
+// A session at the main menu with the castle world loaded.
+void loadCastle(ScreenSession& s) {
+    fs::copy_file(fixtures / "castle.json", s.dir() / "castle.json");
+    s.line("load castle");
+}
+
+// Rows of the log window, bottom first, as they should read.
+void expectLogBottom(const ScreenSession& s, const std::vector<std::string>& newestFirst) {
+    const int bottom = s.rows() - 2;
+    for (size_t i = 0; i < newestFirst.size(); ++i)
+        EXPECT_EQ(s.row(bottom - static_cast<int>(i)), newestFirst[i]) << s.screenDump();
+}
+
+void expectHeader(const ScreenSession& s, const std::string& room, const std::string& turns) {
+    const std::string header = s.row(0);
+    const size_t roomColumn = static_cast<size_t>(s.cols() - static_cast<int>(room.size())) / 2;
+    const size_t turnColumn = static_cast<size_t>(s.cols() - 10);
+    EXPECT_EQ(header.substr(0, 8), "Vorlenth") << s.screenDump();
+    EXPECT_EQ(header.substr(roomColumn, room.size()), room) << s.screenDump();
+    EXPECT_EQ(header.substr(turnColumn), turns) << s.screenDump();
+    std::string expected(turnColumn, ' ');
+    expected.replace(0, 8, "Vorlenth");
+    expected.replace(roomColumn, room.size(), room);
+    EXPECT_EQ(header.substr(0, turnColumn), expected);
+}
+
+TEST(PlayScreen, FirstScreenOfAVisit) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    expectHeader(s, "Great Hall", "0");
+    for (int c = 0; c < 80; ++c) {
+        const rig::Cell cell = s.cell(0, c);
+        EXPECT_EQ(cell.foreground, COLOR_BLACK) << c;
+        EXPECT_EQ(cell.background, COLOR_WHITE) << c;
+        EXPECT_FALSE(cell.bold) << c;
+    }
+    expectLogBottom(s, {"The oak door is shut.", "There is a chest here.", "There is a lamp here.",
+                        "A vaulted hall."});
+    for (int r = 1; r < 19; ++r) EXPECT_EQ(s.row(r), "") << r;
+    EXPECT_EQ(s.cell(22, 0).foreground, COLOR_WHITE);
+    EXPECT_EQ(s.cell(22, 0).background, COLOR_BLACK);
+    EXPECT_EQ(s.row(23), ">");
+    EXPECT_EQ(s.cursor(), (rig::Position{23, 1}));
+}
+
+TEST(PlayScreen, CommandsAreEchoedAndTurnsCountedInTheHeader) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    struct Step {
+        const char* line;
+        const char* room;
+        const char* turns;
+        std::vector<std::string> newestFirst;
+    };
+    const Step steps[] = {
+        {"LOOK", "Great Hall", "0", {"The oak door is shut.", "There is a chest here.", "There is a lamp here.",
+                                     "A vaulted hall.", ">LOOK"}},
+        {"north", "Armoury", "2", {"Racks of rusty swords.", "You walk north.", ">north"}},
+        {"south", "Great Hall", "4", {"The oak door is shut."}},
+        {"oak door", "Great Hall", "5", {"The oak door is shut.", ">oak door"}},
+        {"open oak door", "Great Hall", "6", {"The door swings open.", ">open oak door"}},
+        {"take lamp", "Great Hall", "7", {"lamp taken.", ">take lamp"}},
+        {"rub the lamp", "Great Hall", "8", {"The lamp glows warmly.", ">rub the lamp"}},
+        {"dance", "Great Hall", "8", {"I don't understand...", ">dance"}},
+        {"", "Great Hall", "8", {">", "I don't understand..."}},
+        {"oak door", "Armoury", "10", {"Racks of rusty swords.", "You pass the door.", ">oak door"}},
+    };
+    for (const Step& step : steps) {
+        s.line(step.line);
+        expectHeader(s, step.room, step.turns);
+        expectLogBottom(s, step.newestFirst);
+    }
+}
+
+TEST(PlayScreen, PageKeysScrollTheLogWithoutEchoing) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    s.press(Key::PageUp);
+    expectLogBottom(s, {"There is a chest here.", "There is a lamp here.", "A vaulted hall.", ""});
+    s.line("page_up");
+    expectLogBottom(s, {"There is a lamp here.", "A vaulted hall.", ""});
+    s.press(Key::PageDown);
+    s.press(Key::PageDown);
+    s.press(Key::PageDown);
+    expectLogBottom(s, {"The oak door is shut.", "There is a chest here."});
+}
+
+TEST(PlayScreen, ResizeRedrawsAtTheNewSize) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    s.resize(30, 100);
+    expectHeader(s, "Great Hall", "0");
+    EXPECT_EQ(s.cell(0, 99).background, COLOR_WHITE);
+    expectLogBottom(s, {"The oak door is shut.", "There is a chest here."});
+    EXPECT_EQ(s.row(29), ">");
+}
+
+TEST(PlayScreen, EscapeLeavesPlayAndTheMenuIsRedrawn) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    s.line("take lamp");
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(0), "");
+    EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
+    EXPECT_EQ(s.row(6), "[Enter] Dungeon");
+    EXPECT_EQ(s.row(22), "");
+    EXPECT_EQ(s.row(23), ">");
+    // The world keeps what play changed; a new player starts empty handed.
+    s.line("enter");
+    expectLogBottom(s, {"The oak door is shut.", "There is a chest here.", "A vaulted hall."});
+    s.line("i");
+    expectLogBottom(s, {"You are empty handed"});
+    expectHeader(s, "Great Hall", "0");
+}
+
+TEST(PlayScreen, EnterWithoutAStartRoomIsRefusedOnTheMenu) {
+    ScreenSession s(24, 80);
+    s.line("enter");
+    EXPECT_EQ(s.row(22), "Must make a room first");
+    EXPECT_EQ(s.row(0), "");
+    EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
+}
+
+TEST(PlayScreen, ARoomNameWiderThanTheTerminalIsNotDrawn) {
+    ScreenSession s(24, 80);
+    loadCastle(s);
+    s.line("enter");
+    s.resize(24, 9);
+    EXPECT_EQ(s.row(0), "Vorlenth") << s.screenDump();
+}
+
+}  // namespace
