@@ -190,6 +190,7 @@ TEST_F(Loading, MembersAreReadByTheRules) {
         {R"("names":["x\u0000y","\u0000"],"description":"cut\u0000off",)", 0, false, "cut", {"x", ""}},
         {R"("description":"\"q\" \\ \/ \n\t\u00e9",)", 0, false, "\"q\" \\ / \n\t\xc3\xa9", {}},
         {"\"description\":\"raw\nline\ttab\",", 0, false, "raw\nline\ttab", {}},
+        {R"("description":"\q\'\%",)", 0, false, "q'%", {}},
         {"\"description\":\"\xaa\xff\",", 0, false, "\xaa\xff", {}},
     };
     for (const Row& row : rows) {
