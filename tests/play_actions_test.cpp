@@ -229,6 +229,20 @@ TEST_F(Actions, TriggerEffectsCountAsHeldOnlyWhenTheObjectIsCarried) {
     }
 }
 
+TEST_F(Actions, ATriggerInAnotherRoomTransformsItsObjectThere) {
+    DungeonRoom* far = named<DungeonRoom>({"Far"});
+    DungeonObject* box = container("box", false);
+    far->objects.push_back(box);
+    DungeonObject* e = inside(box, object("egg"));
+    DungeonObject* chick = object("chick");
+    effect(trigger(e, TriggerAge, 0, "Peep."), EffectTransform)->transforms = {chick};
+    worldTurn(state);
+    worldTurn(state);
+    EXPECT_EQ(box->contents, Objects{chick});
+    EXPECT_TRUE(room->objects.empty());
+    EXPECT_TRUE(player->inventory.empty());
+}
+
 TEST_F(Actions, ProximityAndUnknownTriggersSayUnhandled) {
     DungeonObject* stone = inRoom(object("stone"));
     trigger(stone, TriggerProximity, 1, "never");
