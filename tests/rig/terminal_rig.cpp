@@ -28,6 +28,9 @@ constexpr int terminalInputFd = 0;
 // Idle must be seen this many times in a row, about a millisecond apart, so
 // input still on its way through the pty is not mistaken for a finished read.
 constexpr int idleConfirmations = 3;
+// Without /proc to ask, the program counts as idle after this long without
+// output.
+constexpr auto quietWithoutProc = std::chrono::milliseconds(300);
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,21 +83,23 @@ VTermKey vtermKey(Key key) {
     return VTERM_KEY_NONE;
 }
 
-// The syscall number and first argument the process is blocked in, read from
-// /proc; false while it runs.
-bool blockedSyscall(pid_t pid, long& number, unsigned long& firstArgument) {
+// What /proc says of the process: blocked reading its terminal, doing
+// something else, or nothing at all (no access to /proc).
+enum class Activity { ReadingKeys, Other, Unknown };
+
+Activity activityOf(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-    std::string first;
-    if (!(in >> first) || first == "running") return false;
+    std::string number;
+    std::string firstArgument;
+    if (!(in >> number)) return Activity::Unknown;
+    if (number == "running" || !(in >> firstArgument)) return Activity::Other;
     try {
-        number = std::stol(first);
+        const bool reading = std::stol(number) == readSyscall &&
+                             std::stoul(firstArgument, nullptr, 16) == terminalInputFd;
+        return reading ? Activity::ReadingKeys : Activity::Other;
     } catch (const std::exception&) {
-        return false;
+        return Activity::Unknown;
     }
-    std::string argument;
-    if (!(in >> argument)) return false;
-    firstArgument = std::stoul(argument, nullptr, 16);
-    return true;
 }
 
 }  // namespace
@@ -228,20 +233,20 @@ bool ScreenSession::pumpOutput(int waitMs) {
 }
 
 long ScreenSession::readCalls() const {
-    if (pid_ <= 0) return 0;
     std::ifstream in("/proc/" + std::to_string(pid_) + "/io");
     std::string key;
     long value = 0;
     while (in >> key >> value)
         if (key == "syscr:") return value;
-    return 0;
+    return -1;
 }
 
 bool ScreenSession::blockedReadingKeys() const {
-    long number = -1;
-    unsigned long fd = 0;
-    return blockedSyscall(pid_, number, fd) && number == readSyscall && fd == terminalInputFd;
+    const long reads = readCalls();
+    return (reads < 0 || reads > readsBeforeInput_) && activityOf(pid_) == Activity::ReadingKeys;
 }
+
+bool ScreenSession::procUnavailable() const { return activityOf(pid_) == Activity::Unknown; }
 
 bool ScreenSession::inputPending() const {
     int pending = 0;
@@ -258,6 +263,7 @@ bool ScreenSession::reap() {
 
 void ScreenSession::waitIdle() {
     const auto deadline = Clock::now() + timeLimit;
+    auto lastOutput = Clock::now();
     int confirmations = 0;
     while (true) {
         const bool output = pumpOutput(1);
@@ -267,8 +273,11 @@ void ScreenSession::waitIdle() {
         }
         if (output) {
             confirmations = 0;
-        } else if (readCalls() > readsBeforeInput_ && blockedReadingKeys() && !inputPending()) {
+            lastOutput = Clock::now();
+        } else if (blockedReadingKeys() && !inputPending()) {
             if (++confirmations >= idleConfirmations) return;
+        } else if (procUnavailable()) {
+            if (Clock::now() - lastOutput > quietWithoutProc) return;
         } else {
             confirmations = 0;
         }

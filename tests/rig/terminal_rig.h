@@ -93,7 +93,9 @@ private:
     void sendVtermOutput();
     bool pumpOutput(int waitMs);
     bool blockedReadingKeys() const;
+    bool procUnavailable() const;
     bool inputPending() const;
+    // Read calls the program has made so far, or -1 when /proc cannot tell.
     long readCalls() const;
     void waitIdle();
     bool reap();
