@@ -56,6 +56,9 @@ TEST(LineReaderScreen, NonAsciiCharactersEditAsWholeCharacters) {
                     {"\u6f22", {}, ">caf\u6f22 \u00bb", 6},
                     {"", {Key::End}, ">caf\u6f22 \u00bb", 8},
                 });
+    EXPECT_EQ(s.cell(inputRow, 4).text, "\u6f22");
+    EXPECT_EQ(s.cell(inputRow, 5).text, "");
+    EXPECT_EQ(s.cell(inputRow, 7).text, "\u00bb");
 }
 
 TEST(LineReaderScreen, FinishedLineLeavesAnEmptyPrompt) {

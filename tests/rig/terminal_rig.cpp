@@ -316,9 +316,11 @@ Cell ScreenSession::cell(int r, int c) const {
     VTermScreenCell raw{};
     Cell out;
     if (vterm_screen_get_cell(screen_, VTermPos{r, c}, &raw) == 0) return out;
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i)
+    // The right half of a wide character holds no text of its own.
+    const bool rightHalf = raw.chars[0] == static_cast<uint32_t>(-1);
+    for (int i = 0; !rightHalf && i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i)
         appendUtf8(out.text, raw.chars[i]);
-    if (out.text.empty()) out.text = " ";
+    if (out.text.empty() && !rightHalf) out.text = " ";
     out.foreground = cursesColour(raw.fg);
     out.background = cursesColour(raw.bg);
     out.bold = raw.attrs.bold != 0;

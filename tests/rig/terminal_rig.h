@@ -34,7 +34,7 @@ enum class Key {
 constexpr int defaultColour = -1;
 
 struct Cell {
-    std::string text;  // UTF-8; a blank cell is " "
+    std::string text;  // UTF-8; a blank cell is " ", the right half of a wide one ""
     int foreground = defaultColour;  // curses colour numbers (COLOR_RED ...)
     int background = defaultColour;
     bool bold = false;
