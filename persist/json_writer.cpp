@@ -81,16 +81,3 @@ std::string jsonStringList(const char* key, const std::vector<std::string>& valu
     out += "],";
     return out;
 }
-
-std::string jsonLinkListOf(const char* key, const std::vector<const DungeonEntity*>& targets) {
-    std::string out;
-    appendKey(out, key);
-    out += '[';
-    for (const DungeonEntity* target : targets) {
-        if (!target) continue;
-        out += std::to_string(target->uid);
-        out += ',';
-    }
-    out += "],";
-    return out;
-}

@@ -19,11 +19,20 @@ std::string jsonString(const char* key, const std::string& value);
 // "" for a null reference: a missing member is how the format says "none".
 std::string jsonLink(const char* key, const DungeonEntity* target);
 std::string jsonStringList(const char* key, const std::vector<std::string>& values);
-std::string jsonLinkListOf(const char* key, const std::vector<const DungeonEntity*>& targets);
-
 // Null entries (left by uids a file could not resolve) have no written form
 // and are skipped.
 template <class T>
 std::string jsonLinkList(const char* key, const std::vector<T*>& targets) {
-    return jsonLinkListOf(key, std::vector<const DungeonEntity*>(targets.begin(), targets.end()));
+    std::string out;
+    out.reserve(std::char_traits<char>::length(key) + 5 + targets.size() * 8);
+    out += '"';
+    out += key;
+    out += "\":[";
+    for (const T* target : targets) {
+        if (!target) continue;
+        out += std::to_string(target->uid);
+        out += ',';
+    }
+    out += "],";
+    return out;
 }

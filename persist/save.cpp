@@ -85,8 +85,14 @@ std::string followLink(const std::string& path) {
 
 }  // namespace
 
+// About what one entity takes in the file; reserving it up front spares the
+// copies of a text that grows to hundreds of megabytes.
+constexpr size_t typicalEntityBytes = 256;
+
 std::string saveText() {
-    std::string out = "{\n";
+    std::string out;
+    out.reserve(entities.size() * typicalEntityBytes + 128);
+    out += "{\n";
     appendArray(out, "rooms", rooms);
     appendArray(out, "objects", objects);
     appendArray(out, "creatures", creatures);
