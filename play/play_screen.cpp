@@ -32,7 +32,7 @@ void PlayScreen::run(DungeonRoom* start, DungeonPlayer* player) {
         drawLog();
     } while (handleLine(reader.readLine(inputWindow, ">")));
     deletePlayWindows();
-    wclear(stdscr);
+    clearWindow(stdscr);
 }
 
 void PlayScreen::createPlayWindows() {
@@ -42,7 +42,7 @@ void PlayScreen::createPlayWindows() {
     inputWindow = makeErasedWindow(1, COLS, LINES - 1, 0);
     const int logRows = LINES - 2 == 0 ? 1 : LINES - 2;
     logWindow = makeErasedWindow(logRows, COLS, 1, 0);
-    wrefresh(stdscr);
+    refreshWindow(stdscr);
     refreshWindow(headerWindow);
     refreshWindow(inputWindow);
     refreshWindow(logWindow);
