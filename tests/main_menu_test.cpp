@@ -80,6 +80,10 @@ TEST(MainMenuScreen, ExitWordEndsTheProgramInAnyLetterCase) {
     }
 }
 
+TEST(MainMenuScreen, KeyboardAtEndOfFileEndsTheProgramInsteadOfSpinning) {
+    EXPECT_EQ(rig::runWithoutKeyboard(std::chrono::seconds(10)), 0);
+}
+
 TEST(MainMenuScreen, UnknownFirstWordsGetTheDaveReply) {
     const char* lines[] = {"dance", "exits", " exit", " ", "page_up", "page_down", "%s%n"};
     for (const char* line : lines) {

@@ -352,4 +352,40 @@ std::string ScreenSession::screenDump() const {
     return out.str();
 }
 
+int runWithoutKeyboard(std::chrono::milliseconds limit) {
+    TempDir workingDirectory;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0) throw std::runtime_error("forkpty failed");
+    if (pid == 0) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
+        if (chdir(workingDirectory.path().c_str()) != 0) _exit(126);
+        setenv("TERM", "xterm-256color", 1);
+        execl(VORLENTH_BINARY, "vorlenth", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    const auto deadline = Clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            close(master);
+            return -1;
+        }
+        // Output is read only so the program never blocks on a full pty.
+        pollfd fd{master, POLLIN, 0};
+        char buffer[4096];
+        if (poll(&fd, 1, 5) > 0 && read(master, buffer, sizeof buffer) <= 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(master);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace rig

@@ -117,4 +117,9 @@ private:
     VTermScreen* screen_ = nullptr;
 };
 
+// Runs vorlenth on a terminal from which no key can ever be read (its input
+// at end of file) and returns the exit status, or -1 when it was still
+// running after the time limit (it is killed then).
+int runWithoutKeyboard(std::chrono::milliseconds limit);
+
 }  // namespace rig
