@@ -34,18 +34,6 @@ DungeonObject* ownerObject(const DungeonEffect& effect) {
     return static_cast<DungeonObject*>(owner);
 }
 
-// Where a transform finds its owner: the list that holds it and the top-level
-// list that list was found under.
-struct OwnerPlace {
-    ObjectList* list = nullptr;
-    ObjectList* root = nullptr;
-};
-
-OwnerPlace placeUnder(ObjectList& root, const DungeonObject* owner) {
-    ObjectList* list = findHoldingList(root, owner);
-    return list ? OwnerPlace{list, &root} : OwnerPlace{};
-}
-
 // Without a list to look in, a carried owner is looked for in the inventory
 // and any other in the current room.
 ObjectList* defaultRoot(PlayState& state, bool held) {
@@ -53,24 +41,24 @@ ObjectList* defaultRoot(PlayState& state, bool held) {
     return state.currentRoom ? &state.currentRoom->objects : nullptr;
 }
 
-// The container whose contents the list is; null for the top-level list.
-const DungeonObject* containerOf(const OwnerPlace& place) {
-    if (place.list == place.root) return nullptr;
-    for (const DungeonObject* o : gatherObjects(*place.root))
-        if (&o->contents == place.list) return o;
+// The container under `root` whose contents `list` is; null for `root` itself.
+const DungeonObject* containerOf(const ObjectList& root, const ObjectList* list) {
+    if (list == &root) return nullptr;
+    for (const DungeonObject* o : gatherObjects(root))
+        if (&o->contents == list) return o;
     return nullptr;
 }
 
 void transform(const DungeonEffect& effect, ObjectList* root) {
     DungeonObject* owner = ownerObject(effect);
     if (!owner || !root) return;
-    const OwnerPlace place = placeUnder(*root, owner);
-    if (!place.list) return;
-    removeFromList(*place.list, owner);
+    ObjectList* list = findHoldingList(*root, owner);
+    if (!list) return;
+    removeFromList(*list, owner);
     // A transform that would end up inside itself would make containment loop.
-    const DungeonObject* container = containerOf(place);
+    const DungeonObject* container = containerOf(*root, list);
     for (DungeonObject* t : effect.transforms)
-        if (t && !isWithin(container, t)) place.list->push_back(t);
+        if (t && !isWithin(container, t)) list->push_back(t);
 }
 
 bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object) {
