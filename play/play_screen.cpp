@@ -27,7 +27,6 @@ void PlayScreen::run(DungeonRoom* start, DungeonPlayer* player) {
     createPlayWindows();
     begin(start, player);
     do {
-        rebuildCommandMaps();
         drawHeader();
         drawLog();
     } while (handleLine(reader.readLine(inputWindow, ">")));
