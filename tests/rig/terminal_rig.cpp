@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -15,7 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 namespace rig {
 
@@ -23,7 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long readSyscall = 0;
+constexpr long readSyscall = SYS_read;
 constexpr int terminalInputFd = 0;
 // Idle must be seen this many times in a row, about a millisecond apart, so
 // input still on its way through the pty is not mistaken for a finished read.
