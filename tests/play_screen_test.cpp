@@ -14,11 +14,13 @@ using rig::ScreenSession;
 
 const fs::path fixtures = fs::path(__FILE__).parent_path() / "play_fixtures";
 
-// A session at the main menu with the castle world loaded.
-void loadCastle(ScreenSession& s) {
-    fs::copy_file(fixtures / "castle.json", s.dir() / "castle.json");
-    s.line("load castle");
+// A session at the main menu with a fixture world loaded.
+void loadWorld(ScreenSession& s, const std::string& name) {
+    fs::copy_file(fixtures / (name + ".json"), s.dir() / (name + ".json"));
+    s.line("load " + name);
 }
+
+void loadCastle(ScreenSession& s) { loadWorld(s, "castle"); }
 
 // Rows of the log window, bottom first, as they should read.
 void expectLogBottom(const ScreenSession& s, const std::vector<std::string>& newestFirst) {
@@ -132,6 +134,24 @@ TEST(PlayScreen, EscapeLeavesPlayAndTheMenuIsRedrawn) {
     s.line("i");
     expectLogBottom(s, {"You are empty handed"});
     expectHeader(s, "Great Hall", "0");
+}
+
+TEST(PlayScreen, ALoadedTriggerTransformsTheEggWhereItLies) {
+    ScreenSession s(24, 80);
+    loadWorld(s, "hatchery");
+    s.line("enter");
+    // The egg gives the only light.
+    expectLogBottom(s, {"There is an egg here.", "Warm straw everywhere."});
+    s.line("take egg");
+    s.line("drop egg");
+    expectHeader(s, "Hatchery", "2");
+    expectLogBottom(s, {"The egg hatches!", "You drop the egg.", ">drop egg", "egg taken.", ">take egg"});
+    s.line("look");
+    expectLogBottom(s, {"All you see is darkness....", ">look"});
+    s.line("take chick");
+    s.line("i");
+    expectLogBottom(s, {"  a chick", "You are carrying", ">i", "chick taken.", ">take chick"});
+    expectHeader(s, "Hatchery", "3");
 }
 
 TEST(PlayScreen, EnterWithoutAStartRoomIsRefusedOnTheMenu) {
