@@ -4,8 +4,6 @@
 
 namespace {
 
-int32_t low32(json_int_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
-
 const json_value* memberOfType(const json_value& object, std::string_view key, json_type type) {
     const json_value* value = findMember(object, key);
     return value && value->type == type ? value : nullptr;
@@ -59,14 +57,19 @@ std::vector<std::string> readStringList(const json_value& object, std::string_vi
     return out;
 }
 
-std::vector<int32_t> readLinkList(const json_value& object, std::string_view key) {
-    std::vector<int32_t> out;
+const json_value* linkListArray(const json_value& object, std::string_view key, size_t& count) {
+    count = 0;
     const json_value* list = memberOfType(object, key, json_array);
-    if (!list) return out;
-    out.reserve(list->u.array.length);
-    for (const json_value* element : list->u.array) {
-        if (element->type != json_integer) break;
-        out.push_back(low32(element->u.integer));
-    }
+    if (!list) return nullptr;
+    while (count < list->u.array.length && list->u.array.values[count]->type == json_integer) ++count;
+    return list;
+}
+
+std::vector<int32_t> readLinkList(const json_value& object, std::string_view key) {
+    size_t count = 0;
+    const json_value* list = linkListArray(object, key, count);
+    std::vector<int32_t> out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) out.push_back(low32(list->u.array.values[i]->u.integer));
     return out;
 }

@@ -106,10 +106,11 @@ public:
     }
 
     std::vector<DungeonEntity*> linkList(const char* key, Registry where) const override {
+        size_t count = 0;
+        const json_value* list = linkListArray(object, key, count);
         std::vector<DungeonEntity*> out;
-        const std::vector<int32_t> uids = readLinkList(object, key);
-        out.reserve(uids.size());
-        for (int32_t uid : uids) out.push_back(index.find(where, uid));
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i) out.push_back(index.find(where, low32(list->u.array.values[i]->u.integer)));
         return out;
     }
 
