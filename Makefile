@@ -19,8 +19,7 @@ test:
 
 bench:
 	scripts/install-deps bench
-	# GCC 12 at -O3 reports a false -Wrestrict inside libstdc++'s string code.
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORLENTH_BENCH=ON -DCMAKE_CXX_FLAGS=-Wno-error=restrict
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORLENTH_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/*_bench; do $$b || exit 1; done
 
