@@ -83,6 +83,18 @@ TEST_F(Lookup, DeepLookupSearchesEachLevelBeforeTheOneBelow) {
     EXPECT_EQ(findObjectDeep(n.room, "key"), shallowKey);
 }
 
+TEST_F(Lookup, DeepLookupFinishesOneOpenContainerBeforeTheNext) {
+    // The key deep in the chest is found before the one just inside the bag
+    // that follows the chest in the room.
+    Nest n;
+    DungeonObject* bag = container("bag", true);
+    bag->contents = {object("key")};
+    n.room.push_back(bag);
+    EXPECT_EQ(findObjectDeep(n.room, "key"), n.key);
+    EXPECT_EQ(takeObjectDeep(n.room, "key"), n.key);
+    EXPECT_EQ(findObjectDeep(n.room, "key"), bag->contents[0]);
+}
+
 TEST_F(Lookup, TakeRemovesFromTheHoldingListOnly) {
     Nest n;
     EXPECT_EQ(takeObjectDeep(n.room, "key"), n.key);

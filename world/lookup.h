@@ -55,8 +55,8 @@ struct ObjectPlace {
     std::vector<DungeonObject*>* list = nullptr;
 };
 
-// Searches the list, then the contents of its open containers at any depth,
-// each level in list order before the one below it.
+// Searches the list, then each open container of it in list order, going
+// through one container and everything open inside it before the next.
 ObjectPlace locateObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
                              int* outIndex = nullptr);
 DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
