@@ -2,13 +2,13 @@
 // through the code behind "load": each either loads, or is refused with the
 // world exactly as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <unordered_set>
 
 #include "persist/load.h"
 #include "persist/save.h"
+#include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
 
 namespace {
@@ -17,25 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = fs::path(__FILE__).parent_path().parent_path();
 
-class WorkDir {
-public:
-    WorkDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorlenth-corpus-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-    }
-    ~WorkDir() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-    WorkDir(const WorkDir&) = delete;
-    WorkDir& operator=(const WorkDir&) = delete;
-
-private:
-    fs::path path_;
-    fs::path previous_;
-};
 
 // A world already present, so that a load merges into it.
 void buildSmallWorld() {
@@ -52,7 +33,7 @@ void expectUniqueUids() {
 }
 
 void loadEach(const fs::path& folder) {
-    WorkDir work;
+    TempDir work;
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;

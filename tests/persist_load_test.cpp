@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "persist/load.h"
 #include "persist/save.h"
+#include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
 #include "world/lookup.h"
 
@@ -16,25 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorlenth-load-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-    }
-    ~TempDir() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-private:
-    fs::path path_;
-    fs::path previous_;
-};
 
 // Everything a load could change, to show that a refused one changed nothing.
 struct WorldSnapshot {

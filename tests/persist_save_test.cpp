@@ -10,39 +10,13 @@
 
 #include "persist/json_writer.h"
 #include "persist/save.h"
+#include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh working directory for one test, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorlenth-save-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-    }
-    ~TempDir() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::vector<std::string> fileNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    fs::path path_;
-    fs::path previous_;
-};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
