@@ -49,16 +49,36 @@ const DungeonObject* containerOf(const ObjectList& root, const ObjectList* list)
     return nullptr;
 }
 
-void transform(const DungeonEffect& effect, ObjectList* root) {
+// The effects of one action performed or one trigger fired, applied in turn.
+// Once a transform has taken the owner out of a list, the later transforms of
+// the same firing find it nowhere; they join the list it left.
+struct Firing {
+    ObjectList* root = nullptr;
+    const DungeonObject* owner = nullptr;
+    ObjectList* ownerList = nullptr;
+};
+
+void transform(const DungeonEffect& effect, Firing& firing) {
     DungeonObject* owner = ownerObject(effect);
-    if (!owner || !root) return;
-    ObjectList* list = findHoldingList(*root, owner);
-    if (!list) return;
-    removeFromList(*list, owner);
+    if (!owner || !firing.root) return;
+    ObjectList* list = findHoldingList(*firing.root, owner);
+    if (list)
+        removeFromList(*list, owner);
+    else if (owner == firing.owner && firing.ownerList)
+        list = firing.ownerList;
+    else
+        list = firing.root;  // not there: nothing is taken out, the transforms still arrive
+    firing.owner = owner;
+    firing.ownerList = list;
     // A transform that would end up inside itself would make containment loop.
-    const DungeonObject* container = containerOf(*root, list);
+    const DungeonObject* container = containerOf(*firing.root, list);
     for (DungeonObject* t : effect.transforms)
         if (t && !isWithin(container, t)) list->push_back(t);
+}
+
+void applyInFiring(PlayState& state, const DungeonEffect& effect, Firing& firing) {
+    if (effect.type == EffectHeal && state.player) heal(*state.player, effect.magnitude);
+    if (effect.type == EffectTransform) transform(effect, firing);
 }
 
 bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object) {
@@ -87,8 +107,9 @@ bool perform(PlayState& state, const std::string& key, DungeonObject* object, bo
     if (!object) return false;
     DungeonAction* action = findByName(key, object->actions);
     if (!action || (!held && action->needToHold)) return false;
+    Firing firing{defaultRoot(state, held)};
     for (const DungeonEntity* e : action->effects)
-        if (e && e->kind == KindEffect) applyEffect(state, static_cast<const DungeonEffect&>(*e), held);
+        if (e && e->kind == KindEffect) applyInFiring(state, static_cast<const DungeonEffect&>(*e), firing);
     state.say(action->output);
     return true;
 }
@@ -148,14 +169,15 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList
         }
         if (!triggerHolds(state, *trigger, object)) continue;
         state.say(trigger->output);
+        Firing firing{where ? where : defaultRoot(state, held)};
         for (const DungeonEffect* effect : trigger->effects)
-            if (effect) applyEffect(state, *effect, held, where);
+            if (effect) applyInFiring(state, *effect, firing);
     }
 }
 
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {
-    if (effect.type == EffectHeal && state.player) heal(*state.player, effect.magnitude);
-    if (effect.type == EffectTransform) transform(effect, where ? where : defaultRoot(state, held));
+    Firing firing{where ? where : defaultRoot(state, held)};
+    applyInFiring(state, effect, firing);
 }
 
 bool evilNearby(const DungeonRoom* room, int depth) {

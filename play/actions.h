@@ -31,7 +31,9 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held,
                   std::vector<DungeonObject*>* where = nullptr);
 // A transform takes the effect's owner object out of the list that holds it,
 // anywhere under `where` (chosen as for fireTriggers), and appends the
-// transform objects to that same list; without an owner there it does nothing.
+// transform objects to that same list. When the owner is not there, nothing
+// is taken out and the transforms join `where` itself; when the effect has no
+// owner object at all, nothing happens.
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held,
                  std::vector<DungeonObject*>* where = nullptr);
 

@@ -158,20 +158,69 @@ TEST_F(Actions, TransformReplacesTheOwnerWhereItLies) {
     }
 }
 
-TEST_F(Actions, TransformWithoutAFindableOwnerChangesNothing) {
+TEST_F(Actions, TransformWithoutAnOwnerObjectChangesNothing) {
     DungeonObject* chick = object("chick");
     DungeonAction* orphan = named<DungeonAction>({"crack"});
     effect(orphan, EffectTransform)->transforms = {chick};
     DungeonObject* e = carried(object("egg"));
     e->actions.push_back(orphan);
-    DungeonObject* onTable = onTop(inRoom(object("table")), object("egg2"));
-    DungeonAction* crack = action(onTable, "crack", "");
-    DungeonEffect* unreachable = effect(crack, EffectTransform);
-    unreachable->transforms = {chick};
     EXPECT_EQ(runAction(state, "crack", "egg"), 1);
-    applyEffect(state, *unreachable, false);
     EXPECT_EQ(player->inventory, Objects{e});
-    EXPECT_EQ(room->objects.size(), 1u);
+    EXPECT_TRUE(room->objects.empty());
+}
+
+TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
+    struct Case {
+        const char* where;
+        bool byTrigger;
+    };
+    const Case cases[] = {{"carried", false}, {"in carried bag", false}, {"in room box", false},
+                          {"carried", true},  {"in room box", true}};
+    for (const Case& c : cases) {
+        SetUp();
+        DungeonObject* e = object("egg");
+        DungeonObject* chick = object("chick");
+        DungeonObject* shell = object("shell");
+        DungeonEntity* holder = nullptr;
+        if (c.byTrigger)
+            holder = trigger(e, TriggerAge, -1, "Hatch!");
+        else
+            holder = action(e, "crack", "Crack!");
+        if (!c.byTrigger) static_cast<DungeonAction*>(holder)->needToHold = false;
+        effect(holder, EffectTransform)->transforms = {chick};
+        DungeonEffect* second = effect(holder, EffectTransform);
+        second->transforms = {shell};
+        // The same effect listed twice brings its objects twice.
+        if (c.byTrigger)
+            static_cast<DungeonTrigger*>(holder)->effects.push_back(second);
+        else
+            static_cast<DungeonAction*>(holder)->effects.push_back(second);
+        const std::string where = c.where;
+        Objects* list = nullptr;
+        if (where == "carried") list = &player->inventory;
+        if (where == "in carried bag") list = &carried(container("bag", true))->contents;
+        if (where == "in room box") list = &inRoom(container("box", true))->contents;
+        *list = {e};
+        if (c.byTrigger)
+            worldTurn(state);
+        else
+            EXPECT_EQ(runAction(state, "crack", "egg"), 1) << c.where;
+        EXPECT_EQ(*list, (Objects{chick, shell, shell})) << c.where << c.byTrigger;
+    }
+}
+
+TEST_F(Actions, TransformOfAnOwnerOutOfReachStillBringsItsObjects) {
+    // Nothing is taken out where the owner is not, but the transforms arrive.
+    DungeonObject* table = inRoom(object("table"));
+    DungeonObject* onTable = onTop(table, object("egg"));
+    DungeonObject* chick = object("chick");
+    DungeonEffect* crack = effect(action(onTable, "crack", ""), EffectTransform);
+    crack->transforms = {chick};
+    applyEffect(state, *crack, false);
+    EXPECT_EQ(room->objects, (Objects{table, chick}));
+    EXPECT_EQ(table->ontops, Objects{onTable});
+    applyEffect(state, *crack, true);
+    EXPECT_EQ(player->inventory, Objects{chick});
 }
 
 TEST_F(Actions, TransformNeverPutsAContainerInsideItself) {
