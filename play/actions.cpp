@@ -67,7 +67,7 @@ void transform(const DungeonEffect& effect, Firing& firing) {
     else if (owner == firing.owner && firing.ownerList)
         list = firing.ownerList;
     else
-        list = firing.root;  // not there: nothing is taken out, the transforms still arrive
+        return;  // out of reach: appending anyway would add the same objects on every use
     firing.owner = owner;
     firing.ownerList = list;
     // A transform that would end up inside itself would make containment loop.

@@ -31,9 +31,8 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held,
                   std::vector<DungeonObject*>* where = nullptr);
 // A transform takes the effect's owner object out of the list that holds it,
 // anywhere under `where` (chosen as for fireTriggers), and appends the
-// transform objects to that same list. When the owner is not there, nothing
-// is taken out and the transforms join `where` itself; when the effect has no
-// owner object at all, nothing happens.
+// transform objects to that same list. When the owner is not there, or the
+// effect has no owner object at all, nothing happens.
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held,
                  std::vector<DungeonObject*>* where = nullptr);
 

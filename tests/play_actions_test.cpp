@@ -209,18 +209,17 @@ TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
     }
 }
 
-TEST_F(Actions, TransformOfAnOwnerOutOfReachStillBringsItsObjects) {
-    // Nothing is taken out where the owner is not, but the transforms arrive.
+TEST_F(Actions, TransformOfAnOwnerOutOfReachChangesNothing) {
     DungeonObject* table = inRoom(object("table"));
     DungeonObject* onTable = onTop(table, object("egg"));
     DungeonObject* chick = object("chick");
     DungeonEffect* crack = effect(action(onTable, "crack", ""), EffectTransform);
     crack->transforms = {chick};
     applyEffect(state, *crack, false);
-    EXPECT_EQ(room->objects, (Objects{table, chick}));
-    EXPECT_EQ(table->ontops, Objects{onTable});
     applyEffect(state, *crack, true);
-    EXPECT_EQ(player->inventory, Objects{chick});
+    EXPECT_EQ(room->objects, Objects{table});
+    EXPECT_EQ(table->ontops, Objects{onTable});
+    EXPECT_TRUE(player->inventory.empty());
 }
 
 TEST_F(Actions, TransformNeverPutsAContainerInsideItself) {
