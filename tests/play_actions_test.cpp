@@ -35,13 +35,6 @@ TEST(DropFillerWords, RemovesArticlesInAnyCaseAndKeepsEmptyWords) {
 
 class Actions : public PlayTest {
 public:
-    DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
-        DungeonAction* a = named<DungeonAction>({verb});
-        a->output = output;
-        a->parent = owner;
-        owner->actions.push_back(a);
-        return a;
-    }
     static DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
         DungeonEffect* e = new DungeonEffect();
         e->type = type;

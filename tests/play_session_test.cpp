@@ -31,14 +31,6 @@ public:
         return out;
     }
 
-    DungeonAction* actionOn(DungeonObject* o, const char* verb, const char* output) {
-        DungeonAction* a = named<DungeonAction>({verb});
-        a->output = output;
-        a->parent = o;
-        o->actions.push_back(a);
-        return a;
-    }
-
     PlaySession session;
     DungeonObject* lamp = nullptr;
     DungeonRoom* cellar = nullptr;
@@ -129,7 +121,7 @@ TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
 
 TEST_F(Session, AVerbAndAnActionInOneLineBothRunEachWithItsTurn) {
     DungeonObject* chest = inRoom(container("chest", false));
-    actionOn(chest, "open", "The lid groans.")->needToHold = false;
+    action(chest, "open", "The lid groans.")->needToHold = false;
     start();
     session.handleLine("open chest");
     EXPECT_EQ(saidBy(), (Lines{">open chest", "You open the chest, it is empty.", "The lid groans."}));
@@ -138,12 +130,12 @@ TEST_F(Session, AVerbAndAnActionInOneLineBothRunEachWithItsTurn) {
 }
 
 TEST_F(Session, ActionKeysComeFromTopLevelCarriedAndRoomObjectsOnly) {
-    actionOn(lamp, "rub", "Glow.");
+    action(lamp, "rub", "Glow.");
     DungeonObject* box = carried(container("box", true));
     DungeonObject* coin = inside(box, object("coin"));
-    actionOn(coin, "flip", "Heads.");
+    action(coin, "flip", "Heads.");
     DungeonObject* statue = inRoom(object("statue"));
-    actionOn(statue, "Touch", "Cold.")->needToHold = false;
+    action(statue, "Touch", "Cold.")->needToHold = false;
     start();
     for (const char* line : {"rub lamp", "touch the statue", "flip coin"}) session.handleLine(line);
     EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin",
@@ -154,7 +146,7 @@ TEST_F(Session, ActionKeysComeFromTopLevelCarriedAndRoomObjectsOnly) {
 TEST_F(Session, AMoveBringsTheNewRoomsActionsIntoReach) {
     DungeonObject* lever = object("lever");
     cellar->objects.push_back(lever);
-    actionOn(lever, "pull", "Click.")->needToHold = false;
+    action(lever, "pull", "Click.")->needToHold = false;
     start();
     session.handleLine("pull lever");
     session.handleLine("down");

@@ -44,6 +44,13 @@ public:
         holder->ontops.push_back(o);
         return o;
     }
+    static DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
+        DungeonAction* a = named<DungeonAction>({verb});
+        a->output = output;
+        a->parent = owner;
+        owner->actions.push_back(a);
+        return a;
+    }
     DungeonExit* exitTo(DungeonRoom* from, const char* name, DungeonRoom* to) {
         DungeonExit* e = named<DungeonExit>({name});
         e->room = to;
