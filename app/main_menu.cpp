@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
 #include "play/enter.h"
@@ -25,6 +26,7 @@ constexpr int firstMenuRow = 5;
 }  // namespace
 
 void MainMenu::fillCommandMap() {
+    commands_["create"] = &MainMenu::handleCreate;
     commands_["exit"] = &MainMenu::handleExit;
     commands_["curses_resize"] = &MainMenu::handleCursesResize;
     commands_["save"] = &MainMenu::handleSave;
@@ -96,6 +98,12 @@ void MainMenu::handleExit(const WordList&) {
 
 void MainMenu::handleCursesResize(const WordList&) {
     adoptTerminalSize();
+    draw();
+}
+
+void MainMenu::handleCreate(const WordList&) {
+    deleteWindows();
+    editStartRoom();
     draw();
 }
 

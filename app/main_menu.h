@@ -33,6 +33,7 @@ private:
     void handleLine(WordList words);
     void runHandler(Handler handler, const WordList& words);
 
+    void handleCreate(const WordList& words);
     void handleExit(const WordList& words);
     void handleCursesResize(const WordList& words);
     void handleSave(const WordList& words);

@@ -1,7 +1,5 @@
 #include "world/registry.h"
 
-#include <unordered_set>
-
 std::vector<DungeonRoom*> rooms;
 std::vector<DungeonObject*> objects;
 std::vector<DungeonCreature*> creatures;
@@ -121,6 +119,11 @@ void forgetDoomed(DungeonEntity& e, const EntitySet& doomed) {
 }
 
 }  // namespace
+
+std::unordered_set<const DungeonEntity*> destroyedWith(DungeonEntity* entity) {
+    if (!entity) return {};
+    return collectDoomed(entity);
+}
 
 void destroyEntity(DungeonEntity* entity) {
     if (!entity) return;

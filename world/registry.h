@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "world/entity.h"
@@ -37,6 +38,9 @@ DungeonPlayer* startNewPlayer();
 // transforms, an action's targets, a trigger's objects, rooms and creatures)
 // are dropped without destroying their targets. Null does nothing.
 void destroyEntity(DungeonEntity* entity);
+
+// The entity and everything destroyEntity would destroy with it.
+std::unordered_set<const DungeonEntity*> destroyedWith(DungeonEntity* entity);
 
 // Frees every entity and the player and resets the globals to their start-up
 // values.

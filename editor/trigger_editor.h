@@ -1,0 +1,18 @@
+// Edits one trigger of an object: its type, output, held flag, magnitude and effects.
+#pragma once
+
+#include "ui/command_screen.h"
+#include "world/entity.h"
+
+class TriggerEditor : public CommandScreen {
+public:
+    void run(DungeonTrigger& trigger);
+
+private:
+    void draw() override;
+    void fillCommandMap() override;
+
+    std::string handleExit(const WordList& words);
+
+    DungeonTrigger* trigger_ = nullptr;
+};
