@@ -12,6 +12,7 @@ private:
     void draw() override;
     void fillCommandMap() override;
 
+    std::string handleAdd(const WordList& words);
     std::string handleExit(const WordList& words);
 
     DungeonAction* action_ = nullptr;

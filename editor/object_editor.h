@@ -12,6 +12,8 @@ private:
     void draw() override;
     void fillCommandMap() override;
 
+    std::string handleAdd(const WordList& words);
+    std::string handleEdit(const WordList& words);
     std::string handleExit(const WordList& words);
 
     DungeonObject* object_ = nullptr;
