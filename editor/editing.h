@@ -24,6 +24,10 @@ private:
 // an editor; false, and nothing changed, in that case.
 bool destroyUnlessOpen(DungeonEntity* entity);
 
+// The reply when a number field is given a word that does not begin with a
+// whole number that fits; the field keeps its value.
+inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";
+
 inline constexpr const char* openElsewhereReply = "That is open in another editor.";
 
 // The name shown for where an exit leads; an exit may lead nowhere yet.
