@@ -8,7 +8,7 @@
 
 #include "terminal_rig.h"
 
-namespace screen {
+namespace screentest {
 
 // Cells a UTF-8 text takes when every character is one cell wide.
 inline size_t cells(const std::string& text) {
@@ -57,4 +57,4 @@ inline void expectBody(const rig::ScreenSession& s, const std::vector<std::strin
 
 inline std::string messageLine(const rig::ScreenSession& s) { return s.row(s.rows() - 2); }
 
-}  // namespace screen
+}  // namespace screentest
