@@ -18,24 +18,19 @@ inline size_t cells(const std::string& text) {
 }
 
 // The text at (row, col), every cell of it in these colours and this weight.
+// Each character is taken to fill one cell.
 inline void expectStyled(const rig::ScreenSession& s, int row, int col, const std::string& text,
                          int foreground, int background, bool bold) {
-    const std::string shown = s.row(row);
-    std::string at;
-    int c = 0;
-    for (size_t i = 0; i < shown.size();) {
+    int c = col;
+    for (size_t i = 0; i < text.size(); ++c) {
         size_t len = 1;
-        while (i + len < shown.size() && (static_cast<unsigned char>(shown[i + len]) & 0xC0) == 0x80) ++len;
-        if (c >= col) at += shown.substr(i, len);
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        const rig::Cell cell = s.cell(row, c);
+        EXPECT_EQ(cell.text, text.substr(i, len)) << "row " << row << " col " << c << "\n" << s.screenDump();
+        EXPECT_EQ(cell.foreground, foreground) << "row " << row << " col " << c;
+        EXPECT_EQ(cell.background, background) << "row " << row << " col " << c;
+        EXPECT_EQ(cell.bold, bold) << "row " << row << " col " << c;
         i += len;
-        ++c;
-    }
-    EXPECT_EQ(at.substr(0, text.size()), text) << "row " << row << "\n" << s.screenDump();
-    for (int k = col; k < col + static_cast<int>(cells(text)); ++k) {
-        const rig::Cell cell = s.cell(row, k);
-        EXPECT_EQ(cell.foreground, foreground) << "row " << row << " col " << k;
-        EXPECT_EQ(cell.background, background) << "row " << row << " col " << k;
-        EXPECT_EQ(cell.bold, bold) << "row " << row << " col " << k;
     }
 }
 

@@ -1,0 +1,253 @@
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen_expect.h"
+#include "terminal_rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rig::Key;
+using rig::ScreenSession;
+
+const fs::path fixtures = fs::path(__FILE__).parent_path() / "play_fixtures";
+
+const std::vector<std::string> emptyStartRoom = {
+    "[Set](Name):Start Room", "[Edit](Desc):",        "[Set](Light)[T/F]:T",
+    "[Add/Del/Edit](Object):", "[Add/Del/Edit](Creature):", "[Add/Del/Edit](Exit):",
+    "[Go](Exit/Blank):",
+};
+
+// The castle's Great Hall in the room editor.
+void editCastle(ScreenSession& s) {
+    fs::copy_file(fixtures / "castle.json", s.dir() / "castle.json");
+    s.line("load castle");
+    s.line("create");
+}
+
+const std::vector<std::string> greatHall = {
+    "[Set](Name):Great Hall",  "[Edit](Desc):A vaulted hall.", "[Set](Light)[T/F]:T",
+    "[Add/Del/Edit](Object):", "  lamp",
+    "  chest",                 "[Add/Del/Edit](Creature):",   "[Add/Del/Edit](Exit):",
+    "  north \u00bb Armoury",   "  oak door \u00bb Armoury",    "[Go](Exit/Blank):",
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RoomEditorScreen, CreateOpensTheStartRoomAtTwoSizes) {
+    for (auto [rows, cols] : {std::pair{24, 80}, std::pair{30, 100}}) {
+        ScreenSession s(rows, cols);
+        s.line("create");
+        EXPECT_EQ(s.row(0), screentest::headerRow(cols, "Room", "Start Room"));
+        screentest::expectStyled(s, 0, 0, "Room", COLOR_WHITE, COLOR_RED, true);
+        screentest::expectStyled(s, 0, (cols - 10) / 2, "Start Room", COLOR_WHITE, COLOR_RED, true);
+        screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
+        screentest::expectBody(s, emptyStartRoom);
+        // The body keeps the terminal's plain colours.
+        EXPECT_FALSE(s.cell(1, 0).bold);
+        EXPECT_EQ(s.cell(1, 0).background, s.cell(rows - 2, 0).background);
+        EXPECT_EQ(screentest::messageLine(s), "");
+        EXPECT_EQ(s.row(rows - 1), ">");
+        EXPECT_EQ(s.cursor(), (rig::Position{rows - 1, 1}));
+    }
+}
+
+TEST(RoomEditorScreen, RepliesToLinesItCannotCarryOut) {
+    const struct {
+        const char* line;
+        const char* reply;
+    } cases[] = {
+        {"set", "What do you want to set?"},
+        {"set name", "Please supply the value directly in the command"},
+        {"set colour red", "I don't know how to set that"},
+        {"edit", "What do you want to edit?"},
+        {"edit name", "Please supply the value directly in the command"},
+        {"edit creature", "Which creature do you want to edit?"},
+        {"edit creature troll", "I don't see that here."},
+        {"edit exit", "Which exit do you want to edit?"},
+        {"edit exit north", "I don't see that here."},
+        {"edit colour", "I don't know how to edit that"},
+        {"add", "What do you want to add?"},
+        {"add object", "Provide name for the object"},
+        {"add Lamp", "Provide name for the Lamp"},
+        {"add colour red", "I don't know how to create that"},
+        {"del", "What do you want to delete?"},
+        {"del object", "Which object do you want to delete?"},
+        {"del creature", "Which creature do you want to delete?"},
+        {"del exit", "Which exit do you want to delete?"},
+        {"del object lamp", "I don't see that here."},
+        {"del colour red", "I don't know how to delete that"},
+        {"go north", "I don't see that here."},
+        {"dance", "What are you doing, dave?"},
+        {"page_left", "What are you doing, dave?"},
+    };
+    ScreenSession s(24, 80);
+    s.line("create");
+    for (const auto& c : cases) {
+        s.line(c.line);
+        EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
+        screentest::expectBody(s, emptyStartRoom);
+    }
+    // An empty line is ignored here, even after an unknown word.
+    s.line("dance");
+    s.press(Key::Enter);
+    EXPECT_EQ(screentest::messageLine(s), "What are you doing, dave?");
+    s.line("set name Hall");
+    s.press(Key::Enter);
+    EXPECT_EQ(screentest::messageLine(s), "");
+}
+
+TEST(RoomEditorScreen, SetChangesTheFieldsAndRedraws) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("set name Great Hall");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Great Hall"));
+    EXPECT_EQ(s.row(1), "[Set](Name):Great Hall");
+    s.line("EDIT NAME Grand Hall");
+    EXPECT_EQ(s.row(1), "[Set](Name):Grand Hall");
+    const struct {
+        const char* line;
+        const char* shown;
+    } lights[] = {
+        {"set light no", "F"}, {"set light yes", "T"}, {"set light 1", "F"}, {"set light T", "T"},
+        {"set light on", "F"}, {"set LIGHT true", "T"}, {"set light f yes", "F"},
+    };
+    for (const auto& l : lights) {
+        s.line(l.line);
+        EXPECT_EQ(s.row(3), std::string("[Set](Light)[T/F]:") + l.shown) << l.line;
+    }
+    const std::string sixty(60, 'x');
+    s.line("set desc " + sixty);
+    EXPECT_EQ(s.row(2), "[Edit](Desc):" + sixty);
+    s.line("set description " + sixty + "y");
+    EXPECT_EQ(s.row(2), "[Edit](Desc):" + sixty + "...");
+    // Only whole characters are kept.
+    s.line("set desc " + std::string(59, 'x') + "\u00e9\u00e9");
+    EXPECT_EQ(s.row(2), "[Edit](Desc):" + std::string(59, 'x') + "\u00e9...");
+    s.resize(24, 100);
+    EXPECT_EQ(s.row(2), "[Edit](Desc):" + std::string(59, 'x') + "\u00e9\u00e9");
+    EXPECT_EQ(screentest::messageLine(s), "");
+}
+
+TEST(RoomEditorScreen, AddedThingsAreListedAndDeletedOnesGoFromTheSaveToo) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("ADD Object rusty key");
+    s.line("exit");
+    s.line("add creature troll");
+    s.line("exit");
+    s.line("add exit north");
+    s.line("exit");  // leaves the room list without a destination
+    EXPECT_EQ(screentest::messageLine(s), "something has gone wrong.");
+    screentest::expectBody(s, {"[Set](Name):Start Room", "[Edit](Desc):", "[Set](Light)[T/F]:T",
+                           "[Add/Del/Edit](Object):", "  rusty key", "[Add/Del/Edit](Creature):", "  troll",
+                           "[Add/Del/Edit](Exit):", "  north \u00bb (nowhere)", "[Go](Exit/Blank):"});
+    s.line("go north");
+    EXPECT_EQ(screentest::messageLine(s), "That way leads nowhere.");
+    EXPECT_EQ(s.row(1), "[Set](Name):Start Room");
+
+    s.line("del object RUSTY KEY");
+    s.line("del creature troll");
+    EXPECT_EQ(screentest::messageLine(s), "");
+    screentest::expectBody(s, {"[Set](Name):Start Room", "[Edit](Desc):", "[Set](Light)[T/F]:T",
+                           "[Add/Del/Edit](Object):", "[Add/Del/Edit](Creature):", "[Add/Del/Edit](Exit):",
+                           "  north \u00bb (nowhere)", "[Go](Exit/Blank):"});
+    s.line("exit");
+    s.line("save w");
+    const std::string saved = readFile(s.dir() / "w.json");
+    EXPECT_EQ(saved.find("rusty key"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("troll"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"names\":[\"north\"]"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\"room\":"), std::string::npos) << "an exit to nowhere has no room member";
+}
+
+TEST(RoomEditorScreen, GoFollowsAnExitAndDeletingAnExitKeepsItsRoom) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    screentest::expectBody(s, greatHall);
+    s.line("go NORTH");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Armoury"));
+    screentest::expectBody(s, {"[Set](Name):Armoury", "[Edit](Desc):Racks of rusty swords.", "[Set](Light)[T/F]:T",
+                           "[Add/Del/Edit](Object):", "[Add/Del/Edit](Creature):", "[Add/Del/Edit](Exit):",
+                           "  south \u00bb Great Hall", "[Go](Exit/Blank):"});
+    s.line("go south");
+    s.line("del exit oak door");
+    s.line("del object chest");
+    screentest::expectBody(s, {"[Set](Name):Great Hall", "[Edit](Desc):A vaulted hall.", "[Set](Light)[T/F]:T",
+                           "[Add/Del/Edit](Object):", "  lamp", "[Add/Del/Edit](Creature):",
+                           "[Add/Del/Edit](Exit):", "  north \u00bb Armoury", "[Go](Exit/Blank):"});
+    s.line("go north");
+    EXPECT_EQ(s.row(1), "[Set](Name):Armoury");
+    s.line("exit");
+    s.line("save castle");
+    const std::string saved = readFile(s.dir() / "castle.json");
+    for (const char* gone : {"oak door", "chest", "coin"})
+        EXPECT_EQ(saved.find(gone), std::string::npos) << gone << " is still saved";
+    EXPECT_NE(saved.find("Armoury"), std::string::npos);
+}
+
+TEST(RoomEditorScreen, PageKeysScrollThePaneOneLineUntilTheLastLineShows) {
+    ScreenSession s(12, 80);  // a body of nine rows
+    editCastle(s);
+    for (int i = 0; i < 5; ++i) s.press(Key::PageDown);
+    // Eleven lines in nine rows: two steps show the last line.
+    screentest::expectBody(s, std::vector<std::string>(greatHall.begin() + 2, greatHall.end()));
+    s.press(Key::PageUp);
+    screentest::expectBody(s, std::vector<std::string>(greatHall.begin() + 1, greatHall.end() - 1));
+    // A change redraws at the same offset.
+    s.line("set light no");
+    EXPECT_EQ(s.row(2), "[Set](Light)[T/F]:F");
+    s.line("page_up");
+    s.line("page_up");
+    EXPECT_EQ(s.row(1), "[Set](Name):Great Hall");
+    EXPECT_EQ(screentest::messageLine(s), "");
+}
+
+TEST(RoomEditorScreen, ResizeRedrawsInFullAtTheNewSize) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("dance");
+    for (auto [rows, cols] : {std::pair{30, 100}, std::pair{10, 40}, std::pair{24, 80}}) {
+        s.resize(rows, cols);
+        EXPECT_EQ(s.row(0), screentest::headerRow(cols, "Room", "Great Hall")) << cols;
+        screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
+        EXPECT_EQ(s.row(1), greatHall[0]);
+        EXPECT_EQ(screentest::messageLine(s), "") << cols;
+        EXPECT_EQ(s.row(rows - 1), ">");
+    }
+    // Too small for the windows: nothing is drawn, and the editor still leaves.
+    s.resize(2, 80);
+    s.line("exit");
+    s.resize(24, 80);
+    EXPECT_EQ(s.row(5), "[Create] a Dungeon");
+}
+
+TEST(RoomEditorScreen, LeavingReturnsToTheMenuAndCreateReopensTheSameRoom) {
+    ScreenSession s(24, 80);
+    s.line("CREATE lots of words");
+    s.line("set name Cellar");
+    s.line("exit now");
+    EXPECT_EQ(s.row(0), "");
+    EXPECT_EQ(s.row(5), "[Create] a Dungeon");
+    EXPECT_EQ(s.row(22), "");
+    s.line("create");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cellar"));
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
+    s.line("save c");
+    EXPECT_EQ(s.row(22), "File written");
+    EXPECT_NE(readFile(s.dir() / "c.json").find("{\"uid\":0,\"names\":[\"Cellar\"]"), std::string::npos);
+}
+
+}  // namespace
