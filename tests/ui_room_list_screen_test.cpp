@@ -102,6 +102,7 @@ TEST(RoomListScreen, AddExitNamesTheExitInTheHeaderAtTwoSizes) {
     }
 }
 
+// A 5-digit uid widens the uid column so that it never runs into the name.
 TEST(RoomListScreen, RoomLinesShowThirtyCharactersAndOnlyExitsThatLeadSomewhere) {
     ScreenSession s(24, 80);
     editWorld(s,
@@ -115,12 +116,12 @@ TEST(RoomListScreen, RoomLinesShowThirtyCharactersAndOnlyExitsThatLeadSomewhere)
                "{\"uid\":12,\"parent\":0,\"names\":[\"trapdoor\"],\"room\":2}"});
     s.line("go");
     screentest::expectBody(s, {
-                                  "0    Hall ( ...)",
+                                  "0     Hall ( ...)",
                                   "       up \u00bb Tower",
                                   "       trapdoor \u00bb Crypt",
-                                  "1    Tower (Spiral stairs climb past windo ...)",
-                                  "2    Crypt (" + std::string(28, 'x') + "\u00e9\u00e9 ...)",
-                                  "12345Vault (100% dark ...)",
+                                  "1     Tower (Spiral stairs climb past windo ...)",
+                                  "2     Crypt (" + std::string(28, 'x') + "\u00e9\u00e9 ...)",
+                                  "12345 Vault (100% dark ...)",
                               });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/room_list_screen.h"
 
+#include <algorithm>
+
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/text_width.h"
@@ -13,7 +15,7 @@ const char* const separator = " \u00bb ";
 
 // A room line shows this much of the description, in characters.
 constexpr size_t descriptionShown = 30;
-constexpr size_t uidWidth = 5;
+constexpr size_t narrowestUidColumn = 5;
 
 // The first `count` characters of the text; a UTF-8 sequence is never cut.
 std::string firstCharacters(const std::string& text, size_t count) {
@@ -22,7 +24,14 @@ std::string firstCharacters(const std::string& text, size_t count) {
     return text.substr(0, end);
 }
 
-std::string roomLine(const DungeonRoom& room) {
+// Wide enough that the longest uid listed keeps a space before its name.
+size_t uidColumnWidth(const std::vector<DungeonRoom*>& rooms) {
+    size_t width = narrowestUidColumn;
+    for (const DungeonRoom* room : rooms) width = std::max(width, std::to_string(room->uid).size() + 1);
+    return width;
+}
+
+std::string roomLine(const DungeonRoom& room, size_t uidWidth) {
     std::string uid = std::to_string(room.uid);
     if (uid.size() < uidWidth) uid.resize(uidWidth, ' ');
     return uid + room.getName() + " (" + firstCharacters(room.description, descriptionShown) + " ...)";
@@ -52,8 +61,9 @@ void RoomListScreen::draw() {
     else
         drawTitleBar(windows.header, "Room List", choiceCrumb);
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    const size_t uidWidth = uidColumnWidth(rooms_);
     for (const DungeonRoom* room : rooms_) {
-        paneLines.push_back(roomLine(*room));
+        paneLines.push_back(roomLine(*room, uidWidth));
         for (const DungeonExit* exit : room->exits)
             if (exit && exit->room) paneLines.push_back("       " + exit->getName() + separator + exit->room->getName());
     }
