@@ -190,12 +190,17 @@ void ScreenSession::type(const std::string& text) {
     waitIdle();
 }
 
-void ScreenSession::press(Key key) {
+std::string ScreenSession::keyBytes(Key key) {
     vterm_keyboard_key(vt_, vtermKey(key), VTERM_MOD_NONE);
     char buffer[64];
     std::string bytes;
     size_t n;
     while ((n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    return bytes;
+}
+
+void ScreenSession::press(Key key) {
+    const std::string bytes = keyBytes(key);
     outputSinceInput_.clear();
     send(bytes);
     waitIdle();

@@ -66,6 +66,9 @@ public:
 
     void type(const std::string& text);
     void press(Key key);
+    // The bytes the terminal sends for the key in its current mode, so keys
+    // can be typed together with text in one input.
+    std::string keyBytes(Key key);
     // type(text), then Enter.
     void line(const std::string& text);
     void resize(int rows, int cols);
