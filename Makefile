@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench fuzz clean
+.PHONY: run build test bench fuzz soak clean
 
 build:
 	scripts/install-deps run
@@ -34,6 +34,16 @@ fuzz:
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/vorlenth_fuzz_load -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
 		-dict=tests/fuzz/load.dict -artifact_prefix=build-fuzz/ build-fuzz/corpus $(FUZZ_SEEDS)
+
+# Types SOAK_INPUTS random inputs, drawn from SOAK_SEED, into every screen of
+# the sanitized test build; a fault is reported with the inputs that replay it.
+SOAK_INPUTS ?= 20000
+SOAK_SEED ?= 1
+soak:
+	scripts/install-deps test
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORLENTH_SANITIZE=ON -DVORLENTH_TESTS=ON
+	cmake --build build-test -j $(JOBS) --target vorlenth_soak
+	cd build-test && tests/soak/vorlenth_soak --seed=$(SOAK_SEED) --inputs=$(SOAK_INPUTS)
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
