@@ -12,7 +12,17 @@ private:
     void draw() override;
     void fillCommandMap() override;
 
+    std::string handleAdd(const WordList& words);
+    std::string handleDel(const WordList& words);
+    std::string handleSet(const WordList& words);
+    std::string handleEdit(const WordList& words);
     std::string handleExit(const WordList& words);
+
+    std::string setMagnitude(const WordList& words);
+    std::string setType(const WordList& words);
+    std::string pickObject();
+    // The redraw that ends every command that went through.
+    std::string redrawn();
 
     DungeonEffect* effect_ = nullptr;
 };
