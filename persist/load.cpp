@@ -316,5 +316,7 @@ void loadCommand(const WordList& words, WINDOW* messageLine) {
         showMessage(messageLine, "Requires single filename to load");
         return;
     }
+    // A large world takes seconds to read; say what is going on meanwhile.
+    showMessage(messageLine, "Loading " + words[1] + ".json ...");
     showMessage(messageLine, loadWorld(words[1]).message);
 }

@@ -144,5 +144,7 @@ void saveCommand(const WordList& words, WINDOW* messageLine) {
         showMessage(messageLine, "Save to what filename?");
         return;
     }
+    // A large world takes seconds to write; say what is going on meanwhile.
+    if (startRoom) showMessage(messageLine, "Saving " + words[1] + ".json ...");
     showMessage(messageLine, saveWorld(words[1]).message);
 }

@@ -117,4 +117,27 @@ TEST(SaveLoadScreen, FailedLoadSaysWhyAndChangesNothing) {
     EXPECT_EQ(readFile(s.dir() / "broken.json"), "{\"rooms\":[{\"uid\":7},");
 }
 
+TEST(SaveLoadScreen, LongWorkIsAnnouncedBeforeItStarts) {
+    ScreenSession s(24, 80);
+    writeFile(s.dir() / "world.json", savedWorld);
+    s.line("load world");
+    EXPECT_NE(s.outputSinceInput().find("Loading world.json ..."), std::string::npos);
+    expectMessage(s, "");
+    s.line("save castle");
+    EXPECT_NE(s.outputSinceInput().find("Saving castle.json ..."), std::string::npos);
+    expectMessage(s, "File written");
+    s.line("load missing");
+    expectMessage(s, "Could not open missing.json: No such file or directory");
+}
+
+// The rig fails a test on any sanitizer report, leaks at exit included.
+TEST(SaveLoadScreen, MergeLoadsPlayAndReloadsLeaveNoLeakAtExit) {
+    ScreenSession s(24, 80);
+    writeFile(s.dir() / "world.json", savedWorld);
+    for (const char* line : {"load world", "load world", "enter", "take lamp", "exit", "load world", "create",
+                             "del object lamp", "exit", "load world", "exit"})
+        s.line(line);
+    EXPECT_EQ(s.waitExit(), 0);
+}
+
 }  // namespace

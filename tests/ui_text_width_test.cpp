@@ -53,4 +53,22 @@ TEST_F(TextWidth, CharacterBoundariesNeverSplitASequence) {
     }
 }
 
+TEST_F(TextWidth, DisplayTextTakesOneShownCellPerCountedCell) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Oak Chest", "Oak Chest"},
+        {"caf\u00e9 \u6f22", "caf\u00e9 \u6f22"},
+        {"a\xAA" "b", "a\u00ac" "b"},
+        {"t\u00eate \u00aa", "t\u00eate \u00aa"},
+        {"\xC3" "C", "\ufffd" "C"},
+        {"\xC0\xAF", "\ufffd\ufffd"},
+        {"\xED\xA0\x80", "\ufffd\ufffd\ufffd"},
+        {"a\tb\x01\x7F", "a b\ufffd\ufffd"},
+        {"100%s", "100%s"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(displayText(text), shown) << testing::PrintToString(text);
+        EXPECT_EQ(cellWidth(displayText(text)), cellWidth(text)) << testing::PrintToString(text);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Where the author pressed Enter in a description.
+constexpr unsigned char lineBreakByte = 0xAA;
+
 bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // Bytes a sequence with this lead byte has in all, or 0 for a byte that
@@ -17,17 +20,21 @@ size_t sequenceLength(char byte) {
     return 0;
 }
 
-// Length of the UTF-8 sequence that starts at `i` and its code point, or 0
-// when the bytes there are not a valid sequence.
+// Length of the well-formed UTF-8 sequence that starts at `i` and its code
+// point, or 0 when the bytes there are not one (overlong forms, surrogates and
+// code points past U+10FFFF are not).
 size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
     const size_t length = sequenceLength(text[i]);
     if (length == 0 || i + length > text.size()) return 0;
     static const unsigned char leadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     codePoint = static_cast<unsigned char>(text[i]) & leadMasks[length];
     for (size_t k = 1; k < length; ++k) {
         if (!isContinuation(text[i + k])) return 0;
         codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest[length] || codePoint > 0x10FFFF || surrogate) return 0;
     return length;
 }
 
@@ -73,4 +80,28 @@ bool characterUnfinished(const std::string& text, size_t offset) {
         if (!isContinuation(byte)) return sequenceLength(byte) > back;
     }
     return false;
+}
+
+std::string displayText(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t codePoint = 0;
+        const size_t length = decodeUtf8(text, i, codePoint);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (length > 1) {
+            shown.append(text, i, length);
+        } else if (byte == '\t') {
+            shown += ' ';
+        } else if (byte == lineBreakByte) {
+            shown += "\u00ac";
+        } else if (byte < 0x20 || byte == 0x7F || byte >= 0x80) {
+            shown += "\ufffd";
+        } else {
+            shown += static_cast<char>(byte);
+        }
+        i += length > 1 ? length : 1;
+    }
+    return shown;
 }

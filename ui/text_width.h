@@ -10,6 +10,11 @@
 // one cell on its own.
 size_t cellWidth(const std::string& text);
 
+// The text as the terminal can show it, one cell for every cell cellWidth
+// counts: a line-break byte outside any character becomes ¬, a tab a
+// space, and any other control or stray byte U+FFFD.
+std::string displayText(const std::string& text);
+
 // Byte offset just past the character that starts at `offset` (one byte on
 // for a byte that starts no valid sequence).
 size_t nextCharacter(const std::string& text, size_t offset);

@@ -1,5 +1,7 @@
 #include "ui/window.h"
 
+#include "ui/text_width.h"
+
 namespace {
 
 bool fitsTerminal(int rows, int cols, int y, int x) {
@@ -30,12 +32,12 @@ int windowCols(WINDOW* window) { return window == nullptr ? 0 : getmaxx(window);
 
 void writeAt(WINDOW* window, int row, int col, const std::string& text) {
     if (!insideWindow(window, row, col)) return;
-    mvwaddstr(window, row, col, text.c_str());
+    mvwaddstr(window, row, col, displayText(text).c_str());
 }
 
 void writeText(WINDOW* window, const std::string& text) {
     if (window == nullptr) return;
-    waddstr(window, text.c_str());
+    waddstr(window, displayText(text).c_str());
 }
 
 void putCell(WINDOW* window, int row, int col, chtype cell) {

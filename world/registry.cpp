@@ -13,6 +13,20 @@ DungeonRoom* startRoom = nullptr;
 int32_t nextUid = 0;
 DungeonPlayer* currentPlayer = nullptr;
 
+namespace {
+
+// The registries own every entity, so the world is freed when the process
+// ends however it ends. Defined after the registries, it is destroyed before
+// them.
+struct WorldOwner {
+    WorldOwner() = default;
+    WorldOwner(const WorldOwner&) = delete;
+    WorldOwner& operator=(const WorldOwner&) = delete;
+    ~WorldOwner() { clearWorld(); }
+} worldOwner;
+
+}  // namespace
+
 int32_t allocateUid() {
     int32_t uid = nextUid;
     nextUid = static_cast<int32_t>(static_cast<uint32_t>(nextUid) + 1u);

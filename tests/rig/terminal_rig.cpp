@@ -185,6 +185,7 @@ void ScreenSession::sendVtermOutput() {
 
 void ScreenSession::type(const std::string& text) {
     if (text.empty()) return;
+    outputSinceInput_.clear();
     send(text);
     waitIdle();
 }
@@ -195,6 +196,7 @@ void ScreenSession::press(Key key) {
     std::string bytes;
     size_t n;
     while ((n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    outputSinceInput_.clear();
     send(bytes);
     waitIdle();
 }
@@ -211,6 +213,7 @@ void ScreenSession::resize(int rows, int cols) {
     cols_ = cols;
     vterm_set_size(vt_, rows, cols);
     readsBeforeInput_ = readCalls();
+    outputSinceInput_.clear();
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(cols);
@@ -226,6 +229,7 @@ bool ScreenSession::pumpOutput(int waitMs) {
     ssize_t n;
     while ((n = read(master_, buffer, sizeof buffer)) > 0) {
         vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+        outputSinceInput_.append(buffer, static_cast<size_t>(n));
         any = true;
     }
     sendVtermOutput();

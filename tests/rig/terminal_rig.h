@@ -82,6 +82,9 @@ public:
     // number when a signal ended it). Fails the test when it does not end in
     // time or wrote to stderr.
     int waitExit();
+    // Every byte the program wrote to its terminal since the last input was
+    // sent: shows what was on the screen only for a moment.
+    const std::string& outputSinceInput() const { return outputSinceInput_; }
     // What the program wrote to stderr so far.
     std::string errorOutput() const;
 
@@ -112,6 +115,7 @@ private:
     int slave_ = -1;
     int status_ = -1;
     long readsBeforeInput_ = 0;
+    std::string outputSinceInput_;
     bool errorOutputChecked_ = false;
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
