@@ -167,10 +167,46 @@ TEST(EffectEditorScreen, SetObjectWithoutAChoiceRepliesOnThePickersScreen) {
     s.line("set object lamp");
     s.line("exit");  // leaves the picker
     EXPECT_EQ(screentest::messageLine(s), "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
-    EXPECT_NE(s.row(2), "[Set](Type):Transform") << "the editor is not redrawn";
+    // The editor is not redrawn: the picker's screen stays.
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
+    EXPECT_EQ(s.row(2), "1    egg");
     s.line("set type transform");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
     screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+}
+
+TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKeepsIt) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("add object lamp");  // uid 1
+    s.line("exit");
+    editNewEffect(s);  // egg 2, crack 3, effect 4
+    s.line("set type transform");
+    s.line("set object");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
+    EXPECT_EQ(s.row(2), "1    lamp");
+    s.line("1");
+    s.line("set object");
+    s.line("new Brass Key");
+    s.line("set object");
+    s.line("1");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Effect", "egg \u00bb crack \u00bb Transform"));
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  lamp",
+                               "  Brass Key", "  lamp"});
+    s.line("del object lamp");
+    s.line("del object lamp");
+    s.line("del object brass key");
+    EXPECT_EQ(screentest::messageLine(s), "");
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+
+    for (int i = 0; i < 3; ++i) s.line("exit");
+    EXPECT_EQ(s.row(5), "  lamp") << "the lamp still lies in the room\n" << s.screenDump();
+    EXPECT_EQ(s.row(6), "  egg");
+    s.line("exit");
+    s.line("save w");
+    const std::string saved = readFile(s.dir() / "w.json");
+    EXPECT_NE(saved.find("\"names\":[\"lamp\"]"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Brass Key"), std::string::npos) << "listed nowhere else, so destroyed";
 }
 
 TEST(EffectEditorScreen, ResizeRedrawsInFullAndExitReturnsToTheActionEditor) {
