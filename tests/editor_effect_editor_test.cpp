@@ -22,12 +22,13 @@ const std::string typeMenu = "| Heal | Damage | Attack | Transform | ";
 const std::string typeMenuRow = "| Heal | Damage | Attack | Transform |";
 
 // The effect editor on a new effect of the action crack of an egg lying in
-// the start room (uids: room 0, egg 1, crack 2, effect 3).
-void editNewEffect(ScreenSession& s) {
+// the start room (uids: room 0, egg 1, crack 2, effect 3), of the type named
+// or else the default.
+void editNewEffect(ScreenSession& s, const std::string& type = "") {
     s.line("create");
     s.line("add object egg");
     s.line("add action crack");
-    s.line("add effect transform");
+    s.line(type.empty() ? "add effect" : "add effect " + type);
 }
 
 std::string header(int cols, const std::string& type) {
@@ -128,8 +129,7 @@ TEST(EffectEditorScreen, TypeNamesInAnyCaseChooseWhichFieldsShow) {
 
 TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     ScreenSession s(24, 80);
-    editNewEffect(s);
-    s.line("set type transform");
+    editNewEffect(s, "transform");
     s.line("ADD Object chick");
     EXPECT_NE(s.row(0), header(80, "Transform")) << "the object editor has the screen";
     s.line("exit");
@@ -162,8 +162,7 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
 
 TEST(EffectEditorScreen, SetObjectWithoutAChoiceRepliesOnThePickersScreen) {
     ScreenSession s(24, 80);
-    editNewEffect(s);
-    s.line("set type transform");
+    editNewEffect(s, "transform");
     s.line("set object lamp");
     s.line("exit");  // leaves the picker
     EXPECT_EQ(screentest::messageLine(s), "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
@@ -180,8 +179,7 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     s.line("create");
     s.line("add object lamp");  // uid 1
     s.line("exit");
-    editNewEffect(s);  // egg 2, crack 3, effect 4
-    s.line("set type transform");
+    editNewEffect(s, "transform");  // egg 2, crack 3, effect 4
     s.line("set object");
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
     EXPECT_EQ(s.row(2), "1    lamp");
