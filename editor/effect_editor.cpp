@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/editing.h"
+#include "editor/effect_list.h"
 #include "editor/object_editor.h"
 #include "ui/color.h"
 #include "ui/draw.h"
@@ -103,13 +104,7 @@ std::string EffectEditor::setMagnitude(const WordList& words) {
 
 std::string EffectEditor::setType(const WordList& words) {
     if (words.size() < 3) return noValueReply;
-    const std::string wanted = toLowerCopy(joinWords(words, 2, ' '));
-    for (size_t i = 0; i < effectTypeNames.size(); ++i) {
-        if (toLowerCopy(effectTypeNames[i]) == wanted) {
-            effect_->type = static_cast<int32_t>(i);
-            break;
-        }
-    }
+    typeIndexOf(effectTypeNames, joinWords(words, 2, ' '), effect_->type);
     return redrawn();
 }
 
