@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/creature_editor.h"
 #include "editor/editing.h"
+#include "rig/headless_terminal.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
+#include "world/registry.h"
 
 namespace {
 
@@ -210,6 +213,23 @@ TEST(CreatureEditorScreen, ACreatureWhoseRoomWasNotInTheFileShowsAnEmptyFirstCru
                                "[Set](Alignment):-3"});
     s.line("set hitpoints 8");
     EXPECT_EQ(s.row(3), "[Set](Hitpoints):8");
+}
+
+// The rig's terminal shows curses' plain colours as white on black too, so
+// the colour the body is drawn in is read back from curses itself.
+TEST(CreatureEditorBody, IsDrawnWhiteOnBlack) {
+    rig::HeadlessTerminal terminal(24, 80);
+    clearWorld();
+    auto* troll = new DungeonCreature();
+    troll->addName("troll");
+    CreatureEditor().run(*troll);  // the keyboard is at end of file: it leaves at once
+    for (int col : {0, 20}) {
+        const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, col);
+        EXPECT_EQ(cell.foreground, COLOR_WHITE) << col;
+        EXPECT_EQ(cell.background, COLOR_BLACK) << col;
+    }
+    EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):troll");
+    clearWorld();
 }
 
 }  // namespace
