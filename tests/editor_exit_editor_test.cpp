@@ -250,17 +250,50 @@ TEST(ExitEditorScreen, AnExitToNowhereShowsItAndEditRoomStaysInTheRoom) {
     EXPECT_EQ(screentest::messageLine(s), "");
 }
 
-TEST(ExitEditorScreen, LeavingTheRoomListWithoutAChoiceKeepsTheDestination) {
+TEST(ExitEditorScreen, SetRoomChoosesTheDestinationInTheRoomList) {
     ScreenSession s(24, 80);
     editCastle(s);
     s.line("edit exit north");
     s.line("set room x");
+    EXPECT_EQ(s.row(0), screentest::breadcrumbRow(80, "Exit Room List", "Great Hall", "north", "[#/New](Name):"));
+    EXPECT_EQ(s.row(1), "0    Great Hall (A vaulted hall. ...)");
+    s.line("99");
+    EXPECT_EQ(screentest::messageLine(s), "Id not found");
     s.press(Key::Escape);  // leaves the room list, not the exit editor
     EXPECT_EQ(s.row(0), screentest::breadcrumbRow(80, "Exit", "Great Hall", "north", "Armoury"));
     screentest::expectBody(s, castleNorth);
     EXPECT_EQ(screentest::messageLine(s), "");
+
+    // Word 2 is needed but not used.
+    s.line("set ROOM 1");
+    s.line("0");
+    EXPECT_EQ(s.row(0), screentest::breadcrumbRow(80, "Exit", "Great Hall", "north", "Great Hall"));
+    EXPECT_EQ(s.row(3), "[Set/Edit](Room):Great Hall");
+    EXPECT_EQ(screentest::messageLine(s), "");
+
+    s.line("set room x");
+    s.line("new Wine Cellar");
+    EXPECT_EQ(s.row(0), screentest::breadcrumbRow(80, "Exit", "Great Hall", "north", "Wine Cellar"));
+    EXPECT_EQ(s.row(3), "[Set/Edit](Room):Wine Cellar");
     s.line("edit room");
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Armoury"));
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Wine Cellar"));
+    EXPECT_EQ(s.row(1), "[Set](Name):Wine Cellar");
+}
+
+TEST(ExitEditorScreen, AddExitOpensTheEditorOnTheChosenDestination) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("add exit down");
+    s.line("new Cellar");
+    EXPECT_EQ(s.row(0), screentest::breadcrumbRow(80, "Exit", "Start Room", "down", "Cellar"));
+    screentest::expectBody(s, {"[Add/Del/Set](Name):down", "[Set](TravelText):", "[Set/Edit](Room):Cellar",
+                               "[Set](Door)[T/F]:No"});
+    s.line("set traveltext You climb down.");
+    s.line("edit room");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cellar"));
+    s.line("go");
+    s.line("0");
+    EXPECT_EQ(s.row(7), "  down \u00bb Cellar");
 }
 
 TEST(ExitEditorScreen, ResizeRedrawsInFullAtTheNewSize) {
