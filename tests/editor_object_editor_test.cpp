@@ -343,25 +343,26 @@ TEST(ObjectEditorScreen, ActionsAndTriggersOpenTheirEditorsAndAreListed) {
     ScreenSession s(24, 80);
     editNewObject(s, "lamp");
     s.line("add action rub");
-    EXPECT_NE(s.row(0).substr(0, 6), "Object") << "the action editor is open";
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Action", crumbs("Start Room", "lamp", "rub")));
     s.line("exit");
     EXPECT_EQ(s.row(6), "[Add/Del/Edit](Action):");
     EXPECT_EQ(s.row(7), "  rub");
     s.line("add action light up");
     s.line("exit");
     s.line("edit action LIGHT UP");
-    EXPECT_NE(s.row(0).substr(0, 6), "Object");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Action", crumbs("Start Room", "lamp", "light up")));
     s.line("exit");
     s.line("del action rub");
     EXPECT_EQ(s.row(7), "  light up");
     EXPECT_EQ(s.row(8), "[Add/Del/Edit](Trigger):");
 
     s.line("add trigger now please");
-    EXPECT_NE(s.row(0).substr(0, 6), "Object") << "the trigger editor is open";
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Trigger", crumbs("Start Room", "lamp", "Proximity")));
+    s.line("set type age");
     s.line("exit");
-    EXPECT_EQ(s.row(9), "  Proximity");
+    EXPECT_EQ(s.row(9), "  Age");
     s.line("edit trigger 1");
-    EXPECT_NE(s.row(0).substr(0, 6), "Object");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Trigger", crumbs("Start Room", "lamp", "Age")));
     s.line("exit");
     s.line("del trigger 1");
     EXPECT_EQ(screentest::messageLine(s), "");
@@ -398,7 +399,7 @@ TEST(ObjectEditorScreen, TriggersAreReachedByTheirPlaceInTheList) {
         screentest::expectBody(s, benchLines({"Evil", "Age"}));
     }
     s.line("edit trigger 2");
-    EXPECT_NE(s.row(0).substr(0, 6), "Object");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Trigger", crumbs("Workshop", "bench", "Age")));
     s.line("exit");
     screentest::expectBody(s, benchLines({"Evil", "Age"}));
     s.line("del trigger 2");
