@@ -448,12 +448,11 @@ TEST(ObjectEditorScreen, PageKeysAndResizeRedrawThePane) {
         s.resize(rows, cols);
         expectHeader(s, "Start Room", "chest", "empty");
         screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
-        EXPECT_EQ(s.row(1), all[3]) << cols;
+        // Grown past the pane, the editor scrolls back so nothing is hidden.
+        EXPECT_EQ(s.row(1), all[0]) << cols;
         EXPECT_EQ(screentest::messageLine(s), "") << cols;
         EXPECT_EQ(s.row(rows - 1), ">");
     }
-    for (int i = 0; i < 3; ++i) s.press(Key::PageUp);
-    EXPECT_EQ(s.row(1), all[0]);
     // The description is cut to the width at hand.
     s.line("set desc " + std::string(65, 'd'));
     EXPECT_EQ(s.row(2), "[Edit](Desc):" + std::string(60, 'd') + "...");
