@@ -13,7 +13,15 @@ private:
     void fillCommandMap() override;
 
     std::string handleAdd(const WordList& words);
+    std::string handleDel(const WordList& words);
+    std::string handleSet(const WordList& words);
+    std::string handleEdit(const WordList& words);
     std::string handleExit(const WordList& words);
+
+    // Hands the terminal to the effect editor, then redraws.
+    std::string editEffect(DungeonEffect& effect);
+    // The redraw that ends every command that got as far as its field.
+    std::string redrawn();
 
     DungeonTrigger* trigger_ = nullptr;
 };

@@ -267,4 +267,19 @@ TEST_F(WorldModel, DestroyingSurvivesNullsLoopsAndSharing) {
     EXPECT_TRUE(keep->ontops.empty());
 }
 
+TEST_F(WorldModel, DestroyingAnActionKeepsWhatAFileLinkedAmongItsEffects) {
+    DungeonRoom* room = named<DungeonRoom>({"Hall"});
+    DungeonObject* lamp = object("lamp");
+    DungeonAction* rub = named<DungeonAction>({"rub"});
+    DungeonEffect* heal = new DungeonEffect();
+    room->objects = {lamp};
+    lamp->actions = {rub};
+    rub->effects = {lamp, heal, room};
+    destroyEntity(rub);
+    EXPECT_EQ(rooms, std::vector<DungeonRoom*>{room});
+    EXPECT_EQ(objects, std::vector<DungeonObject*>{lamp});
+    EXPECT_TRUE(effects.empty()) << "the action's own effect goes with it";
+    EXPECT_TRUE(lamp->actions.empty());
+}
+
 }  // namespace

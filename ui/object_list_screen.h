@@ -22,6 +22,11 @@ private:
     std::string handlePageDown(const WordList& words);
     std::string handleExit(const WordList& words);
 
+    // Entries that fit below the blank first body row, above the hint row.
+    size_t rowsForEntries() const;
+    // Whether an entry lies below the last list row.
+    bool moreBelow() const;
+
     std::vector<DungeonObject*> objects_;
     size_t firstShown_ = 0;
     DungeonObject* chosen_ = nullptr;

@@ -111,8 +111,12 @@ EntitySet collectDoomed(DungeonEntity* root) {
         DungeonEntity* e = pending.back();
         pending.pop_back();
         forEachHeldList(*e, [&](auto& list) {
-            for (DungeonEntity* held : list)
-                if (held && doomed.insert(held).second) pending.push_back(held);
+            for (DungeonEntity* held : list) {
+                // A file may link anything into an action's effects; only
+                // effects belong to it.
+                if (!held || (e->kind == KindAction && held->kind != KindEffect)) continue;
+                if (doomed.insert(held).second) pending.push_back(held);
+            }
         });
     }
     return doomed;

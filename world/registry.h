@@ -34,7 +34,7 @@ DungeonPlayer* startNewPlayer();
 // and `startRoom` that pointed at it, and frees it. What it holds goes with
 // it: a room's objects, creatures and exits; an object's contents, things on
 // top, actions and triggers; a creature's objects; an action's or trigger's
-// effects. Links that only point elsewhere (an exit's room, an effect's
+// effects (only the effects: a file may link other kinds there). Links that only point elsewhere (an exit's room, an effect's
 // transforms, an action's targets, a trigger's objects, rooms and creatures)
 // are dropped without destroying their targets. Null does nothing.
 void destroyEntity(DungeonEntity* entity);

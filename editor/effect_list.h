@@ -1,0 +1,37 @@
+// The effects of an action or a trigger as their editors list, number and
+// add them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/entity.h"
+
+// The effects shown, in order: null entries (uids a file could not match) are
+// skipped, and so are entries that are not effects, which a file can put into
+// an action's list.
+std::vector<DungeonEffect*> shownEffects(const std::vector<DungeonEntity*>& list);
+std::vector<DungeonEffect*> shownEffects(const std::vector<DungeonEffect*>& list);
+
+// The pane lines under the effect label: two spaces and the type name each.
+void addEffectLines(std::vector<std::string>& lines, const std::vector<DungeonEffect*>& shown);
+
+// The shown effect at the position the word gives, counting from 1; null when
+// the word is not all digits or no shown effect has that position.
+DungeonEffect* effectAtPosition(const std::vector<DungeonEffect*>& shown, const std::string& word);
+
+// The index of the first name equal to the text, letter case ignored; false
+// when none is.
+bool typeIndexOf(const std::vector<std::string>& names, const std::string& text, int32_t& index);
+
+// A new effect of the type the text names (the default type when it names
+// none), appended to the holder's list with the holder as its parent.
+template <class T>
+DungeonEffect& appendEffect(DungeonEntity& holder, std::vector<T*>& list, const std::string& typeText) {
+    auto* effect = new DungeonEffect();
+    typeIndexOf(effectTypeNames, typeText, effect->type);
+    list.push_back(effect);
+    effect->parent = &holder;
+    return *effect;
+}

@@ -1,0 +1,34 @@
+#include "ui/uid_choice.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/command_screen.h"
+
+bool isDecimalInteger(const std::string& word) {
+    size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    if (i == word.size()) return false;
+    return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(i), word.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class T>
+T* entryWithUid(const std::vector<T*>& entries, const std::string& word) {
+    int32_t uid = 0;
+    if (!leadingInteger(word, uid)) return nullptr;
+    for (T* entry : entries)
+        if (entry && entry->uid == uid) return entry;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> withoutNulls(std::vector<T*> entries) {
+    entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+    return entries;
+}
+
+template DungeonObject* entryWithUid(const std::vector<DungeonObject*>&, const std::string&);
+template DungeonRoom* entryWithUid(const std::vector<DungeonRoom*>&, const std::string&);
+template std::vector<DungeonObject*> withoutNulls(std::vector<DungeonObject*>);
+template std::vector<DungeonRoom*> withoutNulls(std::vector<DungeonRoom*>);
