@@ -139,4 +139,32 @@ TEST(TextEditorScreen, ALongTextScrollsToKeepTheCursorInView) {
     EXPECT_EQ(s.cursor(), (Position{1, 6}));
 }
 
+TEST(TextEditorScreen, EachEditorOpensItWithItsOwnHeadingAndKeepsTheText) {
+    const struct {
+        std::vector<std::string> reach;
+        const char* heading;
+        const char* title;
+    } editors[] = {
+        {{}, "Description For Room:Start Room", "Room"},
+        {{"add object lamp"}, "Editing Description For Object:lamp", "Object"},
+        {{"add creature troll"}, "Editing Description For Creature:troll", "Creature"},
+    };
+    for (const auto& editor : editors) {
+        ScreenSession s(24, 80);
+        s.line("create");
+        for (const std::string& line : editor.reach) s.line(line);
+        s.line("set desc Old");
+        s.line("edit desc");
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", editor.heading));
+        expectText(s, {"Old"});
+        // The cursor starts at the beginning; End stops on the last character.
+        s.press(Key::End);
+        s.press(Key::Right);
+        s.type(" and new");
+        s.press(Key::Escape);
+        EXPECT_EQ(s.row(0).substr(0, std::string(editor.title).size()), editor.title) << s.screenDump();
+        EXPECT_EQ(s.row(2), "[Edit](Desc):Old and new") << editor.title;
+    }
+}
+
 }  // namespace
