@@ -131,7 +131,10 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     ScreenSession s(24, 80);
     editNewEffect(s, "transform");
     s.line("ADD Object chick");
-    EXPECT_NE(s.row(0), header(80, "Transform")) << "the object editor has the screen";
+    // The new object belongs to the action that holds the effect.
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object", "crack \u00bb chick \u00bb empty"));
+    EXPECT_EQ(s.row(1), "[Add/Del/Set](Name):chick");
+    s.line("add name hatchling");
     s.line("exit");
     s.line("add object golden feather");
     s.line("exit");
@@ -139,10 +142,12 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     s.line("exit");
     screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick",
                                "  golden feather", ""});
-    s.line("edit object CHICK");
-    EXPECT_NE(s.row(0), header(80, "Transform"));
+    s.line("edit object HATCHLING");
+    EXPECT_EQ(s.row(1), "[Add/Del/Set](Name):chick,hatchling");
+    s.line("set durability 7");
     s.line("exit");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
+    EXPECT_EQ(screentest::messageLine(s), "");
     // Hidden by another type, still kept.
     s.line("set type attack");
     screentest::expectBody(s, {typeMenuRow, "[Set](Type):Attack"});
@@ -155,7 +160,10 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     s.line("save w");
     const std::string saved = readFile(s.dir() / "w.json");
     // The new objects belong to the action that holds the effect.
-    EXPECT_NE(saved.find("{\"uid\":4,\"parent\":2,\"names\":[\"chick\"]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("{\"uid\":4,\"parent\":2,\"names\":[\"chick\",\"hatchling\"],\"description\":\"\","
+                         "\"durability\":7"),
+              std::string::npos)
+        << saved;
     EXPECT_EQ(saved.find("feather"), std::string::npos) << "a deleted object goes from the world";
     EXPECT_NE(saved.find("\"transforms\":[4,6,]"), std::string::npos) << saved;
 }
@@ -205,6 +213,29 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     const std::string saved = readFile(s.dir() / "w.json");
     EXPECT_NE(saved.find("\"names\":[\"lamp\"]"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("Brass Key"), std::string::npos) << "listed nowhere else, so destroyed";
+}
+
+TEST(EffectEditorScreen, AnOwnerListedInItsOwnEffectIsNotDestroyedWhileItsEditorsAreOpen) {
+    ScreenSession s(24, 80);
+    editNewEffect(s, "transform");
+    s.line("set object");
+    s.line("1");  // the egg itself
+    s.line("edit object egg");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object", "Start Room \u00bb egg \u00bb empty"));
+    s.line("del action crack");
+    EXPECT_EQ(screentest::messageLine(s), openElsewhereReply);
+    s.line("exit");
+    EXPECT_EQ(s.row(0), header(80, "Transform"));
+    // Its own editor is still open under this one (the room lists it only
+    // once that closes), and destroying it would take this effect too.
+    s.line("del object egg");
+    EXPECT_EQ(screentest::messageLine(s), openElsewhereReply);
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  egg"});
+    s.line("exit");
+    s.line("exit");
+    s.line("exit");
+    EXPECT_EQ(s.row(4), "[Add/Del/Edit](Object):");
+    EXPECT_EQ(s.row(5), "  egg");
 }
 
 TEST(EffectEditorScreen, ResizeRedrawsInFullAndExitReturnsToTheActionEditor) {
