@@ -40,14 +40,15 @@ void EffectEditor::fillCommandMap() {
 void EffectEditor::draw() {
     beginDraw();
     const DungeonEntity* holder = effect_->parent;
-    drawBreadcrumbHeader(windows.header, 3, "Effect", nameOf(holder ? holder->parent : nullptr), nameOf(holder),
-                         effect_->getName());
+    drawBreadcrumbHeader(windows.header, 3, "Effect", nameOf(holder ? holder->parent : nullptr),
+                         nameOf(holder), effect_->getName());
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
     std::string menu = "| ";
     for (const std::string& name : effectTypeNames) menu += name + " | ";
     paneLines.push_back(menu);
     paneLines.push_back("[Set](Type):" + effect_->getName());
-    if (showsMagnitude(effect_->type)) paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(effect_->magnitude));
+    if (showsMagnitude(effect_->type))
+        paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(effect_->magnitude));
     if (effect_->type == EffectTransform) {
         paneLines.push_back("[Set/Add/Del/Edit](Object):");
         for (const DungeonObject* o : effect_->transforms)

@@ -154,7 +154,8 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     s.line("set type transform");
     s.line("del object golden feather");
     EXPECT_EQ(screentest::messageLine(s), "");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick", ""});
+    screentest::expectBody(s,
+                           {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick", ""});
 
     for (int i = 0; i < 4; ++i) s.line("exit");
     s.line("save w");
