@@ -88,4 +88,55 @@ TEST(EditorJourney, BuildTwoRoomsWithADoorSaveLoadAfreshAndPlay) {
     }
 }
 
+TEST(EditorJourney, GiveAnEggAndALampBehaviourThenPlayUntilTheEggHatches) {
+    ScreenSession builder(24, 80);
+    type(builder, {"create", "set name Henhouse", "add object egg"});
+    // The crack action turns the egg into a chick and a shell made here...
+    type(builder, {"add action crack", "set output The egg cracks open!", "set held no", "add effect transform",
+                   "add object chick", "set desc A fluffy chick.", "exit", "add object shell", "exit"});
+    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |", "[Set](Type):Transform",
+                                     "[Set/Add/Del/Edit](Object):", "  chick", "  shell"});
+    type(builder, {"exit", "exit"});
+    // ...and so does age: its trigger picks the same two by uid.
+    type(builder, {"add trigger", "set type AGE", "set magnitude 3", "set output The egg hatches!",
+                   "add effect transform", "set object", "4", "set object", "5"});
+    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |", "[Set](Type):Transform",
+                                     "[Set/Add/Del/Edit](Object):", "  chick", "  shell"});
+    type(builder, {"exit"});
+    screentest::expectBody(builder, {"[Set](Type):Age", "[Set](Output):The egg hatches!", "[Set](Held):Yes",
+                                     "[Set](Magnitude)[#]:3", "[Add/Del/Edit #](Effect):", "  Transform"});
+    type(builder, {"exit", "exit"});
+    type(builder, {"add object lamp", "set light yes", "add action rub", "set output You feel better.",
+                   "add effect heal", "set magnitude 10", "exit", "exit", "exit", "exit", "save henhouse"});
+    EXPECT_EQ(screentest::messageLine(builder), "File written");
+    const std::string saved = readFile(builder.dir() / "henhouse.json");
+    builder.line("exit");
+    EXPECT_EQ(builder.waitExit(), 0);
+
+    ScreenSession player(24, 80);
+    std::ofstream(player.dir() / "henhouse.json", std::ios::binary) << saved;
+    type(player, {"load henhouse", "save again"});
+    EXPECT_EQ(readFile(player.dir() / "again.json"), saved) << "a loaded world saves back byte for byte";
+    player.line("enter");
+    expectLogBottom(player, {"There is a lamp here.", "There is an egg here.", ""});
+    const struct {
+        const char* line;
+        const char* turns;
+        std::vector<std::string> newestFirst;
+    } steps[] = {
+        {"take lamp", "1", {"lamp taken.", ">take lamp"}},
+        {"rub the lamp", "2", {"You feel better.", ">rub the lamp"}},
+        {"drop lamp", "3", {"You drop the lamp.", ">drop lamp"}},
+        {"take lamp", "4", {"The egg hatches!", "lamp taken.", ">take lamp"}},
+        {"look", "4", {"There is a shell here.", "There is a chick here.", "", ">look"}},
+        {"examine chick", "4", {"A fluffy chick.", ">examine chick"}},
+        {"crack egg", "4", {"I don't understand...", ">crack egg"}},
+    };
+    for (const auto& step : steps) {
+        player.line(step.line);
+        EXPECT_EQ(player.row(0).substr(70), step.turns) << step.line;
+        expectLogBottom(player, step.newestFirst);
+    }
+}
+
 }  // namespace
