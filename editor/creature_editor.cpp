@@ -43,11 +43,6 @@ void CreatureEditor::draw() {
     refreshWindow(windows.body);
 }
 
-std::string CreatureEditor::redrawn() {
-    draw();
-    return "";
-}
-
 std::string CreatureEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return "What do you want to set?";
     if (words.size() < 3) return "Please supply the value directly in the command";
@@ -83,18 +78,16 @@ std::string CreatureEditor::handleEdit(const WordList& words) {
 std::string CreatureEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return "What do you want to add?";
     if (toLowerCopy(words[1]) != "name") return "I don't know how to add that";
-    if (words.size() < 3) return "Provide a name to add please.";
-    creature_->addName(joinWords(words, 2, ' '));
-    return redrawn();
+    const std::string reply = addNameFrom(words, *creature_);
+    return reply.empty() ? redrawn() : reply;
 }
 
 std::string CreatureEditor::handleDel(const WordList& words) {
     if (words.size() < 2) return "What do you want to delete?";
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return redrawn();
-    if (words.size() < 3) return "Provide a name to delete.";
-    if (!removeName(*creature_, joinWords(words, 2, ' '))) return "You can't.";
-    return redrawn();
+    const std::string reply = deleteNameFrom(words, *creature_);
+    return reply.empty() ? redrawn() : reply;
 }
 
 std::string CreatureEditor::handleExit(const WordList&) { return "exit"; }

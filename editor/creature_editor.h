@@ -18,8 +18,6 @@ private:
     std::string handleDel(const WordList& words);
     std::string handleExit(const WordList& words);
 
-    // The redraw that ends every successful command.
-    std::string redrawn();
 
     DungeonCreature* creature_ = nullptr;
 };

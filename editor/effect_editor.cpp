@@ -58,11 +58,6 @@ void EffectEditor::draw() {
     refreshWindow(windows.body);
 }
 
-std::string EffectEditor::redrawn() {
-    draw();
-    return "";
-}
-
 std::string EffectEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return "What do you want to add?";
     if (toLowerCopy(words[1]) == "object") {

@@ -21,8 +21,6 @@ private:
     std::string setMagnitude(const WordList& words);
     std::string setType(const WordList& words);
     std::string pickObject();
-    // The redraw that ends every command that went through.
-    std::string redrawn();
 
     DungeonEffect* effect_ = nullptr;
 };

@@ -63,11 +63,6 @@ void ExitEditor::handleReply(const std::string& reply) {
     }
 }
 
-std::string ExitEditor::redrawn() {
-    draw();
-    return "";
-}
-
 void ExitEditor::chooseDestination() {
     closeWindows();
     if (DungeonRoom* chosen = RoomListScreen().run(rooms, exit_)) exit_->room = chosen;
@@ -113,18 +108,16 @@ std::string ExitEditor::handleEdit(const WordList& words) {
 std::string ExitEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return "What do you want to add?";
     if (toLowerCopy(words[1]) != "name") return "I don't know how to add that";
-    if (words.size() < 3) return "Provide a name to add please.";
-    exit_->addName(joinWords(words, 2, ' '));
-    return redrawn();
+    const std::string reply = addNameFrom(words, *exit_);
+    return reply.empty() ? redrawn() : reply;
 }
 
 std::string ExitEditor::handleDel(const WordList& words) {
     if (words.size() < 2) return "What do you want to delete?";
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return redrawn();
-    if (words.size() < 3) return "Provide a name to delete.";
-    if (!removeName(*exit_, joinWords(words, 2, ' '))) return "You can't.";
-    return redrawn();
+    const std::string reply = deleteNameFrom(words, *exit_);
+    return reply.empty() ? redrawn() : reply;
 }
 
 std::string ExitEditor::handleExit(const WordList&) { return exitReply; }

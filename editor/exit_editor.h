@@ -24,8 +24,6 @@ private:
     std::string handleExit(const WordList& words);
 
     void chooseDestination();
-    // The redraw that ends every successful command.
-    std::string redrawn();
 
     DungeonExit* exit_ = nullptr;
     DungeonRoom* result_ = nullptr;

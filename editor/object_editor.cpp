@@ -90,11 +90,6 @@ void ObjectEditor::draw() {
 
 void ObjectEditor::openNested() { closeWindows(); }
 
-std::string ObjectEditor::redrawn() {
-    draw();
-    return "";
-}
-
 std::string ObjectEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return "What do you want to set?";
     if (words.size() < 3) return "Please supply the value directly in the command.";
@@ -168,9 +163,8 @@ std::string ObjectEditor::handleAdd(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "name") {
-        if (words.size() < 3) return "Provide a name to add please.";
-        object_->addName(name);
-        return redrawn();
+        const std::string reply = addNameFrom(words, *object_);
+        return reply.empty() ? redrawn() : reply;
     }
     if (kind == "action") {
         if (words.size() < 3) return "Provide a string to name the action.";
@@ -211,9 +205,8 @@ std::string ObjectEditor::handleDel(const WordList& words) {
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* doomed = nullptr;
     if (kind == "name") {
-        if (words.size() < 3) return "Provide a name to delete.";
-        if (!removeName(*object_, name)) return "You can't.";
-        return redrawn();
+        const std::string reply = deleteNameFrom(words, *object_);
+        return reply.empty() ? redrawn() : reply;
     }
     if (kind == "action") {
         if (words.size() < 3) return "Provide an alias to delete.";

@@ -28,8 +28,6 @@ private:
     DungeonTrigger* triggerAt(const WordList& words) const;
     // Leaves the terminal to a nested screen.
     void openNested();
-    // The redraw that ends every successful command.
-    std::string redrawn();
 
     DungeonObject* object_ = nullptr;
 };
