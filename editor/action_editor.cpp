@@ -39,11 +39,6 @@ void ActionEditor::draw() {
     refreshWindow(windows.body);
 }
 
-std::string ActionEditor::redrawn() {
-    draw();
-    return "";
-}
-
 std::string ActionEditor::editEffect(DungeonEffect& effect) {
     closeWindows();
     EffectEditor().run(effect);
@@ -55,8 +50,7 @@ std::string ActionEditor::handleAdd(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
     if (kind == "name") {
-        if (words.size() < 3) return "Provide a name to add please.";
-        action_->addName(text);
+        if (std::string reply = addNameFrom(words, *action_); !reply.empty()) return reply;
     } else if (kind == "effect") {
         return editEffect(appendEffect(*action_, action_->effects, text));
     }
@@ -67,8 +61,7 @@ std::string ActionEditor::handleDel(const WordList& words) {
     if (words.size() < 2) return "What do you want to delete?";
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") {
-        if (words.size() < 3) return "Provide a name to delete.";
-        if (!removeName(*action_, joinWords(words, 2, ' '))) return "You can't.";
+        if (std::string reply = deleteNameFrom(words, *action_); !reply.empty()) return reply;
     } else if (kind == "effect" && words.size() >= 3) {
         DungeonEffect* effect = effectAtPosition(shownEffects(action_->effects), words[2]);
         if (effect && !destroyUnlessOpen(effect)) return openElsewhereReply;

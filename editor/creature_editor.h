@@ -12,7 +12,12 @@ private:
     void draw() override;
     void fillCommandMap() override;
 
+    std::string handleEdit(const WordList& words);
+    std::string handleSet(const WordList& words);
+    std::string handleAdd(const WordList& words);
+    std::string handleDel(const WordList& words);
     std::string handleExit(const WordList& words);
+
 
     DungeonCreature* creature_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/words.h"
+#include "world/lookup.h"
 #include "world/registry.h"
 
 namespace {
@@ -39,3 +40,15 @@ std::string destinationName(const DungeonExit& exit) {
 std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getName() : std::string(); }
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
+
+std::string addNameFrom(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return "Provide a name to add please.";
+    entity.addName(joinWords(words, 2, ' '));
+    return "";
+}
+
+std::string deleteNameFrom(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return "Provide a name to delete.";
+    if (!removeName(entity, joinWords(words, 2, ' '))) return "You can't.";
+    return "";
+}

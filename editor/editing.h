@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/words.h"
 #include "world/entity.h"
 
 // Marks an entity as open in an editor for as long as the editor runs. A
@@ -35,6 +36,12 @@ std::string destinationName(const DungeonExit& exit);
 
 // The name of an entity that may be absent ("" then).
 std::string nameOf(const DungeonEntity* entity);
+
+// "add name NAME" and "del name NAME" of every editor of named things: the
+// reply when the line holds no name or the name cannot go, "" once the name
+// was added or removed.
+std::string addNameFrom(const WordList& words, DungeonEntity& entity);
+std::string deleteNameFrom(const WordList& words, DungeonEntity& entity);
 
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);

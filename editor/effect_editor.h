@@ -12,7 +12,15 @@ private:
     void draw() override;
     void fillCommandMap() override;
 
+    std::string handleAdd(const WordList& words);
+    std::string handleDel(const WordList& words);
+    std::string handleSet(const WordList& words);
+    std::string handleEdit(const WordList& words);
     std::string handleExit(const WordList& words);
+
+    std::string setMagnitude(const WordList& words);
+    std::string setType(const WordList& words);
+    std::string pickObject();
 
     DungeonEffect* effect_ = nullptr;
 };

@@ -17,7 +17,13 @@ private:
     void fillCommandMap() override;
     void handleReply(const std::string& reply) override;
 
+    std::string handleEdit(const WordList& words);
+    std::string handleSet(const WordList& words);
+    std::string handleAdd(const WordList& words);
+    std::string handleDel(const WordList& words);
     std::string handleExit(const WordList& words);
+
+    void chooseDestination();
 
     DungeonExit* exit_ = nullptr;
     DungeonRoom* result_ = nullptr;

@@ -29,8 +29,7 @@ private:
     void moveTo(DungeonRoom* room);
     // Leaves the terminal to a nested screen or to a full redraw.
     void closeScreen();
-    // The redraw that ends every successful command.
-    std::string redrawn();
+    std::string redrawn() override;
 
     DungeonRoom* room_ = nullptr;
 };

@@ -36,11 +36,6 @@ void TriggerEditor::draw() {
     refreshWindow(windows.body);
 }
 
-std::string TriggerEditor::redrawn() {
-    draw();
-    return "";
-}
-
 std::string TriggerEditor::editEffect(DungeonEffect& effect) {
     closeWindows();
     EffectEditor().run(effect);

@@ -20,8 +20,6 @@ private:
 
     // Hands the terminal to the effect editor, then redraws.
     std::string editEffect(DungeonEffect& effect);
-    // The redraw that ends every command that got as far as its field.
-    std::string redrawn();
 
     DungeonTrigger* trigger_ = nullptr;
 };

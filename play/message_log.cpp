@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cwchar>
-#include <iterator>
 
 #include "ui/color.h"
+#include "ui/text_width.h"
 #include "ui/window.h"
 
 namespace {
@@ -31,37 +31,6 @@ short colourOfLetter(char letter) {
 int byteAt(const std::string& text, size_t i) { return static_cast<unsigned char>(text[i]); }
 
 constexpr int replacementCharacter = 0xFFFD;
-
-// Length of the well-formed UTF-8 sequence of two or more bytes at i, with its
-// code point; 0 when there is none.
-size_t utf8SequenceAt(const std::string& text, size_t i, int& codePoint) {
-    struct Form {
-        int firstLead, lastLead, leadBits, minimum;
-        size_t length;
-    };
-    static constexpr Form forms[] = {
-        {0xC2, 0xDF, 0x1F, 0x80, 2},
-        {0xE0, 0xEF, 0x0F, 0x800, 3},
-        {0xF0, 0xF4, 0x07, 0x10000, 4},
-    };
-    const int lead = byteAt(text, i);
-    const auto form = std::find_if(std::begin(forms), std::end(forms), [lead](const Form& f) {
-        return lead >= f.firstLead && lead <= f.lastLead;
-    });
-    if (form == std::end(forms)) return 0;
-    const size_t length = form->length;
-    const int minimum = form->minimum;
-    codePoint = lead & form->leadBits;
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const int next = byteAt(text, i + k);
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
-    return length;
-}
 
 class MarkupParser {
 public:
@@ -105,13 +74,13 @@ private:
             look_.centred = false;
             return gather(i, lineBreakByte);
         }
-        int codePoint = 0;
-        if (const size_t length = utf8SequenceAt(message_, i, codePoint); length > 0) {
-            word_.push_back(cell(codePoint));
+        char32_t codePoint = 0;
+        if (const size_t length = decodeCharacter(message_, i, codePoint); length > 0) {
+            word_.push_back(cell(static_cast<int>(codePoint)));
             return i + length;
         }
         // A stray byte of no character still takes its one cell.
-        word_.push_back(cell(ch < 0x80 ? ch : replacementCharacter));
+        word_.push_back(cell(replacementCharacter));
         return i + 1;
     }
 

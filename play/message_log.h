@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-// Where the author pressed Enter in a description.
-constexpr int lineBreakByte = 0xAA;
+#include "ui/text_width.h"
 
 struct StyledCell {
     // A character code: text is read as UTF-8, one cell per character, and a

@@ -50,6 +50,15 @@ inline void expectBody(const rig::ScreenSession& s, const std::vector<std::strin
     }
 }
 
+// The header row of a screen whose centred text is the path crumb1 » crumb2 »
+// crumb3 (trailing blanks removed, as rows are read back).
+inline std::string breadcrumbRow(int cols, const std::string& title, const std::string& crumb1,
+                                 const std::string& crumb2, const std::string& crumb3) {
+    std::string row = headerRow(cols, title, crumb1 + " \u00bb " + crumb2 + " \u00bb " + crumb3);
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    return row;
+}
+
 inline std::string messageLine(const rig::ScreenSession& s) { return s.row(s.rows() - 2); }
 
 }  // namespace screentest

@@ -95,6 +95,10 @@ void CommandScreen::closeWindows() { deleteScreenWindows(windows); }
 void CommandScreen::drawPane() {
     clearWindow(windows.body);
     const size_t rows = static_cast<size_t>(windowRows(windows.body));
+    // After the pane shrank or the terminal grew, scroll back just far
+    // enough that the last line sits on the last row again.
+    if (rows > 0 && scrollOffset + rows > paneLines.size())
+        scrollOffset = paneLines.size() > rows ? paneLines.size() - rows : 0;
     for (size_t row = 0; row < rows; ++row) {
         const size_t index = scrollOffset + row;
         if (index >= paneLines.size()) break;

@@ -65,6 +65,13 @@ protected:
     // The loop ends after the current line.
     void close() { closing_ = true; }
 
+    // The full redraw that ends every command that changed something; its
+    // reply is the empty one.
+    virtual std::string redrawn() {
+        draw();
+        return "";
+    }
+
     void showMessage(const std::string& text);
 
     // The scrolling pane: the body shows the pane lines from the scroll

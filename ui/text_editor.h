@@ -1,10 +1,111 @@
-// The full-screen, word-wrapping editor for descriptions.
+// The full-screen, word-wrapping editor for descriptions, titled "Dungeon
+// Edit". It reads single keys until Escape; Enter stores the line-break byte.
 #pragma once
 
+#include <curses.h>
+
+#include <cstddef>
 #include <string>
+#include <vector>
+
+// A word (which may end with a line break), a run of spaces, or a line break
+// on its own, as byte offsets into the text.
+struct TextToken {
+    size_t start = 0;
+    size_t length = 0;
+    bool spaces = false;
+};
+
+std::vector<TextToken> splitTokens(const std::string& text);
+
+// One row of the laid-out text: the bytes of the text it holds, trailing
+// spaces and an ending line break included.
+struct VisualLine {
+    size_t start = 0;
+    size_t length = 0;
+};
+
+struct TextLayout {
+    // Never empty: an empty text has one empty line.
+    std::vector<VisualLine> lines;
+    // Where the character at the cursor position is shown, the column in
+    // cells. After the last character of a line that fills the width the
+    // column equals the width.
+    size_t cursorRow = 0;
+    size_t cursorColumn = 0;
+};
+
+// Lays the text out `columns` cells wide. Words are never split unless one
+// is wider than a whole line; a word that does not fit the rest of a line
+// starts the next, and so does a space that would fall past the last column.
+// A line break ends its line and takes one cell there.
+TextLayout layOutText(const std::string& text, size_t position, size_t columns);
 
 class TextEditor {
 public:
+    TextEditor() = default;
+    TextEditor(const TextEditor&) = delete;
+    TextEditor& operator=(const TextEditor&) = delete;
+    ~TextEditor();
+
     // Runs the editor on the text until Escape and returns the edited text.
     std::string edit(const std::string& heading, const std::string& text);
+
+    // The editing steps of edit, usable without a terminal.
+    // Starts on the text with the cursor before its first character.
+    void begin(const std::string& text);
+    // Lays the text out for an edit window of `rows` by `columns` cells and
+    // scrolls it so the cursor shows.
+    void layOut(size_t columns, size_t rows);
+    // Applies one key to the last layout; true once Escape ended the edit.
+    bool handleKey(int key);
+
+    const std::string& text() const { return text_; }
+    // Byte offset of the cursor in the text; always the start of a character
+    // or the end of the text.
+    size_t position() const { return position_; }
+    const TextLayout& layout() const { return layout_; }
+    // The row of the layout shown on the edit window's first row.
+    size_t firstShownRow() const { return firstShownRow_; }
+
+private:
+    void openWindows(bool refresh);
+    void closeWindows();
+    void draw();
+    int readKey();
+    // A resize reported by the library without KEY_RESIZE still redraws.
+    bool sizeChanged() const;
+
+    void insert(const std::string& bytes);
+    void insertTyped(int key);
+    void backspace();
+    void deleteAtCursor();
+    void keepCharactersApart(size_t seam);
+    void toLineStart();
+    void toLineEnd();
+    void toLineAbove();
+    void toLineBelow();
+    // The character of the line that covers the cell `column`, or the line's
+    // last character when the line is narrower.
+    size_t characterAtColumn(const VisualLine& line, size_t column) const;
+    // The cell the terminal cursor stands on: after a line that fills the
+    // width, the first cell of the row below.
+    size_t shownCursorRow() const;
+    size_t shownCursorColumn() const;
+
+    size_t position_ = 0;
+    std::string text_;
+    bool done_ = false;
+    WINDOW* header_ = nullptr;
+    WINDOW* editWindow_ = nullptr;
+    std::string heading_;
+    TextLayout layout_;
+    size_t columns_ = 0;
+    size_t firstShownRow_ = 0;
+    // The first bytes of a UTF-8 character being typed, which arrive as keys
+    // of their own; the character goes into the text once it is complete.
+    std::string pending_;
+    // The terminal size the windows were made for.
+    int windowLines_ = 0;
+    int windowCols_ = 0;
 };

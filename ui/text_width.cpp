@@ -4,9 +4,6 @@
 
 namespace {
 
-// Where the author pressed Enter in a description.
-constexpr unsigned char lineBreakByte = 0xAA;
-
 bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // Bytes a sequence with this lead byte has in all, or 0 for a byte that
@@ -20,10 +17,16 @@ size_t sequenceLength(char byte) {
     return 0;
 }
 
-// Length of the well-formed UTF-8 sequence that starts at `i` and its code
-// point, or 0 when the bytes there are not one (overlong forms, surrogates and
-// code points past U+10FFFF are not).
-size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
+size_t cellsOf(char32_t codePoint) {
+    // Unknown to the locale (or a control character): assume one cell.
+    const int width = wcwidth(static_cast<wchar_t>(codePoint));
+    return width < 0 ? 1 : static_cast<size_t>(width);
+}
+
+}  // namespace
+
+size_t decodeCharacter(const std::string& text, size_t i, char32_t& codePoint) {
+    if (i >= text.size()) return 0;
     const size_t length = sequenceLength(text[i]);
     if (length == 0 || i + length > text.size()) return 0;
     static const unsigned char leadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -38,20 +41,12 @@ size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
     return length;
 }
 
-size_t cellsOf(char32_t codePoint) {
-    // Unknown to the locale (or a control character): assume one cell.
-    const int width = wcwidth(static_cast<wchar_t>(codePoint));
-    return width < 0 ? 1 : static_cast<size_t>(width);
-}
-
-}  // namespace
-
 size_t cellWidth(const std::string& text) {
     size_t cells = 0;
     size_t i = 0;
     while (i < text.size()) {
         char32_t codePoint = 0;
-        const size_t length = decodeUtf8(text, i, codePoint);
+        const size_t length = decodeCharacter(text, i, codePoint);
         cells += length == 0 ? 1 : cellsOf(codePoint);
         i += length == 0 ? 1 : length;
     }
@@ -61,7 +56,7 @@ size_t cellWidth(const std::string& text) {
 size_t nextCharacter(const std::string& text, size_t offset) {
     if (offset >= text.size()) return text.size();
     char32_t ignored = 0;
-    const size_t length = decodeUtf8(text, offset, ignored);
+    const size_t length = decodeCharacter(text, offset, ignored);
     return offset + (length == 0 ? 1 : length);
 }
 
@@ -88,7 +83,7 @@ std::string displayText(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         char32_t codePoint = 0;
-        const size_t length = decodeUtf8(text, i, codePoint);
+        const size_t length = decodeCharacter(text, i, codePoint);
         const auto byte = static_cast<unsigned char>(text[i]);
         if (length > 1) {
             shown.append(text, i, length);

@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <string>
 
+// Where the author pressed Enter in a description. It breaks the line only as
+// a character of its own: inside a UTF-8 character (the second byte of "ê" or
+// "ª") it is part of that character.
+constexpr int lineBreakByte = 0xAA;
+
 // Cells the UTF-8 text takes: one per character (as the locale counts wide and
 // combining ones); a byte that is not part of a valid sequence counts as
 // one cell on its own.
@@ -14,6 +19,11 @@ size_t cellWidth(const std::string& text);
 // counts: a line-break byte outside any character becomes ¬, a tab a
 // space, and any other control or stray byte U+FFFD.
 std::string displayText(const std::string& text);
+
+// Length of the well-formed UTF-8 character at `offset` with its code point,
+// or 0 when the bytes there start none (overlong forms, surrogates and code
+// points past U+10FFFF do not).
+size_t decodeCharacter(const std::string& text, size_t offset, char32_t& codePoint);
 
 // Byte offset just past the character that starts at `offset` (one byte on
 // for a byte that starts no valid sequence).

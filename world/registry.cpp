@@ -162,6 +162,23 @@ void destroyEntity(DungeonEntity* entity) {
     for (const DungeonEntity* e : doomed) delete e;
 }
 
+bool listedOutside(DungeonEntity* entity) {
+    if (!entity) return false;
+    const EntitySet doomed = collectDoomed(entity);
+    const auto listsDoomed = [&](DungeonEntity& e) {
+        if (doomed.count(&e)) return false;
+        bool found = false;
+        forEachList(e, [&](const auto& list) {
+            for (const DungeonEntity* listed : list)
+                if (listed && doomed.count(listed)) found = true;
+        });
+        return found;
+    };
+    for (DungeonEntity* e : entities)
+        if (e && listsDoomed(*e)) return true;
+    return currentPlayer && listsDoomed(*currentPlayer);
+}
+
 void clearWorld() {
     for (DungeonEntity* e : entities) delete e;
     rooms.clear();

@@ -42,6 +42,12 @@ void destroyEntity(DungeonEntity* entity);
 // The entity and everything destroyEntity would destroy with it.
 std::unordered_set<const DungeonEntity*> destroyedWith(DungeonEntity* entity);
 
+// True when a list of something that would outlive destroyEntity(entity) (any
+// other entity's lists, or the current player's inventory) still refers to
+// the entity or to anything that would be destroyed with it. Scans the whole
+// world; an editor asks before destroying what may also be in use elsewhere.
+bool listedOutside(DungeonEntity* entity);
+
 // Frees every entity and the player and resets the globals to their start-up
 // values.
 void clearWorld();

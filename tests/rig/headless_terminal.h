@@ -1,5 +1,6 @@
 // A curses screen that draws into /dev/null, for tests of drawing logic that
 // read window contents back with curses itself instead of through a terminal.
+// Its keyboard gives the keys passed in, then nothing more (end of file).
 #pragma once
 
 #include <curses.h>
@@ -14,10 +15,13 @@ namespace rig {
 
 class HeadlessTerminal {
 public:
-    HeadlessTerminal(int rows, int cols) {
+    HeadlessTerminal(int rows, int cols, const std::string& keys = {}) {
         std::setlocale(LC_ALL, "C.UTF-8");
         out_ = std::fopen("/dev/null", "w");
-        in_ = std::fopen("/dev/null", "r");
+        in_ = std::tmpfile();
+        if (in_ == nullptr) throw std::runtime_error("no keyboard file");
+        std::fwrite(keys.data(), 1, keys.size(), in_);
+        std::rewind(in_);
         screen_ = newterm("xterm-256color", out_, in_);
         if (screen_ == nullptr) throw std::runtime_error("newterm failed");
         start_color();
