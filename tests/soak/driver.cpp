@@ -19,6 +19,8 @@ const std::pair<const char*, Screen> headerTitles[] = {
     {"Effect", Screen::Effect},          {"Vorlenth", Screen::Play},
 };
 const char* const menuLine = "[Create] a Dungeon";
+// What the screens show when a command failed on an exception.
+const char* const internalErrorReply = "Something went wrong.";
 constexpr size_t namesKept = 20;
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -34,9 +36,10 @@ std::string before(const std::string& text, const std::string& separator) {
 }
 
 Screen screenOf(const rig::ScreenSession& session) {
+    // On a narrow terminal the centred text may run into the title's end.
     const std::string header = session.row(0);
     for (const auto& [title, screen] : headerTitles)
-        if (header == title || startsWith(header, std::string(title) + " ")) return screen;
+        if (startsWith(header, title)) return screen;
     for (int r = 0; r < session.rows(); ++r)
         if (startsWith(session.row(r), menuLine)) return Screen::Menu;
     return Screen::Unknown;
@@ -121,6 +124,8 @@ std::optional<Finding> Driver::check(const std::string& input, const View& befor
     const std::string errors = session_->errorOutput();
     if (!errors.empty()) return fail("it wrote to stderr:\n" + errors);
     if (!ended) {
+        if (session_->row(session_->rows() - 2) == internalErrorReply)
+            return fail(std::string("a command failed inside the program: \"") + internalErrorReply + "\"");
         view_ = readView(*session_);
         return std::nullopt;
     }

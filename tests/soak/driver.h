@@ -1,6 +1,7 @@
 // Drives the real program through the screen rig one input at a time and
 // checks after each input that it did not crash, hang, write to stderr (a
-// sanitizer report) or end other than through "exit" at the main menu.
+// sanitizer report), end other than through "exit" at the main menu, or
+// report a command that failed on an exception.
 #pragma once
 
 #include <filesystem>

@@ -27,6 +27,9 @@ const Phrases roomPhrases = {
     "add", "add object", "add {name}", "add colour {new}", "del object {name}", "del creature {name}",
     "del exit {name}", "del", "del object", "del colour {name}", "go", "go {name}", "GO {name}", "exit",
     "exit now", "page_down", "page_up",
+    // The creature and exit editors are reached only from here.
+    "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
+    "add creature {new}", "add exit {new}",
 };
 
 const Phrases objectPhrases = {
@@ -123,9 +126,10 @@ const char* const wrongNames[] = {
     "nothing", "zz", "Lamp", "the lamp", "lamp lamp", "", " ", "a", "12a", "%s%n%x",
     "*bold* #rred", "\u00dcn\u00efc\u00f8d\u00e9 \u2603", "\xaa", "null",
 };
-const char* const freshNames[] = {
+const std::string freshNames[] = {
     "lamp", "Brass Key", "rusty key", "chick", "\u00f6l lamp", "*shiny* #gorb", "%n%n%n", "north",
     "~r`x`", "a b c d e f", "Proximity", "Exit", "Room", "\xc3\xa9\xaa\xe2\x82\xac", "0", "-1",
+    std::string("nul\0byte", 8), "tab\there", "\x01\x02\x1f",
 };
 const char* const numbers[] = {
     "0", "1", "3", "-2", "25", "-10", "12kg", "40hp", "5x", "+7", "-", "+", "007", "2147483647",
@@ -253,7 +257,16 @@ std::string Generator::name(const View& view) {
 }
 
 std::string Generator::newName() {
-    std::string made = chance(70) ? std::string(pick(freshNames)) : junkWord(1 + below(12));
+    std::string made;
+    const uint64_t roll = below(100);
+    if (roll < 65) {
+        made = pick(freshNames);
+    } else if (roll < 90) {
+        made = junkWord(1 + below(12));
+    } else {
+        // Wider than most terminals: headers centre it past their own width.
+        for (uint64_t n = 60 + below(130); n > 0; --n) made += static_cast<char>('a' + below(26));
+    }
     if (madeNames_.size() < 40)
         madeNames_.push_back(made);
     else
@@ -361,7 +374,8 @@ std::string Generator::junk() {
 
 std::string Generator::junkWord(size_t length) {
     std::string word;
-    // Any byte but the space, the controls and DEL, which would cut or edit the line.
+    // A printable first byte, then bytes above 0x7f, mostly broken UTF-8: never
+    // a space, control or DEL, which would cut or edit the line.
     for (size_t i = 0; i < length; ++i) word += static_cast<char>(0x80 + below(0x80));
     word[0] = static_cast<char>('!' + below(94));
     return word;
