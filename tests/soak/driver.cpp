@@ -138,6 +138,15 @@ std::optional<Finding> Driver::check(const std::string& input, const View& befor
     return std::nullopt;
 }
 
+std::optional<Finding> Driver::stop() {
+    // Deeper than any nesting of screens the soak reaches.
+    constexpr int escapesAllowed = 40;
+    for (int i = 0; i < escapesAllowed && running(); ++i)
+        if (auto finding = send(keyInput(rig::Key::Escape))) return finding;
+    if (running()) return fail("it did not end after " + std::to_string(escapesAllowed) + " Escapes");
+    return std::nullopt;
+}
+
 Finding Driver::fail(const std::string& what) {
     Finding finding{what, session_ ? session_->screenDump() : "", sinceStart_};
     session_.reset();
@@ -151,7 +160,7 @@ std::optional<Finding> replay(const std::vector<std::string>& inputs) {
             if (auto finding = driver.start()) return finding;
         if (auto finding = driver.send(input)) return finding;
     }
-    return std::nullopt;
+    return driver.stop();
 }
 
 }  // namespace soak

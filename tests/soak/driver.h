@@ -40,6 +40,9 @@ public:
     // Sends one input to the running program. After a finding, or once the
     // program has ended, it is no longer running.
     std::optional<Finding> send(const std::string& input);
+    // Leaves every screen with Escape, so that the program ends through the
+    // main menu and LeakSanitizer looks at what it still holds.
+    std::optional<Finding> stop();
 
     const View& view() const { return view_; }
     int starts() const { return starts_; }

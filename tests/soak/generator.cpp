@@ -340,7 +340,10 @@ std::string Generator::resize(const View& view) {
         const Size& size = pick(sizes);
         return resizeInput(size.rows, size.cols);
     }
-    return resizeInput(2 + static_cast<int>(below(59)), 1 + static_cast<int>(below(200)));
+    // Drawn one after the other: the order of function arguments is unspecified.
+    const int rows = 2 + static_cast<int>(below(59));
+    const int cols = 1 + static_cast<int>(below(200));
+    return resizeInput(rows, cols);
 }
 
 std::string Generator::junk() {

@@ -55,7 +55,7 @@ void report(const soak::Finding& finding, long inputNumber) {
     for (const std::string& input : finding.inputs) out << soak::quoted(input) << ",\n";
     const size_t shown = std::min(finding.inputs.size(), inputsShown);
     std::ostringstream text;
-    text << "FAULT in the " << runName() << " at input " << inputNumber << ": " << finding.what << "\n"
+    text << "FAULT (" << runName() << ") at input " << inputNumber << ": " << finding.what << "\n"
          << "screen:\n" << finding.screen
          << "the last " << shown << " of the " << finding.inputs.size()
          << " inputs since the program started:\n";
@@ -110,6 +110,11 @@ TEST(Soak, RandomInputThroughEveryScreen) {
             report(*finding, sent);
         }
     }
+    if (findings < findingsPerRun && driver.running())
+        if (auto finding = driver.stop()) {
+            ++findings;
+            report(*finding, sent);
+        }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("soak seed %llu: %ld inputs, %d program starts, %.1f s, %.0f inputs/s, %d faults\n",
                 static_cast<unsigned long long>(options.seed), sent, driver.starts(), seconds,
