@@ -137,7 +137,7 @@ int openThing(PlayState& state, const std::string& phrase) {
         state.say("You open the " + o->getName() + ", it is empty.");
     } else {
         state.say("You open the " + o->getName() + ", inside you see");
-        listObjects(state, o->contents, 0);
+        listObjects(state, o->contents, 0, o);
     }
     return 1;
 }

@@ -111,6 +111,34 @@ TEST_F(Lookup, GatheringListsEachLevelThenDescendsIntoEveryContainer) {
               (std::vector<DungeonObject*>{n.table, n.chest, n.box, n.safe, n.key, n.gem}));
 }
 
+TEST_F(Lookup, GatheringWalksRepeatsInFullAndCutsOnlyLoops) {
+    DungeonObject* box = container("box", false);
+    DungeonObject* coin = object("coin");
+    box->contents = {coin};
+    // The same box twice, as repeated transforms leave it: both bring the coin.
+    EXPECT_EQ(gatherObjects({box, box}), (std::vector<DungeonObject*>{box, box, coin, coin}));
+    // Shared between two containers: gathered under each.
+    DungeonObject* bag = container("bag", true);
+    bag->contents = {box};
+    EXPECT_EQ(gatherObjects({bag, box}), (std::vector<DungeonObject*>{bag, box, box, coin, coin}));
+}
+
+TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
+    // Each box holds the next one twice: 2^40 entries if walked in full.
+    DungeonObject* top = container("box", true);
+    DungeonObject* last = top;
+    for (int i = 0; i < 40; ++i) {
+        DungeonObject* next = container("box", true);
+        last->contents = {next, next};
+        last = next;
+    }
+    std::vector<DungeonObject*> room{top};
+    EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
+    const size_t gathered = gatherObjects(room).size();
+    EXPECT_GE(gathered, maxWalkEntries);
+    EXPECT_LE(gathered, maxWalkEntries + 2);
+}
+
 TEST_F(Lookup, HoldingListIsFoundInClosedContainersToo) {
     Nest n;
     EXPECT_EQ(findHoldingList(n.room, n.gem), &n.safe->contents);

@@ -194,6 +194,24 @@ TEST_F(Verbs, InventoryListsCarriedObjectsWithOpenContents) {
                              "  an apple"}));
 }
 
+TEST_F(Verbs, ListingsShowRepeatsInFullButNeverTheOpenedBoxInsideItself) {
+    DungeonObject* bag = carried(container("bag", true));
+    inside(bag, object("coin"));
+    player->inventory.push_back(bag);
+    showInventory(state, "");
+    EXPECT_EQ(said(), (Lines{"You are carrying", "  a bag which contains ", "    a coin", "  a bag which contains ",
+                             "    a coin"}));
+
+    DungeonObject* box = inRoom(container("box", false));
+    DungeonObject* pouch = inside(box, container("pouch", true));
+    inside(pouch, object("gem"));
+    box->contents.push_back(pouch);
+    box->contents.push_back(box);
+    EXPECT_EQ(openThing(state, "box"), 1);
+    EXPECT_EQ(said(), (Lines{"You open the box, inside you see", "  a pouch which contains ", "    a gem",
+                             "  a pouch which contains ", "    a gem", "  a box"}));
+}
+
 TEST_F(Verbs, NullEntriesNeverBreakAVerb) {
     room->objects = {nullptr};
     room->exits = {nullptr};

@@ -37,30 +37,44 @@ namespace {
 
 using ObjectList = std::vector<DungeonObject*>;
 
-// A list being walked and the position of the next entry to look at.
+// A list being walked, the position of the next entry to look at, and the
+// container whose contents it is (null for the list the walk started from).
 struct Frame {
     ObjectList* list;
     size_t next;
+    const DungeonObject* container;
 };
 
-// Walks the containers below `root` depth first, in list order, offering each
-// container's contents to `enter` once; `enter` returns true to stop. Only
-// open containers are entered when `openOnly` is set.
+// How a walk treats a container it meets again.
+enum class Repeats {
+    // Enter it once: a search that found nothing in it the first time would
+    // find nothing there again.
+    EnterOnce,
+    // Enter it at every occurrence, except where it is its own ancestor on the
+    // path being walked: that is where a containment loop would begin.
+    EnterEach,
+};
+
+// Walks the containers below `root` depth first, in list order, offering a
+// container's contents to `enter` before walking into them; `enter` returns
+// true to stop. Only open containers are entered when `openOnly` is set.
 template <class Enter>
-void walkContainers(ObjectList& root, bool openOnly, Enter&& enter) {
-    std::unordered_set<const DungeonObject*> expanded;
-    std::vector<Frame> stack{{&root, 0}};
+void walkContainers(ObjectList& root, bool openOnly, Repeats repeats, Enter&& enter) {
+    std::unordered_set<const DungeonObject*> entered;
+    std::vector<Frame> stack{{&root, 0, nullptr}};
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next == top.list->size()) {
+            // Leaving a container takes it off the path.
+            if (repeats == Repeats::EnterEach && top.container) entered.erase(top.container);
             stack.pop_back();
             continue;
         }
         DungeonObject* o = (*top.list)[top.next++];
         if (!o || o->contents.empty() || (openOnly && !o->isOpen)) continue;
-        if (!expanded.insert(o).second) continue;
+        if (!entered.insert(o).second) continue;
         if (enter(o->contents)) return;
-        stack.push_back({&o->contents, 0});
+        stack.push_back({&o->contents, 0, o});
     }
 }
 
@@ -72,7 +86,7 @@ ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* ou
         if (DungeonObject* o = findByName(query, candidates, outIndex)) place = {o, &candidates};
         return place.object != nullptr;
     };
-    if (!search(list)) walkContainers(list, true, search);
+    if (!search(list)) walkContainers(list, true, Repeats::EnterOnce, search);
     return place;
 }
 
@@ -91,12 +105,12 @@ ObjectList gatherObjects(const ObjectList& list) {
     auto append = [&](const ObjectList& level) {
         for (DungeonObject* o : level)
             if (o) gathered.push_back(o);
-        return false;
+        return gathered.size() >= maxWalkEntries;
     };
     append(list);
     // The walk never changes the lists; the root is taken as mutable only
     // because the walker serves the lookups too.
-    walkContainers(const_cast<ObjectList&>(list), false, append);
+    walkContainers(const_cast<ObjectList&>(list), false, Repeats::EnterEach, append);
     return gathered;
 }
 
@@ -105,7 +119,7 @@ ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
     if (!target) return nullptr;
     if (holds(list)) return &list;
     ObjectList* holder = nullptr;
-    walkContainers(list, false, [&](ObjectList& contents) {
+    walkContainers(list, false, Repeats::EnterOnce, [&](ObjectList& contents) {
         if (holds(contents)) holder = &contents;
         return holder != nullptr;
     });
