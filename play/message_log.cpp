@@ -251,6 +251,16 @@ void drawRow(WINDOW* window, const LogRow& row, Look& current) {
 
 std::vector<Run> parseMarkup(const std::string& message) { return MarkupParser(message).parse(); }
 
+std::string literalText(const std::string& text) {
+    std::string literal;
+    literal.reserve(text.size());
+    for (char ch : text) {
+        if (isMarker(ch)) literal += ch;
+        literal += ch;
+    }
+    return literal;
+}
+
 std::vector<LogLine> breakIntoLines(const std::vector<Run>& runs, int columns) {
     return LineBreaker(columns).breakRuns(runs);
 }

@@ -30,6 +30,9 @@ using LogLine = std::vector<StyledCell>;
 // "*" toggles bold, "`" toggles centring, and a marker written twice is itself
 // once. Every message starts white on black, not bold, not centred.
 std::vector<Run> parseMarkup(const std::string& message);
+// The text with every markup character doubled, so that a message made of it
+// shows it exactly as written.
+std::string literalText(const std::string& text);
 
 // Breaks parsed runs into lines of at most `columns` counted cells. Always
 // at least one line; line-break bytes never appear in a line.

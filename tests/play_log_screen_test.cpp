@@ -94,6 +94,30 @@ TEST(PlayLogScreen, DrawsMarkupCentredTitlesAndWrappedLinesFromTheBottom) {
     EXPECT_EQ(s.row(lastRow - 2), "word12 word13 caf\xC3\xA9 still green?");
 }
 
+TEST(PlayLogScreen, TypedLinesAreEchoedAsTypedWithoutMarkup) {
+    ScreenSession s(24, 80);
+    enterHall(s);
+    s.line("look *loud* #rred ~b `mid` **");
+    const int echoRow = lastRow - 5;
+    EXPECT_EQ(s.row(echoRow), ">look *loud* #rred ~b `mid` **") << s.screenDump();
+    for (int c = 0; c < 31; ++c) {
+        const rig::Cell cell = s.cell(echoRow, c);
+        EXPECT_FALSE(cell.bold) << c;
+        EXPECT_EQ(cell.foreground, COLOR_WHITE) << c;
+        EXPECT_EQ(cell.background, COLOR_BLACK) << c;
+    }
+}
+
+TEST(PlayLogScreen, SendingALineScrollsBackToTheNewestMessage) {
+    ScreenSession s(24, 80);
+    enterHall(s);
+    s.press(Key::PageUp);
+    s.press(Key::PageUp);
+    s.line("xyzzy");
+    EXPECT_EQ(s.row(lastRow), "I don't understand...") << s.screenDump();
+    EXPECT_EQ(s.row(lastRow - 1), ">xyzzy") << s.screenDump();
+}
+
 TEST(PlayLogScreen, PageKeysScrollTheLogByScreenLines) {
     ScreenSession s(24, 80);
     enterHall(s);

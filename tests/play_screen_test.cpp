@@ -128,9 +128,11 @@ TEST(PlayScreen, EscapeLeavesPlayAndTheMenuIsRedrawn) {
     EXPECT_EQ(s.row(6), "[Enter] Dungeon");
     EXPECT_EQ(s.row(22), "");
     EXPECT_EQ(s.row(23), ">");
-    // The world keeps what play changed; a new player starts empty handed.
+    // The world keeps what play changed: the lamp carried at the end was put
+    // down after what lay in the room, and a new player starts empty handed.
     s.line("enter");
-    expectLogBottom(s, {"The oak door is shut.", "There is a chest here.", "A vaulted hall."});
+    expectLogBottom(s, {"The oak door is shut.", "There is a lamp here.", "There is a chest here.",
+                        "A vaulted hall."});
     s.line("i");
     expectLogBottom(s, {"You are empty handed"});
     expectHeader(s, "Great Hall", "0");
