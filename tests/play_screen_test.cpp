@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "terminal_rig.h"
@@ -154,6 +155,26 @@ TEST(PlayScreen, ALoadedTriggerTransformsTheEggWhereItLies) {
     s.line("i");
     expectLogBottom(s, {"  a chick", "You are carrying", ">i", "chick taken.", ">take chick"});
     expectHeader(s, "Hatchery", "3");
+}
+
+TEST(PlayScreen, NamesMatchInAnyLetterCaseBeyondAscii) {
+    ScreenSession s(24, 80);
+    std::ofstream(s.dir() / "orchard.json")
+        << "{\"rooms\":[{\"uid\":0,\"names\":[\"Obstgarten\"],\"hasLight\":true,\"objects\":[1,],"
+           "\"exits\":[2,],},],"
+           "\"objects\":[{\"uid\":1,\"names\":[\"\u00c4pfel\"],\"description\":\"Rote \u00c4pfel.\","
+           "\"canTake\":true,},],"
+           "\"exits\":[{\"uid\":2,\"names\":[\"T\u00fcr\"],\"isOpen\":true,\"travelText\":\"Hinaus.\","
+           "\"room\":0,},],}";
+    s.line("load orchard");
+    s.line("enter");
+    s.line("examine \u00e4PFEL");
+    expectLogBottom(s, {"Rote \u00c4pfel.", ">examine \u00e4PFEL"});
+    s.line("take \u00c4pfel");
+    expectLogBottom(s, {"\u00c4pfel taken.", ">take \u00c4pfel"});
+    s.line("T\u00dcR");
+    expectLogBottom(s, {"", "Hinaus.", ">T\u00dcR"});
+    expectHeader(s, "Obstgarten", "3");
 }
 
 TEST(PlayScreen, EnterWithoutAStartRoomIsRefusedOnTheMenu) {

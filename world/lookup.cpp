@@ -11,7 +11,7 @@ void sortByLength(std::vector<std::string>& names) {
 // match, without the copy: the longest first name wins, the earliest on ties.
 DungeonEntity* findEntityByName(const std::string& query, const std::vector<DungeonEntity*>& list,
                                 int* outIndex) {
-    const std::string lowered = toLowerCopy(query);
+    const std::string lowered = foldCase(query);
     DungeonEntity* best = nullptr;
     size_t bestLength = 0;
     int bestIndex = -1;
@@ -152,28 +152,25 @@ void trim(std::string& text) {
     text.erase(0, first);
 }
 
-namespace {
-
-// The lower-cased text with one space at each end, so that whole words can be
-// found with a plain search.
-std::string paddedLower(const std::string& text) {
-    std::string padded(1, ' ');
-    padded.append(toLowerCopy(text));
-    padded.push_back(' ');
-    return padded;
-}
-
-}  // namespace
-
 std::string extractName(std::string& phrase, std::vector<std::string> names) {
     sortByLength(names);
-    const std::string padded = paddedLower(phrase);
+    // The phrase folded, with one space at each end so that whole words can
+    // be found with a plain search. Folding can change how many bytes a
+    // character takes, so where the name is cut is taken from `origins`.
+    std::vector<size_t> origins;
+    const std::string padded = " " + foldCase(phrase, origins) + " ";
     for (const std::string& name : names) {
         // An empty name would "match" any double space and report nothing.
         if (name.empty()) continue;
-        const size_t at = padded.find(paddedLower(name));
+        const std::string folded = foldCase(name);
+        const size_t at = padded.find(" " + folded + " ");
         if (at == std::string::npos) continue;
-        phrase.erase(at, name.size());
+        // The name starts at `at` in the folded phrase (the padding's leading
+        // space is one byte before it) and ends where the next character of
+        // the phrase, if any, begins.
+        const size_t begin = origins[at];
+        const size_t end = at + folded.size() < origins.size() ? origins[at + folded.size()] : phrase.size();
+        phrase.erase(begin, end - begin);
         trim(phrase);
         return name;
     }
@@ -181,9 +178,9 @@ std::string extractName(std::string& phrase, std::vector<std::string> names) {
 }
 
 bool eraseName(std::vector<std::string>& names, const std::string& name) {
-    const std::string lowered = toLowerCopy(name);
+    const std::string lowered = foldCase(name);
     for (auto it = names.begin(); it != names.end(); ++it) {
-        if (toLowerCopy(*it) == lowered) {
+        if (foldCase(*it) == lowered) {
             names.erase(it);
             return true;
         }
