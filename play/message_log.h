@@ -12,9 +12,11 @@
 constexpr int lineBreakByte = 0xAA;
 
 struct StyledCell {
-    // A character code: text is read as UTF-8, one cell per character, and a
-    // byte that starts no character becomes U+FFFD. Only a line-break byte
-    // outside any UTF-8 sequence breaks the line.
+    // A character code: text is read as UTF-8, one StyledCell per character,
+    // and a byte that starts no character becomes U+FFFD. Only a line-break
+    // byte outside any UTF-8 sequence breaks the line. On the screen it takes
+    // the terminal cells the character takes: two for a wide one, none for a
+    // combining mark (drawn with the character before it).
     int character = ' ';
     short foreground = COLOR_WHITE;
     short background = COLOR_BLACK;
@@ -34,8 +36,8 @@ std::vector<Run> parseMarkup(const std::string& message);
 // shows it exactly as written.
 std::string literalText(const std::string& text);
 
-// Breaks parsed runs into lines of at most `columns` counted cells. Always
-// at least one line; line-break bytes never appear in a line.
+// Breaks parsed runs into lines of at most `columns` counted terminal cells.
+// Always at least one line; line-break bytes never appear in a line.
 std::vector<LogLine> breakIntoLines(const std::vector<Run>& runs, int columns);
 
 struct LogRow {

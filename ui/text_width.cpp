@@ -31,13 +31,12 @@ size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
     return length;
 }
 
-size_t cellsOf(char32_t codePoint) {
-    // Unknown to the locale (or a control character): assume one cell.
+}  // namespace
+
+size_t characterCells(char32_t codePoint) {
     const int width = wcwidth(static_cast<wchar_t>(codePoint));
     return width < 0 ? 1 : static_cast<size_t>(width);
 }
-
-}  // namespace
 
 size_t cellWidth(const std::string& text) {
     size_t cells = 0;
@@ -45,7 +44,7 @@ size_t cellWidth(const std::string& text) {
     while (i < text.size()) {
         char32_t codePoint = 0;
         const size_t length = decodeUtf8(text, i, codePoint);
-        cells += length == 0 ? 1 : cellsOf(codePoint);
+        cells += length == 0 ? 1 : characterCells(codePoint);
         i += length == 0 ? 1 : length;
     }
     return cells;

@@ -23,6 +23,14 @@ void writeAt(WINDOW* window, int row, int col, const std::string& text);
 // Writes the text literally at the window's cursor.
 void writeText(WINDOW* window, const std::string& text);
 void putCell(WINDOW* window, int row, int col, chtype cell);
+// Draws one character at (row, col) in the cells it takes (characterCells
+// of ui/text_width.h: two for a wide one), with the combining marks that
+// follow it in the text and the attributes (added to the window's colour). A
+// control character or one the locale does not know is drawn as "?", a
+// combining mark on its own not at all. Nothing is drawn where the character
+// would not lie wholly inside the window.
+void putCharacter(WINDOW* window, int row, int col, char32_t character, attr_t attributes,
+                  const std::u32string& marks = {});
 void moveCursor(WINDOW* window, int row, int col);
 void clearToEol(WINDOW* window);
 
