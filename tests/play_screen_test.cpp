@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "terminal_rig.h"
@@ -175,6 +176,43 @@ TEST(PlayScreen, NamesMatchInAnyLetterCaseBeyondAscii) {
     s.line("T\u00dcR");
     expectLogBottom(s, {"", "Hinaus.", ">T\u00dcR"});
     expectHeader(s, "Obstgarten", "3");
+}
+
+// The first JSON block of the save format's documentation.
+std::string documentedMinimalWorld() {
+    std::ifstream in(fs::path(__FILE__).parent_path().parent_path() / "docs" / "save-format.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::string opening = "```json\n";
+    const size_t start = doc.find(opening);
+    if (start == std::string::npos) return "";
+    const size_t end = doc.find("```", start + opening.size());
+    return doc.substr(start + opening.size(), end - start - opening.size());
+}
+
+TEST(PlayScreen, TheDocumentedMinimalWorldLoadsAndPlays) {
+    const std::string world = documentedMinimalWorld();
+    ASSERT_FALSE(world.empty());
+    ScreenSession s(24, 80);
+    std::ofstream(s.dir() / "cellar.json") << world;
+    s.line("load cellar");
+    EXPECT_EQ(s.row(22), "") << s.screenDump();
+    s.line("enter");
+    expectHeader(s, "Cellar", "0");
+    expectLogBottom(s, {"There is a lamp here.", "A damp cellar. Stairs lead up."});
+    s.line("examine brass lamp");
+    expectLogBottom(s, {"A brass lamp.", ">examine brass lamp"});
+    s.line("take lamp");
+    expectLogBottom(s, {"lamp taken.", ">take lamp"});
+    s.line("stairs");
+    expectHeader(s, "Kitchen", "3");
+    expectLogBottom(s, {"A warm kitchen.", "You climb the stairs.", ">stairs"});
+    s.line("i");
+    expectLogBottom(s, {"  a lamp", "You are carrying", ">i"});
+    s.line("down");
+    expectHeader(s, "Cellar", "5");
+    expectLogBottom(s, {"A damp cellar. Stairs lead up.", "You go down.", ">down"});
 }
 
 TEST(PlayScreen, EnterWithoutAStartRoomIsRefusedOnTheMenu) {
