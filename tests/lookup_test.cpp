@@ -137,8 +137,8 @@ TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
     std::vector<DungeonObject*> room{top};
     EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
     const size_t gathered = gatherObjects(room).size();
-    EXPECT_GE(gathered, maxWalkEntries);
-    EXPECT_LE(gathered, maxWalkEntries + 2);
+    EXPECT_GE(gathered, gatheringLimit());
+    EXPECT_LE(gathered, gatheringLimit() + 2);
 }
 
 TEST_F(Lookup, HoldingListIsFoundInClosedContainersToo) {

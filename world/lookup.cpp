@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "world/registry.h"
+
 void sortByLength(std::vector<std::string>& names) {
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -100,12 +102,18 @@ DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
     return place.object;
 }
 
+size_t gatheringLimit() {
+    constexpr size_t smallest = 16384;
+    return std::max(smallest, 4 * objects.size());
+}
+
 ObjectList gatherObjects(const ObjectList& list) {
     ObjectList gathered;
+    const size_t limit = gatheringLimit();
     auto append = [&](const ObjectList& level) {
         for (DungeonObject* o : level)
             if (o) gathered.push_back(o);
-        return gathered.size() >= maxWalkEntries;
+        return gathered.size() >= limit;
     };
     append(list);
     // The walk never changes the lists; the root is taken as mutable only

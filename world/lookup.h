@@ -65,10 +65,11 @@ DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::stri
 // As findObjectDeep, and the object is removed from the list that held it.
 DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
-// The most objects one gathering returns. Repeats are gathered in full, so a
+// The most objects one gathering returns: four times as many as the world
+// holds, and never fewer than 16384. Repeats are gathered in full, so a
 // hand-written world of containers that each hold the next one twice would
 // double at every level; only such a world comes near this.
-constexpr size_t maxWalkEntries = 1'000'000;
+size_t gatheringLimit();
 
 // The list's objects in order, then for each of them the same gathering of
 // its contents, open or closed. Things on top are not gathered. An object
