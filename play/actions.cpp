@@ -156,6 +156,7 @@ void worldTurn(PlayState& state) {
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
     std::vector<TurnVisit> visits;
+    visits.reserve(objects.size());
     if (state.player) gatherVisits(visits, state.player->inventory, true);
     for (DungeonRoom* room : rooms)
         if (room) gatherVisits(visits, room->objects, false);

@@ -42,7 +42,9 @@ bool PlaySession::handleLine(const std::string& line) {
     }
     if (!isSilentKey(line)) {
         // The echo shows the line as typed, never as markup.
-        state_.say(">" + literalText(line));
+        std::string echo(1, '>');
+        echo.append(literalText(line));
+        state_.say(std::move(echo));
         state_.scrollBack = 0;
     }
     if (line.empty()) return true;

@@ -160,18 +160,30 @@ void trim(std::string& text) {
     text.erase(0, first);
 }
 
+namespace {
+
+// The folded text with one space at each end, so that whole words can be
+// found with a plain search.
+std::string padded(const std::string& folded) {
+    std::string out(1, ' ');
+    out.append(folded);
+    out.push_back(' ');
+    return out;
+}
+
+}  // namespace
+
 std::string extractName(std::string& phrase, std::vector<std::string> names) {
     sortByLength(names);
-    // The phrase folded, with one space at each end so that whole words can
-    // be found with a plain search. Folding can change how many bytes a
-    // character takes, so where the name is cut is taken from `origins`.
+    // Folding can change how many bytes a character takes, so where the name
+    // is cut from the phrase is taken from `origins`.
     std::vector<size_t> origins;
-    const std::string padded = " " + foldCase(phrase, origins) + " ";
+    const std::string paddedPhrase = padded(foldCase(phrase, origins));
     for (const std::string& name : names) {
         // An empty name would "match" any double space and report nothing.
         if (name.empty()) continue;
         const std::string folded = foldCase(name);
-        const size_t at = padded.find(" " + folded + " ");
+        const size_t at = paddedPhrase.find(padded(folded));
         if (at == std::string::npos) continue;
         // The name starts at `at` in the folded phrase (the padding's leading
         // space is one byte before it) and ends where the next character of
