@@ -34,6 +34,7 @@ size_t decodeUtf8(const std::string& text, size_t i, char32_t& codePoint) {
 }  // namespace
 
 size_t characterCells(char32_t codePoint) {
+    if (codePoint < 0x7F) return 1;  // the common case, without asking the locale
     const int width = wcwidth(static_cast<wchar_t>(codePoint));
     return width < 0 ? 1 : static_cast<size_t>(width);
 }
