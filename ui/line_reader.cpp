@@ -180,25 +180,6 @@ int LineReader::readKey() {
     return escapeKey;
 }
 
-// An Escape that the terminal sent together with more keys is an Alt chord
-// (Escape and the key) or an escape sequence the terminal library does not
-// know (Escape, then "[" and parameters up to a final byte, or "O" and one
-// more byte). The keys that came with it are read and dropped; true when
-// there were any, so only an Escape pressed on its own ends the line.
-bool LineReader::dropKeysAfterEscape() {
-    WINDOW* source = keySource();
-    wtimeout(source, 0);
-    const int next = wgetch(source);
-    if (next == '[') {
-        int key = wgetch(source);
-        while (key != ERR && !(key >= 0x40 && key <= 0x7E)) key = wgetch(source);
-    } else if (next == 'O') {
-        wgetch(source);
-    }
-    wtimeout(source, -1);
-    return next != ERR;
-}
-
 std::string LineReader::readLine(WINDOW* window, const std::string& prompt) {
     window_ = window;
     beginLine(prompt);
@@ -206,7 +187,8 @@ std::string LineReader::readLine(WINDOW* window, const std::string& prompt) {
     while (!done_) {
         drawLine();
         const int key = readKey();
-        if (key == escapeKey && dropKeysAfterEscape()) continue;
+        // Only an Escape pressed on its own ends the line.
+        if (key == escapeKey && dropKeysAfterEscape(keySource())) continue;
         handleKey(key, COLS);
     }
     clearWindow(window_);

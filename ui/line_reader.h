@@ -45,7 +45,6 @@ private:
     void drawLine() const;
     WINDOW* keySource() const;
     int readKey();
-    bool dropKeysAfterEscape();
 
     WINDOW* window_ = nullptr;
     std::string prompt_;
