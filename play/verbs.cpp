@@ -188,6 +188,11 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say(putIntoItselfReply);
         return 0;
     }
+    // Moving a thing that cannot be taken would be taking it all the same.
+    if (!item->canTake && !findObjectDeep(inventory(state), what)) {
+        state.say(cannotTakeReply);
+        return 0;
+    }
     DungeonObject* taken = takeCarriedFirst(state, what);
     container->contents.push_back(taken);
     state.say("You put the " + taken->getName() + " in the " + container->getName() + ".");

@@ -118,6 +118,22 @@ TEST_F(Verbs, WhatCannotBeTakenStaysWhereItLies) {
     }
 }
 
+TEST_F(Verbs, PutMovesAThingThatCannotBeTakenOnlyWhenItIsCarriedAlready) {
+    DungeonObject* bag = carried(container("bag", true));
+    DungeonObject* chest = inRoom(container("chest", true));
+    DungeonObject* statue = inRoom(object("statue"));
+    statue->canTake = false;
+    for (const char* line : {"statue in bag", "statue in chest"}) {
+        EXPECT_EQ(putObject(state, line), 0) << line;
+        EXPECT_EQ(said(), Lines{cannotTakeReply}) << line;
+        EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{chest, statue})) << line;
+    }
+    DungeonObject* idol = inside(bag, object("idol"));
+    idol->canTake = false;
+    EXPECT_EQ(putObject(state, "idol in chest"), 1);
+    EXPECT_EQ(chest->contents, std::vector<DungeonObject*>{idol});
+}
+
 TEST_F(Verbs, TakeSearchesOnlyTheFirstOpenCarriedContainer) {
     DungeonObject* pouch = carried(container("pouch", true));
     inside(pouch, object("pebble"));
