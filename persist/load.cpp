@@ -167,10 +167,13 @@ struct UidPlan {
 
 // The file keeps its uids where they are free; an entity whose uid the world
 // or an earlier entity of the file already holds gets a fresh one, and the
-// counter ends past every uid in use.
+// counter ends past every uid in use. The uid meaning "none" counts as held,
+// so a file's entity with that uid is renumbered and no other gets it: a link
+// to it would be written as no link at all.
 UidPlan planUids(const std::vector<StagedEntity>& staged) {
     std::unordered_set<int32_t> used;
-    used.reserve(entities.size() + staged.size() + 1);
+    used.reserve(entities.size() + staged.size() + 2);
+    used.insert(noUid);
     for (const DungeonEntity* e : entities)
         if (e) used.insert(e->uid);
     if (currentPlayer) used.insert(currentPlayer->uid);
@@ -187,10 +190,10 @@ UidPlan planUids(const std::vector<StagedEntity>& staged) {
     for (int32_t uid : used) highest = std::max<int64_t>(highest, uid);
     int32_t next = highest < INT32_MAX ? static_cast<int32_t>(highest + 1) : startOfLongestFreeRun(used);
     for (size_t position : clashing) {
-        while (used.count(next)) next = static_cast<int32_t>(static_cast<uint32_t>(next) + 1u);
+        while (used.count(next)) next = followingUid(next);
         used.insert(next);
         plan.uids[position] = next;
-        next = static_cast<int32_t>(static_cast<uint32_t>(next) + 1u);
+        next = followingUid(next);
     }
     plan.nextUid = next;
     return plan;

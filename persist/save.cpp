@@ -33,6 +33,10 @@ std::string failure(const std::string& path, int error) {
     return "Could not write " + path + ": " + std::strerror(error);
 }
 
+PersistOutcome notRegularFile(const std::string& path) {
+    return {false, "Could not write " + path + ": not a regular file"};
+}
+
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -83,6 +87,32 @@ std::string followLink(const std::string& path) {
     return target;
 }
 
+// Opens the file as a plain open for writing would, without changing it;
+// errno tells why when it cannot be.
+bool openableForWriting(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// Without a temporary file the old text cannot be kept: the whole new text,
+// ready in memory, replaces it in place.
+PersistOutcome writeInPlace(const std::string& path, const std::string& shownPath, const std::string& text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {false, failure(shownPath, errno)};
+    struct stat opened {};
+    if (fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+        close(fd);
+        return notRegularFile(shownPath);
+    }
+    int error = 0;
+    if (ftruncate(fd, 0) != 0 || !writeAll(fd, text) || fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return {false, failure(shownPath, error)};
+    return {true, "File written"};
+}
+
 }  // namespace
 
 // About what one entity takes in the file; reserving it up front spares the
@@ -108,13 +138,23 @@ PersistOutcome writeFileSafely(const std::string& shownPath, const std::string& 
     const std::string path = followLink(shownPath);
     const std::string directory = directoryOf(path);
     struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return {false, failure(shownPath, EISDIR)};
+    const bool exists = stat(path.c_str(), &target) == 0;
+    if (exists && S_ISDIR(target.st_mode)) return {false, failure(shownPath, EISDIR)};
+    // A FIFO, a device or a socket is left as it is, never replaced by a file.
+    if (exists && !S_ISREG(target.st_mode)) return notRegularFile(shownPath);
+    // The rename would replace a file the user may not write; refuse it as
+    // opening it for writing would.
+    if (exists && !openableForWriting(path)) return {false, failure(shownPath, errno)};
 
     std::string temporary = path + ".XXXXXX";
     std::vector<char> pattern(temporary.begin(), temporary.end());
     pattern.push_back('\0');
     const int fd = mkstemp(pattern.data());
-    if (fd < 0) return {false, failure(shownPath, errno)};
+    if (fd < 0) {
+        // A directory that takes no new file may still let its files be written.
+        if (exists && (errno == EACCES || errno == EPERM)) return writeInPlace(path, shownPath, text);
+        return {false, failure(shownPath, errno)};
+    }
     temporary.assign(pattern.data());
 
     int error = 0;

@@ -90,11 +90,16 @@ void growOlder(DungeonObject& o) {
     if (o.age < INT32_MAX) ++o.age;
 }
 
-void turnObjects(PlayState& state, ObjectList& objects, bool held) {
-    for (DungeonObject* o : gatherObjects(objects)) {
-        growOlder(*o);
-        fireTriggers(state, *o, held, &objects);
-    }
+// One object a world turn visits, with the top-level list it was gathered
+// from.
+struct TurnVisit {
+    DungeonObject* object;
+    bool held;
+    ObjectList* root;
+};
+
+void gatherVisits(std::vector<TurnVisit>& visits, ObjectList& root, bool held) {
+    for (DungeonObject* o : gatherObjects(root)) visits.push_back({o, held, &root});
 }
 
 bool hasEvil(const DungeonRoom& room) {
@@ -148,11 +153,17 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
 }
 
 void worldTurn(PlayState& state) {
-    if (state.player) turnObjects(state, state.player->inventory, true);
-    // A copy: nothing a trigger does may change which rooms this turn visits.
-    const std::vector<DungeonRoom*> world = rooms;
-    for (DungeonRoom* room : world)
-        if (room) turnObjects(state, room->objects, false);
+    // Everything is gathered before the first trigger runs, so nothing a
+    // trigger does may change which objects this turn visits.
+    std::vector<TurnVisit> visits;
+    visits.reserve(objects.size());
+    if (state.player) gatherVisits(visits, state.player->inventory, true);
+    for (DungeonRoom* room : rooms)
+        if (room) gatherVisits(visits, room->objects, false);
+    for (const TurnVisit& visit : visits) {
+        growOlder(*visit.object);
+        fireTriggers(state, *visit.object, visit.held, visit.root);
+    }
 }
 
 void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList* where) {

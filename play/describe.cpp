@@ -18,34 +18,49 @@ std::string indentFor(int depth) {
 bool showsContents(const DungeonObject& o) { return o.isOpen && !o.contents.empty(); }
 bool showsTop(const DungeonObject& o) { return !o.ontops.empty(); }
 
-// Lists objects depth first with its own stack, expanding each container at
-// most once for the whole description.
+// Lists objects depth first with its own stack. An object listed twice is
+// listed in full both times; only an object that is its own ancestor in the
+// listing is shown bare, which is where a containment loop would begin.
 class ObjectLister {
 public:
     explicit ObjectLister(PlayState& state) : state_(state) {}
 
-    // False when the object was expanded before in this description.
-    bool claim(const DungeonObject* o) { return expanded_.insert(o).second; }
-
+    // Lists the objects under the ancestors on the path so far, then leaves
+    // the path as it was.
     void list(const std::vector<DungeonObject*>& objects, int depth) {
+        const size_t bottom = pending_.size();
         pushLevel(objects, depth);
-        while (!pending_.empty()) {
+        while (pending_.size() > bottom) {
             Item item = std::move(pending_.back());
             pending_.pop_back();
-            if (item.object)
+            if (item.leave)
+                path_.erase(item.leave);
+            else if (item.object)
                 expand(*item.object, item.depth);
             else
-                state_.say(std::move(item.line));
+                say(std::move(item.line));
         }
     }
 
+    // False when the object is already an ancestor on the path; otherwise it
+    // becomes one until leave.
+    bool enter(const DungeonObject* o) { return path_.insert(o).second; }
+    void leave(const DungeonObject* o) { path_.erase(o); }
+
 private:
-    // An object still to list, or (object null) a line to say in its turn.
+    // An object still to list, a line to say in its turn (object null), or
+    // the end of an ancestor's listing (leave set).
     struct Item {
         const DungeonObject* object;
         int depth;
         std::string line;
+        const DungeonObject* leave = nullptr;
     };
+
+    void say(std::string line) {
+        if (said_ < maxListedLines) state_.say(std::move(line));
+        ++said_;
+    }
 
     void pushLevel(const std::vector<DungeonObject*>& objects, int depth) {
         for (auto it = objects.rbegin(); it != objects.rend(); ++it)
@@ -55,24 +70,28 @@ private:
     void expand(const DungeonObject& o, int depth) {
         const std::string indent = indentFor(depth);
         const std::string name = o.getName();
-        if ((!showsContents(o) && !showsTop(o)) || !claim(&o)) {
-            state_.say(indent + withArticle(name));
+        // Past the limit nothing more is said, so nothing more is walked.
+        if ((!showsContents(o) && !showsTop(o)) || said_ >= maxListedLines || !enter(&o)) {
+            say(indent + withArticle(name));
             return;
         }
-        // Pushed in reverse: what lies on top comes out after the contents.
+        // Pushed in reverse: what lies on top comes out after the contents,
+        // and the object leaves the path after both.
+        pending_.push_back({nullptr, depth, {}, &o});
         if (showsTop(o)) {
             pushLevel(o.ontops, depth + 1);
             pending_.push_back({nullptr, depth, indent + "on top of the " + name + " you see "});
         }
         if (showsContents(o)) {
             pushLevel(o.contents, depth + 1);
-            state_.say(indent + withArticle(name) + " which contains ");
+            say(indent + withArticle(name) + " which contains ");
         }
     }
 
     PlayState& state_;
-    std::unordered_set<const DungeonObject*> expanded_;
+    std::unordered_set<const DungeonObject*> path_;
     std::vector<Item> pending_;
+    size_t said_ = 0;
 };
 
 bool anyLight(const std::vector<DungeonObject*>& objects) {
@@ -83,18 +102,19 @@ bool anyLight(const std::vector<DungeonObject*>& objects) {
 void describeObjectInRoom(ObjectLister& lister, PlayState& state, const DungeonObject& o) {
     const std::string name = o.getName();
     std::string line = thereIsHere(name) + ".";
-    const bool expandable = (showsContents(o) || showsTop(o)) && lister.claim(&o);
     bool appended = false;
-    if (expandable && showsContents(o)) {
+    lister.enter(&o);
+    if (showsContents(o)) {
         state.say(line + " Inside it you see ");
         lister.list(o.contents, 0);
         appended = true;
     }
-    if (expandable && showsTop(o)) {
+    if (showsTop(o)) {
         state.say(appended ? " On the " + name + " you see" : line + "On it you see");
         lister.list(o.ontops, 0);
         appended = true;
     }
+    lister.leave(&o);
     if (!appended) state.say(line);
 }
 
@@ -134,6 +154,9 @@ int describeRoom(PlayState& state) {
     return 0;
 }
 
-void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth) {
-    ObjectLister(state).list(objects, depth);
+void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth,
+                 const DungeonObject* within) {
+    ObjectLister lister(state);
+    if (within) lister.enter(within);
+    lister.list(objects, depth);
 }

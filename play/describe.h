@@ -18,7 +18,14 @@ bool roomIsLit(const DungeonRoom& room, const DungeonPlayer* player);
 
 // The "look" handler: never uses a turn.
 int describeRoom(PlayState& state);
+// The most lines one listing says. Repeated objects are listed in full, so a
+// hand-written world of containers that each hold the next one twice would
+// double at every level; only such a world comes near this.
+constexpr size_t maxListedLines = 65536;
+
 // One indented line per object, descending into open containers and into what
-// lies on top of things. Each container is expanded at most once, so a
+// lies on top of things; `within` is the object whose contents these are, if
+// any. An object met again below itself is not expanded again, so a
 // containment loop from a hand-written file still ends.
-void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth);
+void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth,
+                 const DungeonObject* within = nullptr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cwchar>
 
 #include "ui/color.h"
 #include "ui/text_width.h"
@@ -114,14 +113,22 @@ private:
     std::vector<Run> runs_;
 };
 
+// Terminal cells the character of a cell takes.
+long long cellsOf(const StyledCell& styled) { return static_cast<long long>(characterCells(static_cast<char32_t>(styled.character))); }
+
+long long cellsOf(const std::vector<StyledCell>& cells) {
+    long long total = 0;
+    for (const StyledCell& styled : cells) total += cellsOf(styled);
+    return total;
+}
+
 class LineBreaker {
 public:
     explicit LineBreaker(int columns) : columns_(columns) {}
 
     std::vector<LogLine> breakRuns(const std::vector<Run>& runs) {
         for (const Run& run : runs) {
-            if (static_cast<long long>(run.size()) > static_cast<long long>(columns_) - column_)
-                newLine();
+            if (cellsOf(run) > static_cast<long long>(columns_) - column_) newLine();
             for (const StyledCell& styled : run) place(styled);
         }
         return std::move(lines_);
@@ -142,14 +149,17 @@ private:
                 newLine();
             } else {
                 lines_.back().push_back(styled);
-                column_ = 1;
+                column_ = cellsOf(styled);
             }
         } else if (lineBreak) {
             newLine();
         } else {
-            if (column_ >= columns_) newLine();
+            // A wide character that would stick out of the line starts the
+            // next one; a combining mark stays with the character before it.
+            const long long cells = cellsOf(styled);
+            if (column_ + cells > columns_ && column_ > 0) newLine();
             lines_.back().push_back(styled);
-            ++column_;
+            column_ += cells;
         }
     }
 
@@ -159,14 +169,14 @@ private:
     }
 
     int columns_;
-    int column_ = 0;
+    long long column_ = 0;
     bool inCentred_ = false;
     std::vector<LogLine> lines_{1};
 };
 
 unsigned lineColumn(const LogLine& line, int columns) {
     if (line.empty() || !line.front().centred) return 0;
-    const auto width = static_cast<std::uint32_t>(line.size());
+    const auto width = static_cast<std::uint32_t>(cellsOf(line));
     return (static_cast<std::uint32_t>(columns) - width) / 2;
 }
 
@@ -180,45 +190,45 @@ struct Look {
 
 Look lookOf(const StyledCell& styled) { return {styled.foreground, styled.background, styled.bold}; }
 
-bool printableAscii(int character) { return character >= 0x20 && character < 0x7F; }
-
-// The layout gives every character one cell; a control character or one that
-// the terminal would show wider, narrower or not at all is drawn as "?" so the
-// line keeps its shape.
-void putStyledCell(WINDOW* window, int row, int col, const StyledCell& styled) {
-    const attr_t bold = styled.bold ? A_BOLD : 0;
-    if (printableAscii(styled.character)) {
-        putCell(window, row, col, static_cast<chtype>(styled.character) | bold);
-        return;
-    }
-    const auto character = static_cast<wchar_t>(styled.character);
-    if (styled.character < 0xA0 || wcwidth(character) != 1) {
-        putCell(window, row, col, static_cast<chtype>('?') | bold);
-        return;
-    }
-    const wchar_t text[] = {character, L'\0'};
-    cchar_t wide;
-    setcchar(&wide, text, bold, 0, nullptr);
-    mvwadd_wch(window, row, col, &wide);
-}
-
+// Draws the row's characters in the cells each takes, every combining mark
+// with the character before it.
 void drawRow(WINDOW* window, const LogRow& row, Look& current) {
     const long long cols = windowCols(window);
     long long x = row.x;
-    for (const StyledCell& styled : row.cells) {
+    const LogLine& cells = row.cells;
+    for (size_t i = 0; i < cells.size();) {
+        const StyledCell& styled = cells[i];
+        std::u32string marks;
+        size_t next = i + 1;
+        if (cellsOf(styled) > 0)
+            for (; next < cells.size() && cellsOf(cells[next]) == 0; ++next)
+                marks.push_back(static_cast<char32_t>(cells[next].character));
         const Look look = lookOf(styled);
         if (look != current) {
             current = look;
             setColour(window, colorPair(look.foreground, look.background));
         }
-        if (x < cols) putStyledCell(window, row.row, static_cast<int>(x), styled);
-        ++x;
+        if (x < cols)
+            putCharacter(window, row.row, static_cast<int>(x), static_cast<char32_t>(styled.character),
+                         styled.bold ? A_BOLD : 0, marks);
+        x += cellsOf(styled);
+        i = next;
     }
 }
 
 }  // namespace
 
 std::vector<Run> parseMarkup(const std::string& message) { return MarkupParser(message).parse(); }
+
+std::string literalText(const std::string& text) {
+    std::string literal;
+    literal.reserve(text.size());
+    for (char ch : text) {
+        if (isMarker(ch)) literal += ch;
+        literal += ch;
+    }
+    return literal;
+}
 
 std::vector<LogLine> breakIntoLines(const std::vector<Run>& runs, int columns) {
     return LineBreaker(columns).breakRuns(runs);

@@ -11,9 +11,11 @@
 #include "ui/text_width.h"
 
 struct StyledCell {
-    // A character code: text is read as UTF-8, one cell per character, and a
-    // byte that starts no character becomes U+FFFD. Only a line-break byte
-    // outside any UTF-8 sequence breaks the line.
+    // A character code: text is read as UTF-8, one StyledCell per character,
+    // and a byte that starts no character becomes U+FFFD. Only a line-break
+    // byte outside any UTF-8 sequence breaks the line. On the screen it takes
+    // the terminal cells the character takes: two for a wide one, none for a
+    // combining mark (drawn with the character before it).
     int character = ' ';
     short foreground = COLOR_WHITE;
     short background = COLOR_BLACK;
@@ -29,9 +31,12 @@ using LogLine = std::vector<StyledCell>;
 // "*" toggles bold, "`" toggles centring, and a marker written twice is itself
 // once. Every message starts white on black, not bold, not centred.
 std::vector<Run> parseMarkup(const std::string& message);
+// The text with every markup character doubled, so that a message made of it
+// shows it exactly as written.
+std::string literalText(const std::string& text);
 
-// Breaks parsed runs into lines of at most `columns` counted cells. Always
-// at least one line; line-break bytes never appear in a line.
+// Breaks parsed runs into lines of at most `columns` counted terminal cells.
+// Always at least one line; line-break bytes never appear in a line.
 std::vector<LogLine> breakIntoLines(const std::vector<Run>& runs, int columns);
 
 struct LogRow {

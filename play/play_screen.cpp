@@ -26,10 +26,17 @@ void PlayScreen::run(DungeonRoom* start, DungeonPlayer* player) {
     if (!start || !player) return;
     createPlayWindows();
     begin(start, player);
-    do {
-        drawHeader();
-        drawLog();
-    } while (handleLine(reader.readLine(inputWindow, ">")));
+    {
+        // However the visit ends, what the player carries stays in the world.
+        struct EndOfVisit {
+            PlaySession& session;
+            ~EndOfVisit() { session.end(); }
+        } endOfVisit{*this};
+        do {
+            drawHeader();
+            drawLog();
+        } while (handleLine(reader.readLine(inputWindow, ">")));
+    }
     deletePlayWindows();
     clearWindow(stdscr);
 }

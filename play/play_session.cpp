@@ -1,10 +1,12 @@
 #include "play/play_session.h"
 
 #include <climits>
+#include <exception>
 #include <vector>
 
 #include "play/actions.h"
 #include "play/describe.h"
+#include "play/message_log.h"
 #include "play/verbs.h"
 #include "world/lookup.h"
 
@@ -34,8 +36,17 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
 
 bool PlaySession::handleLine(const std::string& line) {
     rebuildCommandMaps();
-    if (line == "exit") return false;
-    if (!isSilentKey(line)) state_.say(">" + line);
+    if (line == "exit") {
+        end();
+        return false;
+    }
+    if (!isSilentKey(line)) {
+        // The echo shows the line as typed, never as markup.
+        std::string echo(1, '>');
+        echo.append(literalText(line));
+        state_.say(std::move(echo));
+        state_.scrollBack = 0;
+    }
     if (line.empty()) return true;
     bool matched = matchVerb(line);
     if (!matched) matched = matchExit(line);
@@ -43,6 +54,20 @@ bool PlaySession::handleLine(const std::string& line) {
     if (matchAction(line)) matched = true;
     if (!matched) state_.say("I don't understand...");
     return true;
+}
+
+void PlaySession::end() noexcept {
+    DungeonPlayer* player = state_.player;
+    DungeonRoom* room = state_.currentRoom;
+    if (!player || !room || player->inventory.empty()) return;
+    try {
+        room->objects.reserve(room->objects.size() + player->inventory.size());
+    } catch (const std::exception&) {
+        return;  // nothing has moved: the player still holds everything
+    }
+    for (DungeonObject* o : player->inventory)
+        if (o) room->objects.push_back(o);
+    player->inventory.clear();
 }
 
 bool PlaySession::matchVerb(std::string line) {

@@ -17,8 +17,14 @@ public:
 
     // Starts a visit in the room: the log opens with its description.
     void begin(DungeonRoom* start, DungeonPlayer* player);
-    // One command line as read; false when it ends the visit.
+    // One command line as read; false when it ends the visit. A line sent
+    // (anything but a page key or a resize) brings the log back to its newest
+    // message.
     bool handleLine(const std::string& line);
+    // Ends the visit: what the player carries is put down in the room the
+    // visit ended in, after what lies there, so nothing leaves the world with
+    // the player. Does nothing once the player's hands are empty.
+    void end() noexcept;
     // Refills the maps from the room the player is in and what is carried.
     void rebuildCommandMaps();
     // Moves the player through an exit of the current room; true when the

@@ -31,10 +31,10 @@ void examineCreature(PlayState& state, const std::string& phrase) {
 }
 
 // Only the first carried open container with something inside is searched.
-DungeonObject* takeFromCarriedContainer(PlayState& state, const std::string& phrase) {
+ObjectPlace findInCarriedContainer(PlayState& state, const std::string& phrase) {
     for (DungeonObject* o : inventory(state))
-        if (o && o->isOpen && !o->contents.empty()) return takeObjectDeep(o->contents, phrase);
-    return nullptr;
+        if (o && o->isOpen && !o->contents.empty()) return locateObjectDeep(o->contents, phrase);
+    return {};
 }
 
 int openExit(PlayState& state, const std::string& phrase) {
@@ -96,18 +96,24 @@ int examineThing(PlayState& state, const std::string& phrase) {
 }
 
 int takeObject(PlayState& state, const std::string& phrase) {
-    DungeonObject* o = takeObjectDeep(roomObjects(state), phrase);
-    if (!o) {
+    ObjectPlace place = locateObjectDeep(roomObjects(state), phrase);
+    if (!place.object) {
         if (findByName(phrase, inventory(state))) {
             state.say("You already have that.");
             return 0;
         }
-        o = takeFromCarriedContainer(state, phrase);
+        place = findInCarriedContainer(state, phrase);
     }
+    DungeonObject* o = place.object;
     if (!o) {
         state.say("You try to take it, but it seems futile");
         return 0;
     }
+    if (!o->canTake) {
+        state.say(cannotTakeReply);
+        return 0;
+    }
+    removeFromList(*place.list, o);
     inventory(state).push_back(o);
     state.say(o->getName() + " taken.");
     return 1;
@@ -137,7 +143,7 @@ int openThing(PlayState& state, const std::string& phrase) {
         state.say("You open the " + o->getName() + ", it is empty.");
     } else {
         state.say("You open the " + o->getName() + ", inside you see");
-        listObjects(state, o->contents, 0);
+        listObjects(state, o->contents, 0, o);
     }
     return 1;
 }
@@ -180,6 +186,11 @@ int putObject(PlayState& state, const std::string& phrase) {
     }
     if (isWithin(container, item)) {
         state.say(putIntoItselfReply);
+        return 0;
+    }
+    // Moving a thing that cannot be taken would be taking it all the same.
+    if (!item->canTake && !findObjectDeep(inventory(state), what)) {
+        state.say(cannotTakeReply);
         return 0;
     }
     DungeonObject* taken = takeCarriedFirst(state, what);

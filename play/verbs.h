@@ -15,5 +15,7 @@ int closeThing(PlayState& state, const std::string& phrase);
 int putObject(PlayState& state, const std::string& phrase);
 int showInventory(PlayState& state, const std::string& phrase);
 
+// Refusal of a take of an object that cannot be taken; nothing moves.
+inline const std::string cannotTakeReply = "You can't take that.";
 // Refusal of a put that would make an object hold itself.
 inline const std::string putIntoItselfReply = "You can't put something inside itself.";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "tests/world_fixture.h"
 #include "world/lookup.h"
 
@@ -111,6 +113,34 @@ TEST_F(Lookup, GatheringListsEachLevelThenDescendsIntoEveryContainer) {
               (std::vector<DungeonObject*>{n.table, n.chest, n.box, n.safe, n.key, n.gem}));
 }
 
+TEST_F(Lookup, GatheringWalksRepeatsInFullAndCutsOnlyLoops) {
+    DungeonObject* box = container("box", false);
+    DungeonObject* coin = object("coin");
+    box->contents = {coin};
+    // The same box twice, as repeated transforms leave it: both bring the coin.
+    EXPECT_EQ(gatherObjects({box, box}), (std::vector<DungeonObject*>{box, box, coin, coin}));
+    // Shared between two containers: gathered under each.
+    DungeonObject* bag = container("bag", true);
+    bag->contents = {box};
+    EXPECT_EQ(gatherObjects({bag, box}), (std::vector<DungeonObject*>{bag, box, box, coin, coin}));
+}
+
+TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
+    // Each box holds the next one twice: 2^40 entries if walked in full.
+    DungeonObject* top = container("box", true);
+    DungeonObject* last = top;
+    for (int i = 0; i < 40; ++i) {
+        DungeonObject* next = container("box", true);
+        last->contents = {next, next};
+        last = next;
+    }
+    std::vector<DungeonObject*> room{top};
+    EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
+    const size_t gathered = gatherObjects(room).size();
+    EXPECT_GE(gathered, gatheringLimit());
+    EXPECT_LE(gathered, gatheringLimit() + 2);
+}
+
 TEST_F(Lookup, HoldingListIsFoundInClosedContainersToo) {
     Nest n;
     EXPECT_EQ(findHoldingList(n.room, n.gem), &n.safe->contents);
@@ -171,6 +201,53 @@ TEST_F(Lookup, ExtractNameCutsTheLongestWholeWordName) {
         {"NORTH", {"North"}, "North", ""},
         {"  take  ", {"take", ""}, "take", ""},
         {"a  b", {""}, "", "a  b"},
+    };
+    for (const Row& row : rows) {
+        std::string phrase = row.phrase;
+        EXPECT_EQ(extractName(phrase, row.names), row.name) << row.phrase;
+        EXPECT_EQ(phrase, row.rest) << row.phrase;
+    }
+}
+
+class LookupInALocale : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        std::setlocale(LC_ALL, "C.UTF-8");
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        WorldTest::TearDown();
+    }
+};
+
+TEST_F(LookupInALocale, NamesMatchInAnyLetterCaseBeyondAscii) {
+    DungeonObject* apples = object("\u00c4pfel");
+    DungeonObject* stray = object("caf\xE9");
+    const std::vector<DungeonObject*> list{apples, stray};
+    const std::pair<const char*, DungeonObject*> rows[] = {
+        {"\u00e4pfel", apples}, {"\u00c4PFEL", apples}, {"apfel", nullptr},
+        {"CAF\xE9", stray},      {"caf\xC9", nullptr},   {"caf\u00e9", nullptr},
+    };
+    for (const auto& [query, expected] : rows) EXPECT_EQ(findByName(query, list), expected) << query;
+
+    std::vector<std::string> names{"\u00c4pfel", "Birnen"};
+    EXPECT_TRUE(eraseName(names, "\u00e4PFEL"));
+    EXPECT_EQ(names, std::vector<std::string>{"Birnen"});
+}
+
+TEST_F(LookupInALocale, ExtractNameCutsWhatWasTypedEvenWhenFoldingChangesItsLength) {
+    struct Row {
+        const char* phrase;
+        std::vector<std::string> names;
+        const char* name;
+        const char* rest;
+    };
+    const Row rows[] = {
+        {"nimm \u00c4PFEL jetzt", {"\u00e4pfel"}, "\u00e4pfel", "nimm  jetzt"},
+        {"\u00f6ffne \u212aISTE jetzt", {"Kiste"}, "Kiste", "\u00f6ffne  jetzt"},
+        {"\u00f6ffne \u212aISTE", {"kiste"}, "kiste", "\u00f6ffne"},
+        {"\u212aISTE", {"kiste"}, "kiste", ""},
     };
     for (const Row& row : rows) {
         std::string phrase = row.phrase;

@@ -124,4 +124,21 @@ TEST(MainMenuScreen, EmptyLineIsAnsweredOnlyWhileNoCommandWasRecognised) {
     EXPECT_EQ(s.row(22), "") << "the resize key counts as a recognised command";
 }
 
+TEST(MainMenuScreen, CtrlCAndCtrlBackslashDoNotEndTheProgram) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("set name Kept");
+    // The terminal turns them into signals, so the program reads nothing of
+    // them; the letter after each shows it is still there to read.
+    s.type("\x03" "a");
+    s.type("\x1c" "b");
+    EXPECT_TRUE(s.running());
+    EXPECT_EQ(s.row(23), ">ab");
+    s.press(Key::Backspace);
+    s.press(Key::Backspace);
+    s.line("exit");
+    s.line("save kept");
+    EXPECT_EQ(s.row(22), "File written");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,47 @@ TEST(BreakIntoLines, WrapsWordsWholeAndBreaksOverlongOnes) {
     };
     for (const BreakCase& c : cases)
         EXPECT_EQ(lineTexts(c.message, c.columns), c.lines) << c.message << " on " << c.columns;
+}
+
+class WideLog : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C.UTF-8"); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Characters per line, since one cell of a line no longer means one column.
+std::vector<size_t> lineLengths(const std::string& message, int columns) {
+    std::vector<size_t> lengths;
+    for (const LogLine& line : breakIntoLines(parseMarkup(message), columns)) lengths.push_back(line.size());
+    return lengths;
+}
+
+TEST_F(WideLog, LinesBreakByTheCellsCharactersTake) {
+    const std::string kanji = "\u6f22";
+    const std::string accent = "e\u0301";  // e and a combining acute accent
+    const struct {
+        const char* what;
+        std::string message;
+        std::vector<size_t> lengths;
+    } cases[] = {
+        {"40 wide characters fill a line", repeat(kanji, 40), {40}},
+        {"41 do not", repeat(kanji, 41), {0, 40, 1}},
+        {"a wide word after 79 cells wraps", std::string(78, 'a') + " " + kanji, {79, 1}},
+        {"a wide character never sticks out", std::string(79, 'a') + kanji, {0, 79, 1}},
+        {"combining marks take no cell", repeat(accent, 80), {160}},
+        {"a mark stays with its letter", std::string(79, 'a') + accent + "x", {0, 81, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lineLengths(c.message, 80), c.lengths) << c.what;
+}
+
+TEST_F(WideLog, CentringCountsCells) {
+    EXPECT_EQ(layoutMessageLog(1, 80, 0, {"`\u6f22\u5b57`"}).front().x, 38u);
 }
 
 struct LayoutCase {

@@ -360,6 +360,31 @@ TEST_F(Loading, TheLargestUidLeavesRoomForNewOnes) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(seen.insert((new DungeonObject())->uid).second);
 }
 
+TEST_F(Loading, NoEntityIsGivenTheUidThatMeansNone) {
+    // With -2 taken and then the largest uid, the longest free run of uids
+    // starts at -1; the hall's clashing -2 must be renumbered elsewhere, or
+    // the door's parent would be saved as "none".
+    ASSERT_TRUE(loadText(R"({"rooms":[{"uid":-2,"names":["Cellar"]}]})", "a.json").ok);
+    ASSERT_TRUE(loadText(R"({"rooms":[{"uid":2147483647,"names":["Top"]},{"uid":-2,"names":["Hall"],"exits":[-5]}],)"
+                         R"("exits":[{"uid":-5,"parent":-2,"names":["door"]}]})",
+                         "b.json")
+                    .ok);
+    // A file's own entity with uid -1 is renumbered too; what lists it keeps it.
+    ASSERT_TRUE(loadText(R"({"objects":[{"uid":-1,"names":["gem"]},{"uid":40,"names":["box"],"contents":[-1]}]})",
+                         "c.json")
+                    .ok);
+    for (const DungeonEntity* e : entities) EXPECT_NE(e->uid, noUid) << e->getName();
+    EXPECT_NE((new DungeonObject())->uid, noUid);
+
+    const std::string saved = saveText();
+    clearWorld();
+    ASSERT_TRUE(loadText(saved, "t.json").ok);
+    ASSERT_EQ(exits.size(), 1u);
+    ASSERT_NE(exits[0]->parent, nullptr);
+    EXPECT_EQ(exits[0]->parent->getName(), "Hall");
+    EXPECT_EQ(findByName("box", objects)->contents, std::vector<DungeonObject*>{findByName("gem", objects)});
+}
+
 TEST_F(Loading, ContainmentLoopsLoadSaveAndCanBeWalked) {
     // 1 holds itself; 2 and 3 hold each other; 4 lies in two places and on its own top.
     const char* looped =

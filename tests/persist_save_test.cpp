@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -241,6 +242,74 @@ TEST_F(Saving, FailuresNameTheFileAndLeaveNothingBehind) {
     }
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
     EXPECT_EQ(readFile("castle.json/inside"), "kept");
+}
+
+TEST_F(Saving, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo("pipe.json", 0600), 0);
+    fs::create_symlink("pipe.json", "link.json");
+    makeStartRoom();
+    struct Row {
+        const char* name;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"pipe", "Could not write pipe.json: not a regular file"},
+        {"link", "Could not write link.json: not a regular file"},
+    };
+    for (const Row& row : rows) {
+        const PersistOutcome outcome = saveWorld(row.name);
+        EXPECT_FALSE(outcome.ok) << row.name;
+        EXPECT_EQ(outcome.message, row.message);
+    }
+    EXPECT_TRUE(fs::is_fifo("pipe.json"));
+    EXPECT_TRUE(fs::is_symlink("link.json"));
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"link.json", "pipe.json"}));
+}
+
+TEST_F(Saving, PermissionsDecideAsForAPlainWrite) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root: no permission can refuse a write";
+    TempDir dir;
+    makeStartRoom();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    const fs::perms readWrite = readOnly | fs::perms::owner_write;
+    const fs::perms dirOpen = fs::perms::owner_all;
+    const fs::perms dirClosed = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Row {
+        const char* what;
+        bool fileThere;
+        fs::perms filePerms;
+        fs::perms dirPerms;
+        const char* message;
+        std::string contentAfter;
+    };
+    const Row rows[] = {
+        {"a read-only file", true, readOnly, dirOpen, "Could not write d/castle.json: Permission denied",
+         "old world"},
+        {"a writable file in a read-only directory", true, readWrite, dirClosed, "File written",
+         startRoomDocument},
+        {"no file in a read-only directory", false, readWrite, dirClosed,
+         "Could not write d/castle.json: Permission denied", ""},
+    };
+    for (const Row& row : rows) {
+        fs::create_directory("d");
+        if (row.fileThere) {
+            writeFile("d/castle.json", "old world");
+            fs::permissions("d/castle.json", row.filePerms);
+        }
+        fs::permissions("d", row.dirPerms);
+        const PersistOutcome outcome = saveWorld("d/castle");
+        fs::permissions("d", dirOpen);
+        EXPECT_EQ(outcome.message, row.message) << row.what;
+        EXPECT_EQ(readFile("d/castle.json"), row.contentAfter) << row.what;
+        // Nothing left behind, and a file kept or rewritten keeps its permissions.
+        EXPECT_EQ(std::distance(fs::directory_iterator("d"), fs::directory_iterator()), row.fileThere ? 1 : 0)
+            << row.what;
+        if (row.fileThere) {
+            EXPECT_EQ(fs::status("d/castle.json").permissions(), row.filePerms) << row.what;
+        }
+        fs::remove_all("d");
+    }
 }
 
 // A write that stops half way (here: the file size limit, as a full disk

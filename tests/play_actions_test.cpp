@@ -254,6 +254,34 @@ TEST_F(Actions, WorldTurnAgesCarriedAndRoomObjectsButNotThingsOnTop) {
     EXPECT_EQ(loop->age, 2);  // once from the room, once from its own contents
 }
 
+TEST_F(Actions, ARepeatedContainerAgesAndFiresWhatItHoldsOncePerOccurrence) {
+    DungeonObject* crate = inRoom(container("crate", false));
+    DungeonObject* cheese = inside(crate, object("cheese"));
+    trigger(cheese, TriggerAge, 0, "The cheese smells.");
+    room->objects.push_back(crate);
+    worldTurn(state);
+    EXPECT_EQ(crate->age, 2);
+    EXPECT_EQ(cheese->age, 2);
+    EXPECT_EQ(said(), (Lines{"The cheese smells.", "The cheese smells."}));
+}
+
+TEST_F(Actions, EveryListIsGatheredBeforeTheFirstTriggerRuns) {
+    // A bag both carried and lying in the room (a hand-written file can do
+    // that): the egg in it hatches while the inventory takes its turn, and the
+    // chick is not visited by the room's part of the same turn.
+    DungeonObject* bag = carried(container("bag", true));
+    inRoom(bag);
+    DungeonObject* e = inside(bag, object("egg"));
+    DungeonObject* chick = object("chick");
+    effect(trigger(e, TriggerAge, 0, "It hatches."), EffectTransform)->transforms = {chick};
+    worldTurn(state);
+    EXPECT_EQ(bag->contents, Objects{chick});
+    EXPECT_EQ(chick->age, 0);
+    EXPECT_EQ(e->age, 2);
+    worldTurn(state);
+    EXPECT_EQ(chick->age, 2);
+}
+
 TEST_F(Actions, TriggerEffectsCountAsHeldOnlyWhenTheObjectIsCarried) {
     for (bool isCarried : {true, false}) {
         SetUp();

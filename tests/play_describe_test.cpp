@@ -104,7 +104,21 @@ TEST_F(DescribeRoom, NullEntriesAreSkipped) {
     EXPECT_EQ(said(), (Lines{"", "There is a rock here. Inside it you see "}));
 }
 
-TEST_F(DescribeRoom, ContainmentLoopExpandsEachContainerOnce) {
+TEST_F(DescribeRoom, RepeatedObjectsAreDescribedInFullEachTime) {
+    DungeonObject* chest = inRoom(container("chest", true));
+    DungeonObject* box = inside(chest, container("box", true));
+    inside(box, object("coin"));
+    chest->contents.push_back(box);
+    room->objects.push_back(chest);
+    describeRoom(state);
+    const Lines chestLines{"There is a chest here. Inside it you see ", "  a box which contains ", "    a coin",
+                           "  a box which contains ", "    a coin"};
+    Lines expected{""};
+    for (int copy = 0; copy < 2; ++copy) expected.insert(expected.end(), chestLines.begin(), chestLines.end());
+    EXPECT_EQ(said(), expected);
+}
+
+TEST_F(DescribeRoom, ContainmentLoopStopsAtAContainerInsideItself) {
     DungeonObject* bag = inRoom(container("bag", true));
     DungeonObject* pouch = inside(bag, container("pouch", true));
     inside(pouch, bag);
@@ -112,6 +126,17 @@ TEST_F(DescribeRoom, ContainmentLoopExpandsEachContainerOnce) {
     describeRoom(state);
     EXPECT_EQ(said(), (Lines{"", "There is a bag here. Inside it you see ", "  a pouch which contains ",
                              "    a bag", "  a bag"}));
+}
+
+TEST_F(DescribeRoom, AWorldThatDoublesAtEveryLevelIsListedOnlyUpToTheLimit) {
+    DungeonObject* last = inRoom(container("box", true));
+    for (int i = 0; i < 40; ++i) {
+        DungeonObject* next = container("box", true);
+        last->contents = {next, next};
+        last = next;
+    }
+    describeRoom(state);
+    EXPECT_LE(said().size(), maxListedLines + 3);
 }
 
 TEST_F(DescribeRoom, DeepNestingNeitherOverflowsNorGrowsIndentWithoutBound) {

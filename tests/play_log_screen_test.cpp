@@ -20,8 +20,8 @@ const std::string hallDescription =
     "word01 word02 word03 word04 word05 word06 word07 word08 word09 word10 word11 "
     "word12 word13 caf\xC3\xA9 #gstill green\\t";
 
-std::string worldWithRoom(const std::string& description) {
-    return "{\n\"rooms\":[\n{\"uid\":0,\"names\":[\"Hall\"],\"description\":\"" + description +
+std::string worldWithRoom(const std::string& description, const std::string& name = "Hall") {
+    return "{\n\"rooms\":[\n{\"uid\":0,\"names\":[\"" + name + "\"],\"description\":\"" + description +
            "\",\"hasLight\":true,\"objects\":[],\"creatures\":[],\"exits\":[],},\n],\n"
            "\"objects\":[\n],\n\"creatures\":[\n],\n\"exits\":[\n],\n\"effects\":[\n],\n"
            "\"triggers\":[\n],\n\"actions\":[\n],\n}";
@@ -92,6 +92,62 @@ TEST(PlayLogScreen, DrawsMarkupCentredTitlesAndWrappedLinesFromTheBottom) {
     EXPECT_EQ(s.row(lastRow), "I don't understand...") << s.screenDump();
     EXPECT_EQ(s.cell(lastRow - 1, 1).foreground, COLOR_WHITE);
     EXPECT_EQ(s.row(lastRow - 2), "word12 word13 caf\xC3\xA9 still green?");
+}
+
+TEST(PlayLogScreen, WideCharactersTakeTwoCellsInTheLogAndTheHeader) {
+    const std::string kanji = "\u6f22", ji = "\u5b57", smile = "\U0001F600", accent = "e\u0301";
+    // A first line with wide and combining characters, then 39 wide
+    // characters (78 cells) and a space, after which a word of 4 cells no
+    // longer fits.
+    std::string description = kanji + ji + " wide " + smile + " and " + accent + " done\xAA";
+    for (int i = 0; i < 39; ++i) description += kanji;
+    description += " " + ji + ji;
+    ScreenSession s(24, 80);
+    std::ofstream(s.dir() / "wide.json") << worldWithRoom(description, kanji + ji + "\u306e\u9593");
+    s.line("load wide");
+    s.line("enter");
+
+    // The room's name is 8 cells wide: centred at column 36.
+    EXPECT_EQ(s.cell(0, 36).text, kanji);
+    EXPECT_EQ(s.cell(0, 37).text, "");
+    EXPECT_EQ(s.cell(0, 42).text, "\u9593");
+    EXPECT_EQ(s.cell(0, 70).text, "0");
+
+    const struct {
+        int row, col;
+        std::string text;
+    } cells[] = {
+        {20, 0, kanji},  {20, 1, ""},     {20, 2, ji},    {20, 4, " "},     {20, 5, "w"},
+        {20, 10, smile}, {20, 11, ""},    {20, 13, "a"},  {20, 17, accent}, {20, 18, " "},
+        {20, 22, "e"},   {21, 76, kanji}, {21, 78, " "},  {21, 79, " "},    {22, 0, ji},
+        {22, 2, ji},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(s.cell(c.row, c.col).text, c.text) << c.row << "," << c.col << "\n" << s.screenDump();
+}
+
+TEST(PlayLogScreen, TypedLinesAreEchoedAsTypedWithoutMarkup) {
+    ScreenSession s(24, 80);
+    enterHall(s);
+    s.line("look *loud* #rred ~b `mid` **");
+    const int echoRow = lastRow - 5;
+    EXPECT_EQ(s.row(echoRow), ">look *loud* #rred ~b `mid` **") << s.screenDump();
+    for (int c = 0; c < 31; ++c) {
+        const rig::Cell cell = s.cell(echoRow, c);
+        EXPECT_FALSE(cell.bold) << c;
+        EXPECT_EQ(cell.foreground, COLOR_WHITE) << c;
+        EXPECT_EQ(cell.background, COLOR_BLACK) << c;
+    }
+}
+
+TEST(PlayLogScreen, SendingALineScrollsBackToTheNewestMessage) {
+    ScreenSession s(24, 80);
+    enterHall(s);
+    s.press(Key::PageUp);
+    s.press(Key::PageUp);
+    s.line("xyzzy");
+    EXPECT_EQ(s.row(lastRow), "I don't understand...") << s.screenDump();
+    EXPECT_EQ(s.row(lastRow - 1), ">xyzzy") << s.screenDump();
 }
 
 TEST(PlayLogScreen, PageKeysScrollTheLogByScreenLines) {

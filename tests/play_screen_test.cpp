@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "terminal_rig.h"
@@ -128,9 +130,11 @@ TEST(PlayScreen, EscapeLeavesPlayAndTheMenuIsRedrawn) {
     EXPECT_EQ(s.row(6), "[Enter] Dungeon");
     EXPECT_EQ(s.row(22), "");
     EXPECT_EQ(s.row(23), ">");
-    // The world keeps what play changed; a new player starts empty handed.
+    // The world keeps what play changed: the lamp carried at the end was put
+    // down after what lay in the room, and a new player starts empty handed.
     s.line("enter");
-    expectLogBottom(s, {"The oak door is shut.", "There is a chest here.", "A vaulted hall."});
+    expectLogBottom(s, {"The oak door is shut.", "There is a lamp here.", "There is a chest here.",
+                        "A vaulted hall."});
     s.line("i");
     expectLogBottom(s, {"You are empty handed"});
     expectHeader(s, "Great Hall", "0");
@@ -152,6 +156,63 @@ TEST(PlayScreen, ALoadedTriggerTransformsTheEggWhereItLies) {
     s.line("i");
     expectLogBottom(s, {"  a chick", "You are carrying", ">i", "chick taken.", ">take chick"});
     expectHeader(s, "Hatchery", "3");
+}
+
+TEST(PlayScreen, NamesMatchInAnyLetterCaseBeyondAscii) {
+    ScreenSession s(24, 80);
+    std::ofstream(s.dir() / "orchard.json")
+        << "{\"rooms\":[{\"uid\":0,\"names\":[\"Obstgarten\"],\"hasLight\":true,\"objects\":[1,],"
+           "\"exits\":[2,],},],"
+           "\"objects\":[{\"uid\":1,\"names\":[\"\u00c4pfel\"],\"description\":\"Rote \u00c4pfel.\","
+           "\"canTake\":true,},],"
+           "\"exits\":[{\"uid\":2,\"names\":[\"T\u00fcr\"],\"isOpen\":true,\"travelText\":\"Hinaus.\","
+           "\"room\":0,},],}";
+    s.line("load orchard");
+    s.line("enter");
+    s.line("examine \u00e4PFEL");
+    expectLogBottom(s, {"Rote \u00c4pfel.", ">examine \u00e4PFEL"});
+    s.line("take \u00c4pfel");
+    expectLogBottom(s, {"\u00c4pfel taken.", ">take \u00c4pfel"});
+    s.line("T\u00dcR");
+    expectLogBottom(s, {"", "Hinaus.", ">T\u00dcR"});
+    expectHeader(s, "Obstgarten", "3");
+}
+
+// The first JSON block of the save format's documentation.
+std::string documentedMinimalWorld() {
+    std::ifstream in(fs::path(__FILE__).parent_path().parent_path() / "docs" / "save-format.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::string opening = "```json\n";
+    const size_t start = doc.find(opening);
+    if (start == std::string::npos) return "";
+    const size_t end = doc.find("```", start + opening.size());
+    return doc.substr(start + opening.size(), end - start - opening.size());
+}
+
+TEST(PlayScreen, TheDocumentedMinimalWorldLoadsAndPlays) {
+    const std::string world = documentedMinimalWorld();
+    ASSERT_FALSE(world.empty());
+    ScreenSession s(24, 80);
+    std::ofstream(s.dir() / "cellar.json") << world;
+    s.line("load cellar");
+    EXPECT_EQ(s.row(22), "") << s.screenDump();
+    s.line("enter");
+    expectHeader(s, "Cellar", "0");
+    expectLogBottom(s, {"There is a lamp here.", "A damp cellar. Stairs lead up."});
+    s.line("examine brass lamp");
+    expectLogBottom(s, {"A brass lamp.", ">examine brass lamp"});
+    s.line("take lamp");
+    expectLogBottom(s, {"lamp taken.", ">take lamp"});
+    s.line("stairs");
+    expectHeader(s, "Kitchen", "3");
+    expectLogBottom(s, {"A warm kitchen.", "You climb the stairs.", ">stairs"});
+    s.line("i");
+    expectLogBottom(s, {"  a lamp", "You are carrying", ">i"});
+    s.line("down");
+    expectHeader(s, "Cellar", "5");
+    expectLogBottom(s, {"A damp cellar. Stairs lead up.", "You go down.", ">down"});
 }
 
 TEST(PlayScreen, EnterWithoutAStartRoomIsRefusedOnTheMenu) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "play/message_log.h"
 #include "play/play_session.h"
 #include "tests/play_fixtures/play_world.h"
 
@@ -75,6 +76,57 @@ TEST_F(Session, ExitEndsTheVisitOnlyWhenTypedExactly) {
     start();
     EXPECT_FALSE(session.handleLine("exit"));
     EXPECT_EQ(saidBy(), Lines{});
+}
+
+TEST_F(Session, LeavingPutsDownWhatIsCarriedWhereTheVisitEnded) {
+    DungeonObject* bag = carried(container("bag", false));
+    DungeonObject* coin = inside(bag, object("coin"));
+    player->inventory.push_back(nullptr);
+    DungeonObject* lever = object("lever");
+    cellar->objects.push_back(lever);
+    start();
+    session.handleLine("down");
+    EXPECT_FALSE(session.handleLine("exit"));
+    EXPECT_EQ(cellar->objects, (std::vector<DungeonObject*>{lever, lamp, bag}));
+    EXPECT_EQ(bag->contents, std::vector<DungeonObject*>{coin});
+    EXPECT_TRUE(player->inventory.empty());
+    EXPECT_TRUE(room->objects.empty());
+
+    // The next visit starts empty handed and finds them there.
+    PlaySession next;
+    next.begin(cellar, startNewPlayer());
+    next.handleLine("i");
+    EXPECT_EQ(next.state().messageLog, (Lines{"Cellar.", "There is a lever here.", "There is a lamp here.",
+                                              "There is a bag here.", ">i", "You are empty handed"}));
+}
+
+TEST_F(Session, TheEchoShowsTheLineAsTyped) {
+    const std::string typed = "look *loud* #r ~b `x` ** #";
+    start();
+    session.handleLine(typed);
+    std::string shown;
+    for (const ::Run& run : parseMarkup(session.state().messageLog.at(1))) {
+        for (const StyledCell& cell : run) {
+            shown += static_cast<char>(cell.character);
+            EXPECT_FALSE(cell.bold || cell.centred) << shown;
+            EXPECT_EQ(cell.foreground, COLOR_WHITE) << shown;
+            EXPECT_EQ(cell.background, COLOR_BLACK) << shown;
+        }
+    }
+    EXPECT_EQ(shown, ">" + typed);
+}
+
+TEST_F(Session, SendingALineBringsTheLogBackToTheNewest) {
+    start();
+    const struct {
+        const char* line;
+        int scrollBack;
+    } steps[] = {{"page_up", 1}, {"page_up", 2}, {"curses_resize", 2}, {"dance", 0},
+                 {"page_up", 1}, {"", 0},        {"page_up", 1},       {"page_down", 0}};
+    for (const auto& step : steps) {
+        session.handleLine(step.line);
+        EXPECT_EQ(session.state().scrollBack, step.scrollBack) << step.line;
+    }
 }
 
 TEST_F(Session, PageKeysMoveTheScrollBackNeverBelowZero) {

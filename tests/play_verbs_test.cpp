@@ -90,6 +90,50 @@ TEST_F(Verbs, TakeFromRoomAndOpenContainersAppendsToInventory) {
     EXPECT_TRUE(chest->contents.empty());
 }
 
+TEST_F(Verbs, WhatCannotBeTakenStaysWhereItLies) {
+    const struct {
+        const char* where;
+        std::function<std::vector<DungeonObject*>&(Verbs&)> holder;
+    } rows[] = {
+        {"in the room", [](Verbs& v) -> std::vector<DungeonObject*>& { return v.room->objects; }},
+        {"in an open chest", [](Verbs& v) -> std::vector<DungeonObject*>& {
+             return v.inRoom(container("chest", true))->contents;
+         }},
+        {"in a carried bag", [](Verbs& v) -> std::vector<DungeonObject*>& {
+             return v.carried(container("bag", true))->contents;
+         }},
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        std::vector<DungeonObject*>& holder = row.holder(*this);
+        DungeonObject* statue = object("statue");
+        statue->canTake = false;
+        holder.push_back(statue);
+        const std::vector<DungeonObject*> carriedBefore = player->inventory;
+        EXPECT_EQ(takeObject(state, "statue"), 0) << row.where;
+        EXPECT_EQ(said(), Lines{cannotTakeReply}) << row.where;
+        EXPECT_EQ(holder, std::vector<DungeonObject*>{statue}) << row.where;
+        EXPECT_EQ(player->inventory, carriedBefore) << row.where;
+        TearDown();
+    }
+}
+
+TEST_F(Verbs, PutMovesAThingThatCannotBeTakenOnlyWhenItIsCarriedAlready) {
+    DungeonObject* bag = carried(container("bag", true));
+    DungeonObject* chest = inRoom(container("chest", true));
+    DungeonObject* statue = inRoom(object("statue"));
+    statue->canTake = false;
+    for (const char* line : {"statue in bag", "statue in chest"}) {
+        EXPECT_EQ(putObject(state, line), 0) << line;
+        EXPECT_EQ(said(), Lines{cannotTakeReply}) << line;
+        EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{chest, statue})) << line;
+    }
+    DungeonObject* idol = inside(bag, object("idol"));
+    idol->canTake = false;
+    EXPECT_EQ(putObject(state, "idol in chest"), 1);
+    EXPECT_EQ(chest->contents, std::vector<DungeonObject*>{idol});
+}
+
 TEST_F(Verbs, TakeSearchesOnlyTheFirstOpenCarriedContainer) {
     DungeonObject* pouch = carried(container("pouch", true));
     inside(pouch, object("pebble"));
@@ -192,6 +236,24 @@ TEST_F(Verbs, InventoryListsCarriedObjectsWithOpenContents) {
     EXPECT_EQ(showInventory(state, ""), 0);
     EXPECT_EQ(said(), (Lines{"You are empty handed", "You are carrying", "  a bag which contains ", "    a coin",
                              "  an apple"}));
+}
+
+TEST_F(Verbs, ListingsShowRepeatsInFullButNeverTheOpenedBoxInsideItself) {
+    DungeonObject* bag = carried(container("bag", true));
+    inside(bag, object("coin"));
+    player->inventory.push_back(bag);
+    showInventory(state, "");
+    EXPECT_EQ(said(), (Lines{"You are carrying", "  a bag which contains ", "    a coin", "  a bag which contains ",
+                             "    a coin"}));
+
+    DungeonObject* box = inRoom(container("box", false));
+    DungeonObject* pouch = inside(box, container("pouch", true));
+    inside(pouch, object("gem"));
+    box->contents.push_back(pouch);
+    box->contents.push_back(box);
+    EXPECT_EQ(openThing(state, "box"), 1);
+    EXPECT_EQ(said(), (Lines{"You open the box, inside you see", "  a pouch which contains ", "    a gem",
+                             "  a pouch which contains ", "    a gem", "  a box"}));
 }
 
 TEST_F(Verbs, NullEntriesNeverBreakAVerb) {

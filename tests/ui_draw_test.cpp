@@ -109,6 +109,29 @@ TEST_F(DrawTest, BreadcrumbKeepsSeparatorsOfEmptyCrumbsAndDropsTooWidePaths) {
     EXPECT_EQ(row(0), "Title");
 }
 
+TEST_F(DrawTest, WideCharactersTakeTwoCellsInHeaders) {
+    struct Expected {
+        int col;
+        const char* text;
+        bool bold;
+    };
+    drawTitleBar(window, "\u9078\u3076", "\u90e8\u5c4b");
+    // The centre text is 4 cells wide: column (80 - 4) / 2 = 38.
+    for (const Expected& e : {Expected{0, "\u9078", true}, {2, "\u3076", true}, {4, " ", false},
+                              {38, "\u90e8", true}, {40, "\u5c4b", true}, {42, " ", false}}) {
+        EXPECT_EQ(cell(0, e.col).text, e.text) << e.col;
+        EXPECT_EQ(cell(0, e.col).bold, e.bold) << e.col;
+    }
+    // "漢字 » 部屋 » 扉" is 16 cells wide: column 32; the middle crumb in bold.
+    drawBreadcrumbHeader(window, 2, "T", "\u6f22\u5b57", "\u90e8\u5c4b", "\u6249");
+    for (const Expected& e : {Expected{32, "\u6f22", false}, {34, "\u5b57", false}, {36, " ", true},
+                              {37, "\u00bb", true}, {39, "\u90e8", true}, {41, "\u5c4b", true},
+                              {44, "\u00bb", true}, {46, "\u6249", false}, {48, " ", false}}) {
+        EXPECT_EQ(cell(0, e.col).text, e.text) << e.col;
+        EXPECT_EQ(cell(0, e.col).bold, e.bold) << e.col;
+    }
+}
+
 TEST(CentredColumn, WrapsAroundForTooWideText) {
     EXPECT_EQ(centredColumn(80, 10), 35u);
     EXPECT_EQ(centredColumn(80, 79), 0u);

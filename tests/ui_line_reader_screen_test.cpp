@@ -61,6 +61,36 @@ TEST(LineReaderScreen, NonAsciiCharactersEditAsWholeCharacters) {
     EXPECT_EQ(s.cell(inputRow, 7).text, "\u00bb");
 }
 
+TEST(LineReaderScreen, ShellEditingKeysAndNoRawControlCharacters) {
+    ScreenSession s(24, 80);
+    runSteps(s, {
+                    {"take red lamp", {}, ">take red lamp", 14},
+                    {"\x01", {}, ">take red lamp", 1},         // Ctrl-A
+                    {"\x05", {}, ">take red lamp", 14},        // Ctrl-E
+                    {"\x17", {}, ">take red", 10},             // Ctrl-W
+                    {"\x02\x07\x1f", {}, ">take red", 10},    // not inserted
+                    {"\x01\x06", {Key::Right}, ">take red", 2},
+                    {"\x0b", {}, ">t", 2},                     // Ctrl-K
+                    {"ook", {Key::Home, Key::Right}, ">took", 2},
+                    {"\x15", {}, ">ook", 1},                   // Ctrl-U
+                });
+}
+
+TEST(LineReaderScreen, OnlyEscapeOnItsOwnIsExit) {
+    ScreenSession s(24, 80);
+    runSteps(s, {
+                    {"ab", {}, ">ab", 3},
+                    {"\x1bx", {}, ">ab", 3},      // Alt+x
+                    {"\x1b[99~", {}, ">ab", 3},   // a sequence the terminal library does not know
+                    {"\x1b[1;9Q", {}, ">ab", 3},
+                    {"\x1bOz", {}, ">ab", 3},
+                    {"c", {}, ">abc", 4},
+                });
+    EXPECT_TRUE(s.running());
+    s.press(Key::Escape);
+    EXPECT_EQ(s.waitExit(), 0);
+}
+
 TEST(LineReaderScreen, FinishedLineLeavesAnEmptyPrompt) {
     ScreenSession s(24, 80);
     s.line("dance about");

@@ -56,6 +56,38 @@ TEST(LineEditor, EditingKeysChangeBufferAndCursor) {
     }
 }
 
+constexpr int ctrl(char letter) { return letter - 'A' + 1; }
+
+TEST(LineEditor, ShellKeysMoveAndDeleteAndOtherControlsAreNotInserted) {
+    // Each row types "take red lamp", moves the cursor back before "lamp" with
+    // four Lefts, then presses its keys.
+    const std::vector<int> typed = [] {
+        std::vector<int> keys = keysOf("take red lamp");
+        for (int i = 0; i < 4; ++i) keys.push_back(KEY_LEFT);
+        return keys;
+    }();
+    const EditCase cases[] = {
+        {"ctrl-a", {ctrl('A'), 'x'}, "xtake red lamp", 2},
+        {"ctrl-e", {ctrl('E'), 'x'}, "take red lampx", 15},
+        {"ctrl-u", {ctrl('U')}, "lamp", 1},
+        {"ctrl-k", {ctrl('K')}, "take red ", 10},
+        {"ctrl-w", {ctrl('W')}, "take lamp", 6},
+        {"ctrl-w twice", {ctrl('W'), ctrl('W')}, "lamp", 1},
+        {"ctrl-w over blanks", {ctrl('E'), ' ', ' ', ctrl('W')}, "take red ", 10},
+        {"ctrl-w at the start", {ctrl('A'), ctrl('W')}, "take red lamp", 1},
+        {"other controls", {0, ctrl('B'), ctrl('G'), 13, ctrl('Z'), 0x1F}, "take red lamp", 10},
+        {"tab still goes in", {'\t'}, "take red \tlamp", 11},
+    };
+    for (const EditCase& c : cases) {
+        LineReader reader;
+        reader.beginLine(">");
+        for (int key : typed) reader.handleKey(key, columns);
+        for (int key : c.keys) EXPECT_FALSE(reader.handleKey(key, columns)) << c.name;
+        EXPECT_EQ(reader.buffer(), c.buffer) << c.name;
+        EXPECT_EQ(reader.cursor(), c.cursor) << c.name;
+    }
+}
+
 struct EndCase {
     int key;
     std::string returned;
@@ -153,6 +185,14 @@ TEST_F(Utf8LineEditor, KeysStepOverWholeCharacters) {
         EXPECT_EQ(reader.buffer(), c.buffer) << c.name;
         EXPECT_EQ(reader.cursor(), c.cursor) << c.name;
     }
+}
+
+TEST_F(Utf8LineEditor, C1ControlCharactersAreNotInserted) {
+    LineReader reader;
+    reader.beginLine(">");
+    for (int key : {int{'a'}, 0xC2, 0x85, 0xC2, 0x9F, 0xC2, 0xA0, int{'b'}}) reader.handleKey(key, columns);
+    EXPECT_EQ(reader.buffer(), "a\u00a0b");
+    EXPECT_EQ(reader.cursor(), 4u);
 }
 
 TEST_F(Utf8LineEditor, LimitCountsCellsAndKeepsCharactersWhole) {

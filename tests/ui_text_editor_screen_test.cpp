@@ -167,4 +167,18 @@ TEST(TextEditorScreen, EachEditorOpensItWithItsOwnHeadingAndKeepsTheText) {
     }
 }
 
+TEST(TextEditorScreen, OnlyEscapeOnItsOwnLeaves) {
+    ScreenSession s(24, 80);
+    openEditor(s);
+    s.type("ab");
+    for (const char* chord : {"\x1bx", "\x1b[99~", "\x1bOz"}) {
+        s.type(chord);
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", heading)) << chord;
+    }
+    s.type("c");
+    expectText(s, {"abc"});
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(2), "[Edit](Desc):abc");
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ TEST(AbsentWindow, EveryHelperDoesNothing) {
     writeAt(absent, 0, 0, "x");
     writeText(absent, "x");
     putCell(absent, 0, 0, 'x');
+    putCharacter(absent, 0, 0, U'x', 0);
     moveCursor(absent, 0, 0);
     clearToEol(absent);
     setBackground(absent, 1);
@@ -53,6 +54,7 @@ TEST(AbsentWindow, EveryHelperDoesNothing) {
     drawCentredBold(absent, 0, "x");
     drawTitleBar(absent, "x", "y");
     drawBreadcrumbHeader(absent, 1, "x", "a", "b", "c");
+    EXPECT_FALSE(dropKeysAfterEscape(absent));
     deleteWindow(absent);
     EXPECT_EQ(windowRows(absent), 0);
     EXPECT_EQ(windowCols(absent), 0);
@@ -66,6 +68,34 @@ TEST(AbsentWindow, WritesOutsideAWindowAreIgnored) {
         putCell(window, at.y, at.x, 'x');
     }
     EXPECT_EQ(HeadlessTerminal::rowText(window, 0), "");
+    deleteWindow(window);
+}
+
+TEST(PutCharacter, DrawsWholeCharactersInTheirCellsOrAStandIn) {
+    HeadlessTerminal terminal(24, 80);
+    WINDOW* window = makeWindow(1, 10, 0, 0);
+    const struct {
+        int col;
+        char32_t character;
+        std::u32string marks;
+        const char* shown;
+        bool bold;
+    } cases[] = {
+        {0, U'\u6f22', {}, "\u6f22", true},
+        {0, U'e', U"\u0301", "e\u0301", false},
+        {0, U'\t', {}, "?", true},
+        {0, U'\u0085', {}, "?", false},
+        {0, U'\u0301', {}, " ", false},  // a mark with nothing to sit on
+        {8, U'\U0001F600', {}, "\U0001F600", false},
+        {9, U'\u6f22', {}, " ", false},  // would stick out of the window
+    };
+    for (const auto& c : cases) {
+        eraseWindow(window);
+        putCharacter(window, 0, c.col, c.character, c.bold ? A_BOLD : 0, c.marks);
+        const HeadlessTerminal::Cell cell = HeadlessTerminal::cellAt(window, 0, c.col);
+        EXPECT_EQ(cell.text, c.shown) << c.col << " U+" << std::hex << static_cast<uint32_t>(c.character);
+        EXPECT_EQ(cell.bold, c.bold) << c.col << " U+" << std::hex << static_cast<uint32_t>(c.character);
+    }
     deleteWindow(window);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "ui/words.h"
 
 namespace {
@@ -51,6 +53,38 @@ TEST(ToLower, ChangesOnlyAsciiCapitals) {
     toLower(text);
     EXPECT_EQ(text, "old lamp 42 \xC3\x84\xAA");
     EXPECT_EQ(toLowerCopy("CREATE"), "create");
+}
+
+class FoldCase : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C.UTF-8"); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(FoldCase, LowersWholeCharactersAndKeepsStrayBytes) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"Old LAMP 42", "old lamp 42"},
+        {"\u00c4PFEL", "\u00e4pfel"},
+        {"\u00c9T\u00c9 \u0152UVRE", "\u00e9t\u00e9 \u0153uvre"},
+        {"\u0394\u03a9 \u0416", "\u03b4\u03c9 \u0436"},
+        {"\u6f22\u5b57", "\u6f22\u5b57"},
+        // The Kelvin sign lowers to a plain k: three bytes become one.
+        {"\u212aISTE", "kiste"},
+        // Bytes that form no character stay as they are, letters around them fold.
+        {"A\xC4" "B\xAA\xFF", "a\xC4" "b\xAA\xFF"},
+        {"\xE2\x82", "\xE2\x82"},
+    };
+    for (const auto& [text, folded] : rows) EXPECT_EQ(foldCase(text), folded) << text;
+}
+
+TEST_F(FoldCase, OriginsPointEachByteAtTheCharacterItCameFrom) {
+    std::vector<size_t> origins;
+    EXPECT_EQ(foldCase("a\u212aZ\u00c4", origins), "akz\u00e4");
+    EXPECT_EQ(origins, (std::vector<size_t>{0, 1, 4, 5, 5}));
+}
+
+TEST(FoldCaseWithoutALocale, OnlyAsciiChanges) {
+    EXPECT_EQ(foldCase("LAMP \u00c4PFEL"), "lamp \u00c4pfel");
 }
 
 TEST(ParseBool, AcceptsOnlyTheYesWords) {

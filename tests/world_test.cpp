@@ -25,6 +25,23 @@ TEST_F(WorldModel, UidsComeFromOneCounterAndEntitiesJoinTheirRegistries) {
     EXPECT_EQ(currentPlayer, player);
 }
 
+TEST_F(WorldModel, TheUidCounterStepsOverTheUidThatMeansNone) {
+    const struct {
+        int32_t counter;
+        std::vector<int32_t> handedOut;
+    } rows[] = {
+        {-2, {-2, 0, 1}},
+        {-1, {0, 1}},
+        {INT32_MAX, {INT32_MAX, INT32_MIN}},
+    };
+    for (const auto& row : rows) {
+        nextUid = row.counter;
+        std::vector<int32_t> uids;
+        for (size_t i = 0; i < row.handedOut.size(); ++i) uids.push_back(allocateUid());
+        EXPECT_EQ(uids, row.handedOut) << row.counter;
+    }
+}
+
 TEST_F(WorldModel, KindsHaveTheirCodesAndDefaults) {
     auto* room = new DungeonRoom();
     auto* o = new DungeonObject();

@@ -12,6 +12,18 @@ const char* const escapeToken = "exit";
 
 constexpr int escapeKey = 27;
 constexpr int newlineKey = 10;
+constexpr int tabKey = 9;
+
+// The shell's editing keys.
+constexpr int control(char letter) { return letter - 'A' + 1; }
+constexpr int startOfLineKey = control('A');
+constexpr int endOfLineKey = control('E');
+constexpr int killToStartKey = control('U');
+constexpr int killToEndKey = control('K');
+constexpr int killWordKey = control('W');
+
+bool isControl(int key) { return (key >= 0 && key < 0x20) || key == 0x7F; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A closed or broken terminal makes wgetch fail at once on every call; after
 // this many failures in a row the line ends as if Escape had been pressed, so
@@ -19,6 +31,14 @@ constexpr int newlineKey = 10;
 constexpr int maxFailedReads = 64;
 
 bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPACE; }
+
+// Whether the character that ends at `offset` is one of the control
+// characters U+0080 to U+009F (in UTF-8: 0xC2, then 0x80 to 0x9F).
+bool endsInC1Control(const std::string& text, size_t offset) {
+    const size_t start = previousCharacter(text, offset);
+    return offset - start == 2 && static_cast<unsigned char>(text[start]) == 0xC2 &&
+           static_cast<unsigned char>(text[start + 1]) < 0xA0;
+}
 
 }  // namespace
 
@@ -38,10 +58,17 @@ bool LineReader::handleKey(int key, int columns) {
         offset_ = previousCharacter(buffer_, offset_);
     } else if (key == KEY_RIGHT) {
         offset_ = nextCharacter(buffer_, offset_);
-    } else if (key == KEY_HOME) {
+    } else if (key == KEY_HOME || key == startOfLineKey) {
         offset_ = 0;
-    } else if (key == KEY_END) {
+    } else if (key == KEY_END || key == endOfLineKey) {
         offset_ = buffer_.size();
+    } else if (key == killToStartKey) {
+        buffer_.erase(0, offset_);
+        offset_ = 0;
+    } else if (key == killToEndKey) {
+        buffer_.erase(offset_);
+    } else if (key == killWordKey) {
+        killWordBefore();
     } else if (key == KEY_UP) {
         recallOlder();
     } else if (key == KEY_DOWN) {
@@ -80,6 +107,15 @@ void LineReader::backspace() {
     offset_ = start;
 }
 
+// As in a shell: the blanks left of the cursor, then the word before them.
+void LineReader::killWordBefore() {
+    size_t start = offset_;
+    while (start > 0 && isBlank(buffer_[start - 1])) --start;
+    while (start > 0 && !isBlank(buffer_[start - 1])) --start;
+    buffer_.erase(start, offset_ - start);
+    offset_ = start;
+}
+
 void LineReader::deleteUnderCursor() {
     buffer_.erase(offset_, nextCharacter(buffer_, offset_) - offset_);
 }
@@ -99,9 +135,10 @@ void LineReader::recallNewer() {
 }
 
 void LineReader::insertCharacter(int key, int columns) {
-    // Function keys and other codes without a character of their own are
-    // dropped rather than inserted as stray bytes.
-    if (key < 0 || key >= KEY_MIN) return;
+    // Function keys, other codes without a character of their own and
+    // control characters but Tab are dropped rather than inserted as stray
+    // bytes.
+    if (key < 0 || key >= KEY_MIN || (isControl(key) && key != tabKey)) return;
     const size_t limit = columns < 2 ? 0 : static_cast<size_t>(columns - 2);
     const char byte = static_cast<char>(key & 0xFF);
     // The later bytes of a UTF-8 character arrive as keys of their own; they
@@ -111,7 +148,8 @@ void LineReader::insertCharacter(int key, int columns) {
     if (!continues && cellWidth(buffer_) >= limit) return;
     buffer_.insert(offset_, 1, byte);
     ++offset_;
-    if (continues && !characterUnfinished(buffer_, offset_) && cellWidth(buffer_) > limit)
+    if (continues && !characterUnfinished(buffer_, offset_) &&
+        (cellWidth(buffer_) > limit || endsInC1Control(buffer_, offset_)))
         backspace();
 }
 
@@ -128,12 +166,15 @@ void LineReader::drawLine() const {
         moveCursor(window_, 0, static_cast<int>(column));
 }
 
-int LineReader::readKey() {
+WINDOW* LineReader::keySource() const {
     // Without a window of its own (a terminal too small for one) the reader
     // still takes keys, so the screen can be left.
-    WINDOW* source = window_ != nullptr ? window_ : stdscr;
+    return window_ != nullptr ? window_ : stdscr;
+}
+
+int LineReader::readKey() {
     for (int failures = 0; failures < maxFailedReads; ++failures) {
-        const int key = wgetch(source);
+        const int key = wgetch(keySource());
         if (key != ERR) return key;
     }
     return escapeKey;
@@ -145,7 +186,10 @@ std::string LineReader::readLine(WINDOW* window, const std::string& prompt) {
     if (window_ != nullptr) keypad(window_, TRUE);
     while (!done_) {
         drawLine();
-        handleKey(readKey(), COLS);
+        const int key = readKey();
+        // Only an Escape pressed on its own ends the line.
+        if (key == escapeKey && dropKeysAfterEscape(keySource())) continue;
+        handleKey(key, COLS);
     }
     clearWindow(window_);
     return finishLine();

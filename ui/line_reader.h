@@ -1,6 +1,7 @@
-// The one-line command reader of every screen: editing keys, history, and the
-// key tokens "page_up", "page_down", "curses_resize" and "exit" (Escape) that
-// end the line in place of typed text.
+// The one-line command reader of every screen: editing keys (the cursor keys
+// and the shell's Ctrl-A, Ctrl-E, Ctrl-U, Ctrl-K and Ctrl-W), history, and the
+// key tokens "page_up", "page_down", "curses_resize" and "exit" (Escape on its
+// own) that end the line in place of typed text.
 #pragma once
 
 #include <curses.h>
@@ -35,12 +36,14 @@ public:
 
 private:
     void backspace();
+    void killWordBefore();
     void deleteUnderCursor();
     void recallOlder();
     void recallNewer();
     void insertCharacter(int key, int columns);
     void endWith(const std::string& token);
     void drawLine() const;
+    WINDOW* keySource() const;
     int readKey();
 
     WINDOW* window_ = nullptr;

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -21,6 +22,10 @@ void startTerminal() {
     keypad(stdscr, TRUE);
     start_color();
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escapeDelayMs);
+    // Ctrl-C and Ctrl-\ would end the program and lose an unsaved world at a
+    // slip of the finger; "exit" and Escape are the ways out.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
 }
 
 void stopTerminal() { endwin(); }

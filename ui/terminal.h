@@ -4,6 +4,7 @@
 // Sets the locale from the environment (so UTF-8 text such as » takes one
 // cell), starts curses in cbreak/noecho mode with keypad translation and
 // colours, and makes Escape arrive at once unless ESCDELAY says otherwise.
+// Ctrl-C and Ctrl-\ no longer end the program.
 void startTerminal();
 // Gives the terminal back as it was before startTerminal.
 void stopTerminal();

@@ -337,9 +337,18 @@ int TextEditor::readKey() {
     // Without an edit window (a terminal of one row) the keys still arrive,
     // so the editor can be left.
     WINDOW* source = editWindow_ != nullptr ? editWindow_ : header_ != nullptr ? header_ : stdscr;
-    for (int failures = 0; failures < maxFailedReads; ++failures) {
+    int failures = 0;
+    while (failures < maxFailedReads) {
         const int key = wgetch(source);
-        if (key != ERR) return key;
+        if (key == ERR) {
+            ++failures;
+            continue;
+        }
+        failures = 0;
+        // An Alt chord or an unknown sequence does not leave the editor;
+        // only Escape pressed on its own does.
+        if (key == escapeKey && dropKeysAfterEscape(source)) continue;
+        return key;
     }
     return escapeKey;
 }

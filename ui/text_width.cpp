@@ -17,13 +17,14 @@ size_t sequenceLength(char byte) {
     return 0;
 }
 
-size_t cellsOf(char32_t codePoint) {
-    // Unknown to the locale (or a control character): assume one cell.
+}  // namespace
+
+size_t characterCells(char32_t codePoint) {
+    if (codePoint < 0x7F) return 1;  // the common case, without asking the locale
+    // Unknown to the locale (or a control character): shown as one cell.
     const int width = wcwidth(static_cast<wchar_t>(codePoint));
     return width < 0 ? 1 : static_cast<size_t>(width);
 }
-
-}  // namespace
 
 size_t decodeCharacter(const std::string& text, size_t i, char32_t& codePoint) {
     if (i >= text.size()) return 0;
@@ -47,7 +48,7 @@ size_t cellWidth(const std::string& text) {
     while (i < text.size()) {
         char32_t codePoint = 0;
         const size_t length = decodeCharacter(text, i, codePoint);
-        cells += length == 0 ? 1 : cellsOf(codePoint);
+        cells += length == 0 ? 1 : characterCells(codePoint);
         i += length == 0 ? 1 : length;
     }
     return cells;

@@ -10,9 +10,14 @@
 // "ª") it is part of that character.
 constexpr int lineBreakByte = 0xAA;
 
-// Cells the UTF-8 text takes: one per character (as the locale counts wide and
-// combining ones); a byte that is not part of a valid sequence counts as
-// one cell on its own.
+// Cells one character takes, as the locale counts them: two for a wide one
+// (most CJK, many emoji), none for a combining mark, and one for anything
+// else, a control character or one unknown to the locale included (they are
+// shown as a stand-in of one cell).
+size_t characterCells(char32_t codePoint);
+
+// Cells the UTF-8 text takes: the sum of its characters' cells; a byte that
+// is not part of a valid sequence counts as one cell on its own.
 size_t cellWidth(const std::string& text);
 
 // The text as the terminal can show it, one cell for every cell cellWidth

@@ -1,5 +1,7 @@
 #include "ui/window.h"
 
+#include <cwchar>
+
 #include "ui/text_width.h"
 
 namespace {
@@ -43,6 +45,26 @@ void writeText(WINDOW* window, const std::string& text) {
 void putCell(WINDOW* window, int row, int col, chtype cell) {
     if (!insideWindow(window, row, col)) return;
     mvwaddch(window, row, col, cell);
+}
+
+void putCharacter(WINDOW* window, int row, int col, char32_t character, attr_t attributes,
+                  const std::u32string& marks) {
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    const int width = control ? -1 : wcwidth(static_cast<wchar_t>(character));
+    if (width < 0) {
+        putCell(window, row, col, static_cast<chtype>('?') | attributes);
+        return;
+    }
+    // A combining mark with no character before it has nothing to sit on.
+    if (width == 0) return;
+    if (!insideWindow(window, row, col) || !insideWindow(window, row, col + width - 1)) return;
+    wchar_t text[CCHARW_MAX + 1] = {static_cast<wchar_t>(character)};
+    size_t length = 1;
+    for (char32_t mark : marks)
+        if (length < CCHARW_MAX) text[length++] = static_cast<wchar_t>(mark);
+    cchar_t cell;
+    setcchar(&cell, text, attributes, 0, nullptr);
+    mvwadd_wch(window, row, col, &cell);
 }
 
 void moveCursor(WINDOW* window, int row, int col) {
@@ -94,6 +116,20 @@ void showMessage(WINDOW* window, const std::string& text) {
     writeAt(window, 0, 0, text);
     clearToEol(window);
     refreshWindow(window);
+}
+
+bool dropKeysAfterEscape(WINDOW* window) {
+    if (window == nullptr) return false;
+    wtimeout(window, 0);
+    const int next = wgetch(window);
+    if (next == '[') {
+        int key = wgetch(window);
+        while (key != ERR && !(key >= 0x40 && key <= 0x7E)) key = wgetch(window);
+    } else if (next == 'O') {
+        wgetch(window);
+    }
+    wtimeout(window, -1);
+    return next != ERR;
 }
 
 void adoptTerminalSize() { resize_term(0, 0); }

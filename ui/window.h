@@ -23,6 +23,14 @@ void writeAt(WINDOW* window, int row, int col, const std::string& text);
 // Writes the text literally at the window's cursor.
 void writeText(WINDOW* window, const std::string& text);
 void putCell(WINDOW* window, int row, int col, chtype cell);
+// Draws one character at (row, col) in the cells it takes (characterCells
+// of ui/text_width.h: two for a wide one), with the combining marks that
+// follow it in the text and the attributes (added to the window's colour). A
+// control character or one the locale does not know is drawn as "?", a
+// combining mark on its own not at all. Nothing is drawn where the character
+// would not lie wholly inside the window.
+void putCharacter(WINDOW* window, int row, int col, char32_t character, attr_t attributes,
+                  const std::u32string& marks = {});
 void moveCursor(WINDOW* window, int row, int col);
 void clearToEol(WINDOW* window);
 
@@ -41,6 +49,14 @@ void eraseWindow(WINDOW* window);
 // The message-line convention: the text at row 0, column 0, the rest of the
 // row cleared, and the window refreshed.
 void showMessage(WINDOW* window, const std::string& text);
+
+// To be called when wgetch on the window has just returned Escape. An Escape
+// the terminal sent together with more keys is an Alt chord (Escape and the
+// key) or an escape sequence the terminal library does not know (Escape, "["
+// and parameters up to a final byte, or "O" and one more byte): the keys that
+// came with it are read and dropped, and the result is true. False when
+// Escape was pressed on its own (and without a window).
+bool dropKeysAfterEscape(WINDOW* window);
 
 // Brings curses' idea of the terminal size (LINES, COLS) up to date.
 void adoptTerminalSize();

@@ -1,5 +1,57 @@
 #include "ui/words.h"
 
+#include <climits>
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Calls `note(origin, bytes)` for each piece of the result: `bytes` bytes
+// that come from the character at `origin`.
+template <class Note>
+std::string fold(const std::string& text, Note&& note) {
+    std::string out;
+    out.reserve(text.size());
+    std::mbstate_t state{};
+    size_t i = 0;
+    while (i < text.size()) {
+        // ASCII is folded as ASCII in every locale, so command words and the
+        // names typed with them never depend on the locale.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out += asciiLower(text[i]);
+            note(i, 1);
+            ++i;
+            continue;
+        }
+        wchar_t wide = 0;
+        const size_t length = std::mbrtowc(&wide, text.data() + i, text.size() - i, &state);
+        if (length == 0 || length > text.size() - i) {
+            // No character here (or an unfinished one): the byte stays.
+            state = std::mbstate_t{};
+            out += text[i];
+            note(i, 1);
+            ++i;
+            continue;
+        }
+        char lowered[MB_LEN_MAX];
+        std::mbstate_t loweredState{};
+        const size_t written = std::wcrtomb(lowered, static_cast<wchar_t>(std::towlower(static_cast<wint_t>(wide))), &loweredState);
+        if (written > sizeof lowered) {
+            out.append(text, i, length);
+            note(i, length);
+        } else {
+            out.append(lowered, written);
+            note(i, written);
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
 WordList splitWords(const std::string& line) {
     WordList words;
     size_t start = 0;
@@ -25,14 +77,23 @@ std::string joinWords(const WordList& words, size_t first, char separator) {
 }
 
 void toLower(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : text) c = asciiLower(c);
 }
 
 std::string toLowerCopy(const std::string& text) {
     std::string copy = text;
     toLower(copy);
     return copy;
+}
+
+std::string foldCase(const std::string& text) {
+    return fold(text, [](size_t, size_t) {});
+}
+
+std::string foldCase(const std::string& text, std::vector<size_t>& origins) {
+    origins.clear();
+    origins.reserve(text.size());
+    return fold(text, [&](size_t origin, size_t bytes) { origins.insert(origins.end(), bytes, origin); });
 }
 
 bool parseBool(const std::string& text) {

@@ -14,5 +14,13 @@ std::string joinWords(const WordList& words, size_t first, char separator);
 // Only A to Z change; every other byte is left as it is.
 void toLower(std::string& text);
 std::string toLowerCopy(const std::string& text);
+// The text with its letter case folded, for comparing names: each whole
+// character is lower-cased by the locale's case mapping, and A to Z always
+// become a to z. Bytes that form no character are kept as they are, so any
+// byte string still compares byte for byte where it is not text.
+std::string foldCase(const std::string& text);
+// As foldCase; `origins` receives, for each byte of the result, the offset in
+// `text` of the character that byte comes from.
+std::string foldCase(const std::string& text, std::vector<size_t>& origins);
 // True for "t", "y", "yes" and "true" in any letter case.
 bool parseBool(const std::string& text);

@@ -42,7 +42,7 @@ std::vector<std::string> DungeonEntity::getNames() const { return names; }
 std::vector<std::string> DungeonEntity::getLowerNames() const {
     std::vector<std::string> lower;
     lower.reserve(names.size());
-    for (const std::string& name : names) lower.push_back(toLowerCopy(name));
+    for (const std::string& name : names) lower.push_back(foldCase(name));
     return lower;
 }
 

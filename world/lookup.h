@@ -1,7 +1,8 @@
 // Name lookup and list helpers. Every lookup is a whole-name match that
-// ignores letter case. Walkers into containers expand each container at most
-// once, so a containment loop from a hand-written file cannot make them hang,
-// and they keep their own stack, so deep nesting cannot overflow the call stack.
+// ignores letter case. Walkers into containers never enter a container that
+// is already being walked through, so a containment loop from a hand-written
+// file cannot make them hang, and they keep their own stack, so deep nesting
+// cannot overflow the call stack.
 #pragma once
 
 #include <algorithm>
@@ -64,8 +65,16 @@ DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::stri
 // As findObjectDeep, and the object is removed from the list that held it.
 DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
+// The most objects one gathering returns: four times as many as the world
+// holds, and never fewer than 16384. Repeats are gathered in full, so a
+// hand-written world of containers that each hold the next one twice would
+// double at every level; only such a world comes near this.
+size_t gatheringLimit();
+
 // The list's objects in order, then for each of them the same gathering of
-// its contents, open or closed. Things on top are not gathered.
+// its contents, open or closed. Things on top are not gathered. An object
+// listed twice is gathered twice, with its contents; a container is not
+// gathered into again below itself.
 std::vector<DungeonObject*> gatherObjects(const std::vector<DungeonObject*>& list);
 
 // The list, among `list` and the contents (open or closed) of everything in

@@ -27,9 +27,15 @@ struct WorldOwner {
 
 }  // namespace
 
+int32_t followingUid(int32_t uid) {
+    const auto next = static_cast<int32_t>(static_cast<uint32_t>(uid) + 1u);
+    return next == noUid ? followingUid(next) : next;
+}
+
 int32_t allocateUid() {
-    int32_t uid = nextUid;
-    nextUid = static_cast<int32_t>(static_cast<uint32_t>(nextUid) + 1u);
+    if (nextUid == noUid) nextUid = followingUid(nextUid);
+    const int32_t uid = nextUid;
+    nextUid = followingUid(uid);
     return uid;
 }
 

@@ -20,6 +20,13 @@ extern DungeonRoom* startRoom;
 extern int32_t nextUid;
 extern DungeonPlayer* currentPlayer;
 
+// The uid that means "none" in a save file; no entity is ever given it.
+constexpr int32_t noUid = -1;
+
+// The uid after `uid`, counting on past the largest to the smallest and
+// stepping over noUid.
+int32_t followingUid(int32_t uid);
+// The next uid from the counter; never noUid.
 int32_t allocateUid();
 
 // Appends the entity to the registry of its kind, then to `entities`.
