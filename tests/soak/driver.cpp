@@ -139,8 +139,9 @@ std::optional<Finding> Driver::check(const std::string& input, const View& befor
 }
 
 std::optional<Finding> Driver::stop() {
-    // Deeper than any nesting of screens the soak reaches.
-    constexpr int escapesAllowed = 40;
+    // Far deeper than the screens nest in a soak.
+    constexpr int escapesAllowed = 2000;
+    if (auto finding = send(resizeInput(24, 80))) return finding;
     for (int i = 0; i < escapesAllowed && running(); ++i)
         if (auto finding = send(keyInput(rig::Key::Escape))) return finding;
     if (running()) return fail("it did not end after " + std::to_string(escapesAllowed) + " Escapes");

@@ -174,6 +174,10 @@ const Size sizes[] = {
 
 bool tooSmallToUse(const View& view) { return view.rows < 8 || view.cols < 30; }
 
+bool opensFromAnEditor(Screen screen) {
+    return screen != Screen::Menu && screen != Screen::Play && screen != Screen::Room;
+}
+
 }  // namespace
 
 const char* screenName(Screen screen) {
@@ -200,6 +204,9 @@ std::string Generator::next(const View& view) {
     if (tooSmallToUse(view) && chance(25)) return resize(view);
     if (view.screen == Screen::TextEditor) return textEditorInput(view);
     const Screen own = view.screen == Screen::Unknown ? pick(commandScreens) : view.screen;
+    // The editors open one another more often than their own words close
+    // them; without this the screens would nest ever deeper.
+    if (opensFromAnEditor(own) && chance(4)) return chance(50) ? "<Esc>" : "exit<Enter>";
     const uint64_t roll = below(100);
     if (roll < 64) return literal(commandLine(own, view)) + "<Enter>";
     if (roll < 70) return literal(commandLine(pick(commandScreens), view)) + "<Enter>";
