@@ -105,10 +105,12 @@ std::string EffectEditor::setType(const WordList& words) {
 }
 
 std::string EffectEditor::pickObject() {
-    // The picker draws over this screen; when it hands back nothing, the
-    // reply is shown on what it left.
     DungeonObject* picked = ObjectListScreen().run(objects);
-    if (!picked) return "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST";
+    // Redrawn either way, so the closed picker is not left on the screen.
+    if (!picked) {
+        redrawn();
+        return "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST";
+    }
     effect_->transforms.push_back(picked);
     return redrawn();
 }

@@ -169,15 +169,14 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     EXPECT_NE(saved.find("\"transforms\":[4,6,]"), std::string::npos) << saved;
 }
 
-TEST(EffectEditorScreen, SetObjectWithoutAChoiceRepliesOnThePickersScreen) {
+TEST(EffectEditorScreen, SetObjectWithoutAChoiceRepliesOnTheRedrawnEditor) {
     ScreenSession s(24, 80);
     editNewEffect(s, "transform");
     s.line("set object lamp");
     s.line("exit");  // leaves the picker
     EXPECT_EQ(screentest::messageLine(s), "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
-    // The editor is not redrawn: the picker's screen stays.
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
-    EXPECT_EQ(s.row(2), "1    egg");
+    EXPECT_EQ(s.row(0), header(80, "Transform"));
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
     s.line("set type transform");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
     screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
