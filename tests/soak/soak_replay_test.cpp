@@ -43,8 +43,8 @@ TEST(SoakReplay, EveryScreenSurvivesTwoRowsAndOneColumn) {
         {squeezed, Screen::Effect},
         {"set object<Enter>", Screen::ObjectList},
         {squeezed, Screen::ObjectList},
-        // Leaving the list without a choice is refused without a redraw.
-        {"<Esc>", Screen::ObjectList},
+        // Leaving the list without a choice is refused on the redrawn editor.
+        {"<Esc>", Screen::Effect},
         {"set type heal<Enter>", Screen::Effect},
         {"<Esc>", Screen::Action},
         {"<Esc>", Screen::Object},
