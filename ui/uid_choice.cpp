@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/command_screen.h"
+#include "world/lookup.h"
 
 bool isDecimalInteger(const std::string& word) {
     size_t i = 0;
@@ -16,10 +17,7 @@ bool isDecimalInteger(const std::string& word) {
 template <class T>
 T* entryWithUid(const std::vector<T*>& entries, const std::string& word) {
     int32_t uid = 0;
-    if (!leadingInteger(word, uid)) return nullptr;
-    for (T* entry : entries)
-        if (entry && entry->uid == uid) return entry;
-    return nullptr;
+    return leadingInteger(word, uid) ? findByUid(entries, uid) : nullptr;
 }
 
 template <class T>
