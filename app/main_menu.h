@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "ui/words.h"
+#include "text/words.h"
 
 class MainMenu {
 public:

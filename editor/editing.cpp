@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/words.h"
+#include "text/words.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/words.h"
+#include "text/words.h"
 #include "world/entity.h"
 
 // Marks an entity as open in an editor for as long as the editor runs. A

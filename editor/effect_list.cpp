@@ -1,6 +1,6 @@
 #include "editor/effect_list.h"
 
-#include "ui/words.h"
+#include "text/words.h"
 
 std::vector<DungeonEffect*> shownEffects(const std::vector<DungeonEntity*>& list) {
     std::vector<DungeonEffect*> shown;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "persist/outcome.h"
-#include "ui/words.h"
+#include "text/words.h"
 
 // Loads name + ".json" from the working directory.
 PersistOutcome loadWorld(const std::string& name);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "persist/outcome.h"
-#include "ui/words.h"
+#include "text/words.h"
 
 // The whole document for the world in the registries.
 std::string saveText();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "play/play_state.h"
-#include "ui/words.h"
+#include "text/words.h"
 
 // Removes every "a", "the" and "my" (any letter case); empty words stay.
 WordList dropFillerWords(const WordList& words);

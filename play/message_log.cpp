@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ui/color.h"
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {

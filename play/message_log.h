@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_width.h"
+#include "text/text_width.h"
 
 struct StyledCell {
     // A character code: text is read as UTF-8, one StyledCell per character,

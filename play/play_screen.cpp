@@ -5,7 +5,7 @@
 #include "play/message_log.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/text_width.h"
+#include "text/text_width.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "ui/words.h"
+#include "text/words.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "ui/command_screen.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <exception>
 
 #include "ui/line_reader.h"
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {
@@ -134,17 +132,4 @@ std::string shortenedDescription(const std::string& description, unsigned limit)
         end = next;
     }
     return description.substr(0, end) + "...";
-}
-
-bool leadingInteger(const std::string& word, int32_t& value) {
-    size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    const size_t digitsStart = i;
-    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
-    if (i == digitsStart) return false;
-    errno = 0;
-    const long long parsed = std::strtoll(word.substr(0, i).c_str(), nullptr, 10);
-    if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) return false;
-    value = static_cast<int32_t>(parsed);
-    return true;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/screen_windows.h"
-#include "ui/words.h"
+#include "text/words.h"
 
 class CommandScreen {
 public:
@@ -104,8 +104,3 @@ inline const char* yesNo(bool flag) { return flag ? "Yes" : "No"; }
 // The description as an editor's one-line field shows it: cut to its first
 // `limit` characters (whole UTF-8 characters) and "..." when it is longer.
 std::string shortenedDescription(const std::string& description, unsigned limit);
-
-// The decimal integer at the start of the word (an optional sign and digits;
-// anything after the digits is ignored). False when the word does not begin
-// with one or it does not fit a signed 32-bit integer.
-bool leadingInteger(const std::string& word, int32_t& value);

@@ -1,6 +1,6 @@
 #include "ui/line_reader.h"
 
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {

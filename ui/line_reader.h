@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/words.h"
+#include "text/words.h"
 
 class LineReader {
 public:

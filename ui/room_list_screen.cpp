@@ -4,7 +4,7 @@
 
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/uid_choice.h"
 #include "ui/window.h"
 

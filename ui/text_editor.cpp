@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/draw.h"
-#include "ui/text_width.h"
+#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {

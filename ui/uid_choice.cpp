@@ -6,14 +6,6 @@
 #include "ui/command_screen.h"
 #include "world/lookup.h"
 
-bool isDecimalInteger(const std::string& word) {
-    size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    if (i == word.size()) return false;
-    return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(i), word.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
 template <class T>
 T* entryWithUid(const std::vector<T*>& entries, const std::string& word) {
     int32_t uid = 0;

@@ -7,9 +7,6 @@
 
 #include "world/entity.h"
 
-// An optional sign followed by one or more digits, and nothing else.
-bool isDecimalInteger(const std::string& word);
-
 // The first entry whose uid the decimal word names; nullptr when none has it,
 // which includes a number no uid can hold.
 template <class T>

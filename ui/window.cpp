@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "ui/text_width.h"
+#include "text/text_width.h"
 
 namespace {
 

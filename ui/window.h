@@ -24,7 +24,7 @@ void writeAt(WINDOW* window, int row, int col, const std::string& text);
 void writeText(WINDOW* window, const std::string& text);
 void putCell(WINDOW* window, int row, int col, chtype cell);
 // Draws one character at (row, col) in the cells it takes (characterCells
-// of ui/text_width.h: two for a wide one), with the combining marks that
+// of text/text_width.h: two for a wide one), with the combining marks that
 // follow it in the text and the attributes (added to the window's colour). A
 // control character or one the locale does not know is drawn as "?", a
 // combining mark on its own not at all. Nothing is drawn where the character

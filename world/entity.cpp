@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/words.h"
+#include "text/words.h"
 #include "world/registry.h"
 
 const std::vector<std::string> effectTypeNames = {"Heal", "Damage", "Attack", "Transform"};

@@ -149,17 +149,6 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     return false;
 }
 
-void trim(std::string& text) {
-    static const char* const blanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text.erase(text.find_last_not_of(blanks) + 1);
-    text.erase(0, first);
-}
-
 namespace {
 
 // The folded text with one space at each end, so that whole words can be

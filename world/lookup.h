@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/words.h"
+#include "text/words.h"
 #include "world/entity.h"
 
 template <class T>
@@ -90,4 +90,3 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 std::string extractName(std::string& phrase, std::vector<std::string> names);
 bool eraseName(std::vector<std::string>& names, const std::string& name);
 bool removeName(DungeonEntity& entity, const std::string& phrase);
-void trim(std::string& text);

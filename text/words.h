@@ -1,6 +1,7 @@
 // Word utilities shared by every command handler.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,15 @@ std::string foldCase(const std::string& text);
 std::string foldCase(const std::string& text, std::vector<size_t>& origins);
 // True for "t", "y", "yes" and "true" in any letter case.
 bool parseBool(const std::string& text);
+
+// Removes leading and trailing white space (space, tab, line feed, vertical
+// tab, form feed, carriage return) in place.
+void trim(std::string& text);
+
+// The decimal integer at the start of the word (an optional sign and digits;
+// anything after the digits is ignored). False when the word does not begin
+// with one or it does not fit a signed 32-bit integer.
+bool leadingInteger(const std::string& word, int32_t& value);
+
+// An optional sign followed by one or more digits, and nothing else.
+bool isDecimalInteger(const std::string& word);

@@ -1,6 +1,9 @@
-#include "ui/words.h"
+#include "text/words.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 
@@ -99,4 +102,36 @@ std::string foldCase(const std::string& text, std::vector<size_t>& origins) {
 bool parseBool(const std::string& text) {
     std::string lower = toLowerCopy(text);
     return lower == "t" || lower == "y" || lower == "yes" || lower == "true";
+}
+
+void trim(std::string& text) {
+    static const char* const blanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(text.find_last_not_of(blanks) + 1);
+    text.erase(0, first);
+}
+
+bool leadingInteger(const std::string& word, int32_t& value) {
+    size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    const size_t digitsStart = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    if (i == digitsStart) return false;
+    errno = 0;
+    const long long parsed = std::strtoll(word.substr(0, i).c_str(), nullptr, 10);
+    if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    value = static_cast<int32_t>(parsed);
+    return true;
+}
+
+bool isDecimalInteger(const std::string& word) {
+    size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    if (i == word.size()) return false;
+    return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(i), word.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }

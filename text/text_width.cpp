@@ -1,4 +1,4 @@
-#include "ui/text_width.h"
+#include "text/text_width.h"
 
 #include <cwchar>
 
