@@ -4,6 +4,6 @@
 // Arguments are ignored: the program has no options.
 int main() {
     startTerminal();
-    MainMenu menu;
-    menu.run();
+    MainMenu().run();
+    stopTerminal();
 }

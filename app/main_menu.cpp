@@ -1,17 +1,13 @@
 #include "app/main_menu.h"
 
-#include <cstdlib>
-#include <exception>
-
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
 #include "play/enter.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/line_reader.h"
-#include "ui/terminal.h"
 #include "ui/window.h"
+#include "world/registry.h"
 
 namespace {
 
@@ -25,92 +21,52 @@ constexpr int firstMenuRow = 5;
 
 }  // namespace
 
+MainMenu::MainMenu() : CommandScreen({.hasPane = false}) {}
+
 void MainMenu::fillCommandMap() {
-    commands_["create"] = &MainMenu::handleCreate;
-    commands_["exit"] = &MainMenu::handleExit;
-    commands_["curses_resize"] = &MainMenu::handleCursesResize;
-    commands_["save"] = &MainMenu::handleSave;
-    commands_["load"] = &MainMenu::handleLoad;
-    commands_["enter"] = &MainMenu::handleEnter;
-}
-
-void MainMenu::run() {
-    fillCommandMap();
-    draw();
-    LineReader reader;
-    for (;;) handleLine(reader.readCommand(inputLine_, ">"));
-}
-
-void MainMenu::handleLine(WordList words) {
-    if (words.empty()) {
-        if (!lastLineRecognised_) showMessage(messageLine_, unknownCommandReply);
-        return;
-    }
-    toLower(words[0]);
-    auto found = commands_.find(words[0]);
-    lastLineRecognised_ = found != commands_.end();
-    if (!lastLineRecognised_) {
-        showMessage(messageLine_, unknownCommandReply);
-        return;
-    }
-    runHandler(found->second, words);
-}
-
-void MainMenu::runHandler(Handler handler, const WordList& words) {
-    // A failing handler must not take the world down with the process.
-    try {
-        (this->*handler)(words);
-    } catch (const std::exception&) {
-        draw();
-        showMessage(messageLine_, "Something went wrong.");
-    }
+    addCommand("create", &MainMenu::handleCreate);
+    addCommand("enter", &MainMenu::handleEnter);
+    addCommand("save", &MainMenu::handleSave);
+    addCommand("load", &MainMenu::handleLoad);
+    addCommand("curses_resize", &MainMenu::handleCursesResize);
 }
 
 void MainMenu::draw() {
     clearWindow(stdscr);
-    deleteWindows();
-    inputLine_ = makeWindow(1, COLS, LINES - 1, 0);
-    messageLine_ = makeWindow(1, COLS, LINES - 2, 0);
-    body_ = makeWindow(LINES - 2, COLS, 0, 0);
-    refreshWindow(stdscr);
-    refreshWindow(inputLine_);
-    refreshWindow(messageLine_);
-    refreshWindow(body_);
-
-    setColour(body_, colorPair(COLOR_RED, COLOR_BLACK));
-    drawCentredBold(body_, titleRow, title);
-    setColour(body_, colorPair(COLOR_CYAN, COLOR_BLACK));
+    createHeaderlessWindows(windows);
+    setColour(windows.body, colorPair(COLOR_RED, COLOR_BLACK));
+    drawCentredBold(windows.body, titleRow, title);
+    setColour(windows.body, colorPair(COLOR_CYAN, COLOR_BLACK));
     int row = firstMenuRow;
-    for (const char* line : menuLines) drawBold(body_, row++, 0, line);
-    refreshWindow(body_);
+    for (const char* line : menuLines) drawBold(windows.body, row++, 0, line);
+    refreshWindow(windows.body);
 }
 
-void MainMenu::deleteWindows() {
-    deleteWindow(inputLine_);
-    deleteWindow(messageLine_);
-    deleteWindow(body_);
-}
-
-void MainMenu::handleExit(const WordList&) {
-    stopTerminal();
-    std::exit(0);
-}
-
-void MainMenu::handleCursesResize(const WordList&) {
+// The resize key is handled by every screen; the menu also knows the word.
+Outcome MainMenu::handleCursesResize(const WordList&) {
     adoptTerminalSize();
-    draw();
+    return Outcome::changed();
 }
 
-void MainMenu::handleCreate(const WordList&) {
-    deleteWindows();
-    editStartRoom();
-    draw();
+Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor()); }
+
+Outcome MainMenu::handleEnter(const WordList&) {
+    if (!startRoom) return Outcome::reply(noStartRoomReply);
+    return Outcome::open(startVisit());
 }
 
-void MainMenu::handleSave(const WordList& words) { saveCommand(words, messageLine_); }
+Outcome MainMenu::handleSave(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("Save to what filename?");
+    const std::string name = words[1];
+    const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
+    // A large world takes seconds to write; say what is going on meanwhile.
+    if (!startRoom) return save();
+    return Outcome::notice("Saving " + name + ".json ...", save);
+}
 
-void MainMenu::handleLoad(const WordList& words) { loadCommand(words, messageLine_); }
-
-void MainMenu::handleEnter(const WordList&) {
-    if (enterDungeon(messageLine_)) draw();
+Outcome MainMenu::handleLoad(const WordList& words) {
+    if (words.size() != 2) return Outcome::reply("Requires single filename to load");
+    const std::string name = words[1];
+    // A large world takes seconds to read; say what is going on meanwhile.
+    return Outcome::notice("Loading " + name + ".json ...", [name] { return Outcome::reply(loadWorld(name).message); });
 }

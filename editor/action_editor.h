@@ -1,25 +1,20 @@
-// Edits one action of an object: its names, output, whether the object must be held, and its effects.
+// Edits one action of an object: its names, output, whether the object must
+// be held, and its effects.
 #pragma once
 
-#include "ui/command_screen.h"
-#include "world/entity.h"
+#include "editor/effect_list_editor.h"
 
-class ActionEditor : public CommandScreen {
+class ActionEditor : public EffectListEditor {
 public:
-    void run(DungeonAction& action);
+    explicit ActionEditor(DungeonAction& action);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    Outcome setField(const std::string& field, const WordList& words) override;
+    Outcome addOther(const std::string& kind, const WordList& words) override;
+    Outcome deleteOther(const std::string& kind, const WordList& words) override;
+    std::vector<DungeonEffect*> effectsShown() const override;
+    DungeonEffect& appendEffect(const std::string& typeText) override;
 
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleEdit(const WordList& words);
-    std::string handleExit(const WordList& words);
-
-    // Hands the terminal to the effect editor, then redraws.
-    std::string editEffect(DungeonEffect& effect);
-
-    DungeonAction* action_ = nullptr;
+    DungeonAction& action_;
 };

@@ -2,92 +2,76 @@
 
 #include <curses.h>
 
-#include "editor/editing.h"
+#include <memory>
+
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
-#include "world/lookup.h"
 
-namespace {
-
-// Room for the label in front of a shortened description.
-constexpr int descriptionMargin = 20;
-
-}  // namespace
-
-void CreatureEditor::run(DungeonCreature& creature) {
-    creature_ = &creature;
-    const EditingScope editing(creature);
-    runLoop({});
-}
+CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
 
 void CreatureEditor::fillCommandMap() {
     addCommand("edit", &CreatureEditor::handleEdit);
     addCommand("set", &CreatureEditor::handleSet);
     addCommand("add", &CreatureEditor::handleAdd);
     addCommand("del", &CreatureEditor::handleDel);
-    addCommand("exit", &CreatureEditor::handleExit);
 }
 
 void CreatureEditor::draw() {
     beginDraw();
-    drawBreadcrumbHeader(windows.header, 2, "Creature", nameOf(creature_->parent), creature_->getName(), "");
+    drawBreadcrumbHeader(windows.header, 2, "Creature", nameOf(creature_.parent), creature_.getName(), "");
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(*creature_));
-    paneLines.push_back("[Edit](Desc):" + shortenedDescription(creature_->description,
-                                                              static_cast<unsigned>(COLS - descriptionMargin)));
-    paneLines.push_back("[Set](Hitpoints):" + std::to_string(creature_->hitpoints));
-    paneLines.push_back("[Set](Alignment):" + std::to_string(creature_->alignment));
+    paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(creature_));
+    paneLines.push_back(descriptionLine("[Edit](Desc):", creature_.description));
+    paneLines.push_back("[Set](Hitpoints):" + std::to_string(creature_.hitpoints));
+    paneLines.push_back("[Set](Alignment):" + std::to_string(creature_.alignment));
     drawPane();
     refreshWindow(windows.body);
 }
 
-std::string CreatureEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return "What do you want to set?";
-    if (words.size() < 3) return "Please supply the value directly in the command";
+Outcome CreatureEditor::handleSet(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name") {
-        creature_->setName(value);
+        creature_.setName(value);
     } else if (field == "description" || field == "desc") {
-        creature_->description = value;
+        creature_.description = value;
     } else if (field == "hitpoints") {
-        if (!leadingInteger(words[2], creature_->hitpoints)) return badNumberReply;
+        if (!leadingInteger(words[2], creature_.hitpoints)) return Outcome::reply(badNumberReply);
     } else if (field == "alignment") {
-        if (!leadingInteger(words[2], creature_->alignment)) return badNumberReply;
+        if (!leadingInteger(words[2], creature_.alignment)) return Outcome::reply(badNumberReply);
     } else {
-        return "I don't know how to set that";
+        return Outcome::reply("I don't know how to set that");
     }
-    return redrawn();
+    return Outcome::changed();
 }
 
-std::string CreatureEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return "What do you want to edit?";
+Outcome CreatureEditor::handleEdit(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        closeWindows();
-        creature_->description =
-            TextEditor().edit("Editing Description For Creature:" + creature_->getName(), creature_->description);
-        return redrawn();
-    }
-    return "I don't know how to edit that";
+    if (kind == "description" || kind == "desc")
+        return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
+                                                          creature_.description),
+                             [this](const ScreenResult& edited) {
+                                 creature_.description = edited.text;
+                                 return Outcome::changed();
+                             });
+    return Outcome::reply("I don't know how to edit that");
 }
 
-std::string CreatureEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return "What do you want to add?";
-    if (toLowerCopy(words[1]) != "name") return "I don't know how to add that";
-    const std::string reply = addNameFrom(words, *creature_);
-    return reply.empty() ? redrawn() : reply;
+Outcome CreatureEditor::handleAdd(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
+    return addNameFrom(words, creature_);
 }
 
-std::string CreatureEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return "What do you want to delete?";
+Outcome CreatureEditor::handleDel(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
     // Any other kind has nothing to delete here: a quiet redraw.
-    if (toLowerCopy(words[1]) != "name") return redrawn();
-    const std::string reply = deleteNameFrom(words, *creature_);
-    return reply.empty() ? redrawn() : reply;
+    if (toLowerCopy(words[1]) != "name") return Outcome::changed();
+    return deleteNameFrom(words, creature_);
 }
-
-std::string CreatureEditor::handleExit(const WordList&) { return "exit"; }

@@ -1,23 +1,22 @@
-// Edits one creature: names, description, hit points and alignment.
+// Edits one creature: names, description, hitpoints and alignment.
 #pragma once
 
+#include "editor/editing.h"
 #include "ui/command_screen.h"
-#include "world/entity.h"
 
 class CreatureEditor : public CommandScreen {
 public:
-    void run(DungeonCreature& creature);
+    explicit CreatureEditor(DungeonCreature& creature);
 
 private:
     void draw() override;
     void fillCommandMap() override;
 
-    std::string handleEdit(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleExit(const WordList& words);
+    Outcome handleSet(const WordList& words);
+    Outcome handleEdit(const WordList& words);
+    Outcome handleAdd(const WordList& words);
+    Outcome handleDel(const WordList& words);
 
-
-    DungeonCreature* creature_ = nullptr;
+    DungeonCreature& creature_;
+    EditingScope editing_;
 };

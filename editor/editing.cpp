@@ -1,9 +1,11 @@
 #include "editor/editing.h"
 
+#include <curses.h>
+
 #include <algorithm>
 #include <vector>
 
-#include "text/words.h"
+#include "text/text_width.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -41,14 +43,35 @@ std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getNam
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
 
-std::string addNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return "Provide a name to add please.";
+Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
     entity.addName(joinWords(words, 2, ' '));
-    return "";
+    return Outcome::changed();
 }
 
-std::string deleteNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return "Provide a name to delete.";
-    if (!removeName(entity, joinWords(words, 2, ' '))) return "You can't.";
-    return "";
+Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
+    if (!removeName(entity, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    return Outcome::changed();
+}
+
+std::string shortenedDescription(const std::string& description, unsigned limit) {
+    if (cellWidth(description) <= limit) return description;
+    size_t end = 0;
+    size_t cells = 0;
+    while (end < description.size()) {
+        const size_t next = nextCharacter(description, end);
+        const size_t width = cellWidth(description.substr(end, next - end));
+        if (cells + width > limit) break;
+        cells += width;
+        end = next;
+    }
+    return description.substr(0, end) + "...";
+}
+
+std::string descriptionLine(const char* label, const std::string& description) {
+    // Room for the label in front of the shortened description; on a
+    // terminal narrower than this the unsigned limit lets the whole text show.
+    constexpr int labelMargin = 20;
+    return label + shortenedDescription(description, static_cast<unsigned>(COLS - labelMargin));
 }

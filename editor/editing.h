@@ -1,12 +1,15 @@
-// What the editor screens share beyond the command-screen loop.
+// What the editor screens share beyond the command loop.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "text/wording.h"
 #include "text/words.h"
+#include "ui/outcome.h"
 #include "world/entity.h"
 
-// Marks an entity as open in an editor for as long as the editor runs. A
+// Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
 // file made containers hold each other) is refused instead, so no outer
 // screen is left working on a freed entity.
@@ -25,11 +28,8 @@ private:
 // an editor; false, and nothing changed, in that case.
 bool destroyUnlessOpen(DungeonEntity* entity);
 
-// The reply when a number field is given a word that does not begin with a
-// whole number that fits; the field keeps its value.
-inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";
-
-inline constexpr const char* openElsewhereReply = "That is open in another editor.";
+// The reply when a named thing is not among those the command looks in.
+inline constexpr const char* notHereReply = "I don't see that here.";
 
 // The name shown for where an exit leads; an exit may lead nowhere yet.
 std::string destinationName(const DungeonExit& exit);
@@ -37,11 +37,56 @@ std::string destinationName(const DungeonExit& exit);
 // The name of an entity that may be absent ("" then).
 std::string nameOf(const DungeonEntity* entity);
 
-// "add name NAME" and "del name NAME" of every editor of named things: the
-// reply when the line holds no name or the name cannot go, "" once the name
-// was added or removed.
-std::string addNameFrom(const WordList& words, DungeonEntity& entity);
-std::string deleteNameFrom(const WordList& words, DungeonEntity& entity);
+// "add name NAME" and "del name NAME" of every editor of named things: a
+// reply when the line holds no name or the name cannot go, a redraw once the
+// name was added or removed.
+Outcome addNameFrom(const WordList& words, DungeonEntity& entity);
+Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity);
 
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);
+
+// Flags show as Yes or No on the field lines.
+inline const char* yesNo(bool flag) { return flag ? "Yes" : "No"; }
+
+// The description as an editor's one-line field shows it: cut to its first
+// `limit` characters (whole UTF-8 characters) and "..." when it is longer.
+std::string shortenedDescription(const std::string& description, unsigned limit);
+
+// The label and the description shortened to leave the label room on a
+// terminal of the current width.
+std::string descriptionLine(const char* label, const std::string& description);
+
+// The label, then two spaces and the name of each entry; entries a file
+// could not link are left out.
+template <class T>
+void addListLines(std::vector<std::string>& lines, const char* label, const std::vector<T*>& list) {
+    lines.push_back(label);
+    for (const T* e : list)
+        if (e) lines.push_back("  " + e->getName());
+}
+
+// The list without the null entries a file can leave, as the editors show
+// and number it.
+template <class T>
+std::vector<T*> shownEntries(const std::vector<T*>& list) {
+    std::vector<T*> shown;
+    for (T* e : list)
+        if (e) shown.push_back(e);
+    return shown;
+}
+
+// The shown entry at the position the word gives, counting from 1; null when
+// the word is not all digits or no entry has that position.
+template <class T>
+T* entryAtPosition(const std::vector<T*>& shown, const std::string& word) {
+    if (word.empty()) return nullptr;
+    size_t position = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return nullptr;
+        position = position * 10 + static_cast<size_t>(c - '0');
+        // Past the end already; stopping here also keeps a long word from overflowing.
+        if (position > shown.size()) return nullptr;
+    }
+    return position == 0 ? nullptr : shown[position - 1];
+}

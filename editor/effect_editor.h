@@ -1,26 +1,27 @@
-// Edits one effect of an action or trigger: its type, magnitude and the objects a transform brings.
+// Edits one effect of an action or trigger: its type, magnitude and the
+// objects a transform brings.
 #pragma once
 
+#include "editor/editing.h"
 #include "ui/command_screen.h"
-#include "world/entity.h"
 
 class EffectEditor : public CommandScreen {
 public:
-    void run(DungeonEffect& effect);
+    explicit EffectEditor(DungeonEffect& effect);
 
 private:
     void draw() override;
     void fillCommandMap() override;
 
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleEdit(const WordList& words);
-    std::string handleExit(const WordList& words);
+    Outcome handleAdd(const WordList& words);
+    Outcome handleDel(const WordList& words);
+    Outcome handleSet(const WordList& words);
+    Outcome handleEdit(const WordList& words);
 
-    std::string setMagnitude(const WordList& words);
-    std::string setType(const WordList& words);
-    std::string pickObject();
+    Outcome setMagnitude(const WordList& words);
+    Outcome setType(const WordList& words);
+    Outcome pickObject();
 
-    DungeonEffect* effect_ = nullptr;
+    DungeonEffect& effect_;
+    EditingScope editing_;
 };

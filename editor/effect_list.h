@@ -17,10 +17,6 @@ std::vector<DungeonEffect*> shownEffects(const std::vector<DungeonEffect*>& list
 // The pane lines under the effect label: two spaces and the type name each.
 void addEffectLines(std::vector<std::string>& lines, const std::vector<DungeonEffect*>& shown);
 
-// The shown effect at the position the word gives, counting from 1; null when
-// the word is not all digits or no shown effect has that position.
-DungeonEffect* effectAtPosition(const std::vector<DungeonEffect*>& shown, const std::string& word);
-
 // The index of the first name equal to the text, letter case ignored; false
 // when none is.
 bool typeIndexOf(const std::vector<std::string>& names, const std::string& text, int32_t& index);

@@ -3,28 +3,26 @@
 // room editor can carry on there.
 #pragma once
 
+#include "editor/editing.h"
 #include "ui/command_screen.h"
-#include "world/entity.h"
 
 class ExitEditor : public CommandScreen {
 public:
-    // The exit's destination when the user left with "edit room" (nullptr
-    // when it has none), nullptr when the user left with "exit".
-    DungeonRoom* run(DungeonExit& exit);
+    // The screen's result is the destination when the user leaves with
+    // "edit room" (none when it has none), and none after "exit".
+    explicit ExitEditor(DungeonExit& exit);
 
 private:
     void draw() override;
     void fillCommandMap() override;
-    void handleReply(const std::string& reply) override;
 
-    std::string handleEdit(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleExit(const WordList& words);
+    Outcome handleEdit(const WordList& words);
+    Outcome handleSet(const WordList& words);
+    Outcome handleAdd(const WordList& words);
+    Outcome handleDel(const WordList& words);
 
-    void chooseDestination();
+    Outcome chooseDestination();
 
-    DungeonExit* exit_ = nullptr;
-    DungeonRoom* result_ = nullptr;
+    DungeonExit& exit_;
+    EditingScope editing_;
 };

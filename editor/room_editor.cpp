@@ -1,44 +1,19 @@
 #include "editor/room_editor.h"
 
-#include <curses.h>
-
 #include "editor/creature_editor.h"
 #include "editor/editing.h"
 #include "editor/exit_editor.h"
 #include "editor/object_editor.h"
+#include "editor/object_list_screen.h"
+#include "editor/room_list_screen.h"
 #include "ui/draw.h"
-#include "ui/object_list_screen.h"
-#include "ui/room_list_screen.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
-namespace {
-
-const char* const notHereReply = "I don't see that here.";
-const char* const leadsNowhereReply = "That way leads nowhere.";
-const char* const separator = " \u00bb ";
-
-// Room for the label in front of a shortened description.
-constexpr int descriptionMargin = 20;
-
-template <class T>
-void addListLines(std::vector<std::string>& lines, const char* label, const std::vector<T*>& list) {
-    lines.push_back(label);
-    for (const T* e : list)
-        if (e) lines.push_back("  " + e->getName());
-}
-
-}  // namespace
-
-void RoomEditor::run(DungeonRoom& room) {
-    room_ = &room;
-    LoopStyle style;
-    style.ignoresEmptyLines = true;
-    runLoop(style);
-    clearWindow(stdscr);
-}
+RoomEditor::RoomEditor(DungeonRoom& room)
+    : CommandScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}), room_(&room) {}
 
 void RoomEditor::fillCommandMap() {
     addCommand("edit", &RoomEditor::handleEdit);
@@ -46,21 +21,19 @@ void RoomEditor::fillCommandMap() {
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
-    addCommand("exit", &RoomEditor::handleExit);
 }
 
 void RoomEditor::draw() {
     beginDraw();
     drawTitleBar(windows.header, "Room", room_->getName());
     paneLines.push_back("[Set](Name):" + room_->getName());
-    paneLines.push_back("[Edit](Desc):" + shortenedDescription(room_->description,
-                                                              static_cast<unsigned>(COLS - descriptionMargin)));
+    paneLines.push_back(descriptionLine("[Edit](Desc):", room_->description));
     paneLines.push_back(std::string("[Set](Light)[T/F]:") + (room_->hasLight ? "T" : "F"));
     addListLines(paneLines, "[Add/Del/Edit](Object):", room_->objects);
     addListLines(paneLines, "[Add/Del/Edit](Creature):", room_->creatures);
     paneLines.push_back("[Add/Del/Edit](Exit):");
     for (const DungeonExit* e : room_->exits)
-        if (e) paneLines.push_back("  " + e->getName() + separator + destinationName(*e));
+        if (e) paneLines.push_back("  " + e->getName() + crumbSeparator + destinationName(*e));
     paneLines.push_back("[Go](Exit/Blank):");
     drawPane();
     refreshWindow(windows.inputLine);
@@ -68,20 +41,9 @@ void RoomEditor::draw() {
     refreshWindow(windows.body);
 }
 
-void RoomEditor::closeScreen() {
-    closeWindows();
-    clearWindow(stdscr);
-}
-
-std::string RoomEditor::redrawn() {
-    closeScreen();
-    draw();
-    return "";
-}
-
-std::string RoomEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return "What do you want to set?";
-    if (words.size() < 3) return "Please supply the value directly in the command";
+Outcome RoomEditor::handleSet(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name")
@@ -91,84 +53,75 @@ std::string RoomEditor::handleSet(const WordList& words) {
     else if (field == "light")
         room_->hasLight = parseBool(words[2]);
     else
-        return "I don't know how to set that";
-    return redrawn();
+        return Outcome::reply("I don't know how to set that");
+    return Outcome::changed();
 }
 
-std::string RoomEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return "What do you want to edit?";
+Outcome RoomEditor::handleEdit(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "description" || kind == "desc") {
-        closeScreen();
-        room_->description = TextEditor().edit("Description For Room:" + room_->getName(), room_->description);
-        return redrawn();
+        DungeonRoom* room = room_;
+        return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
+                             [room](const ScreenResult& edited) {
+                                 room->description = edited.text;
+                                 return Outcome::changed();
+                             });
     }
     if (kind == "object") return editObject(words);
     if (kind == "creature") return editCreature(words);
     if (kind == "exit") return editExit(words);
-    return "I don't know how to edit that";
+    return Outcome::reply("I don't know how to edit that");
 }
 
-void RoomEditor::editObjectFromList() {
-    closeScreen();
-    if (DungeonObject* chosen = ObjectListScreen().run(objects)) {
-        closeScreen();
-        ObjectEditor().run(*chosen);
-    }
+// An object chosen or made in the list is edited where it is; it is not
+// moved into the room.
+Outcome RoomEditor::editObject(const WordList& words) {
+    if (DungeonObject* found = words.size() < 3 ? nullptr : findByName(joinWords(words, 2, ' '), room_->objects))
+        return Outcome::open(std::make_unique<ObjectEditor>(*found));
+    return Outcome::open(std::make_unique<ObjectListScreen>(objects), [](const ScreenResult& chosen) {
+        if (!chosen.entity) return Outcome::changed();
+        return Outcome::open(std::make_unique<ObjectEditor>(*static_cast<DungeonObject*>(chosen.entity)));
+    });
 }
 
-std::string RoomEditor::editObject(const WordList& words) {
-    DungeonObject* found = words.size() < 3 ? nullptr : findByName(joinWords(words, 2, ' '), room_->objects);
-    if (found) {
-        closeScreen();
-        ObjectEditor().run(*found);
-    } else {
-        editObjectFromList();
-    }
-    return redrawn();
-}
-
-std::string RoomEditor::editCreature(const WordList& words) {
-    if (words.size() < 3) return "Which creature do you want to edit?";
+Outcome RoomEditor::editCreature(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply("Which creature do you want to edit?");
     DungeonCreature* found = findByName(joinWords(words, 2, ' '), room_->creatures);
-    if (!found) return notHereReply;
-    closeScreen();
-    CreatureEditor().run(*found);
-    return redrawn();
+    if (!found) return Outcome::reply(notHereReply);
+    return Outcome::open(std::make_unique<CreatureEditor>(*found));
 }
 
-std::string RoomEditor::editExit(const WordList& words) {
-    if (words.size() < 3) return "Which exit do you want to edit?";
+Outcome RoomEditor::editExit(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply("Which exit do you want to edit?");
     DungeonExit* found = findByName(joinWords(words, 2, ' '), room_->exits);
-    if (!found) return notHereReply;
-    closeScreen();
-    moveTo(ExitEditor().run(*found));
-    return redrawn();
+    if (!found) return Outcome::reply(notHereReply);
+    return openExitEditor(*found);
 }
 
-std::string RoomEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return "What do you want to add?";
-    if (words.size() == 2) return "Provide name for the " + words[1];
+Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
+    return Outcome::open(std::make_unique<ExitEditor>(exit), [this](const ScreenResult& left) { return moveTo(left); });
+}
+
+Outcome RoomEditor::handleAdd(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() == 2) return Outcome::reply("Provide name for the " + words[1]);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "creature") {
         auto* creature = new DungeonCreature();
         creature->parent = room_;
         creature->addName(name);
-        closeScreen();
-        CreatureEditor().run(*creature);
         room_->creatures.push_back(creature);
-        return redrawn();
+        return Outcome::open(std::make_unique<CreatureEditor>(*creature));
     }
     if (kind == "object") {
         auto* object = new DungeonObject();
         object->parent = room_;
         object->addName(name);
-        closeScreen();
-        ObjectEditor().run(*object);
         room_->objects.push_back(object);
-        return redrawn();
+        return Outcome::open(std::make_unique<ObjectEditor>(*object));
     }
     if (kind == "exit") {
         auto* exit = new DungeonExit();
@@ -177,67 +130,60 @@ std::string RoomEditor::handleAdd(const WordList& words) {
         room_->exits.push_back(exit);
         return addExit(*exit);
     }
-    return "I don't know how to create that";
+    return Outcome::reply("I don't know how to create that");
 }
 
-std::string RoomEditor::addExit(DungeonExit& exit) {
-    closeScreen();
-    DungeonRoom* destination = RoomListScreen().run(rooms, &exit);
-    if (!destination) {
-        redrawn();
-        return "something has gone wrong.";
-    }
-    exit.room = destination;
-    closeScreen();
-    moveTo(ExitEditor().run(exit));
-    return redrawn();
+// Without a destination chosen the new exit stays, leading nowhere.
+Outcome RoomEditor::addExit(DungeonExit& exit) {
+    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
+        if (!chosen.entity) return Outcome::changed("something has gone wrong.");
+        target->room = static_cast<DungeonRoom*>(chosen.entity);
+        return openExitEditor(*target);
+    });
 }
 
-std::string RoomEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return "What do you want to delete?";
+Outcome RoomEditor::handleDel(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* found = nullptr;
     if (kind == "object") {
-        if (words.size() < 3) return "Which object do you want to delete?";
+        if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
         found = findByName(name, room_->objects);
     } else if (kind == "creature") {
-        if (words.size() < 3) return "Which creature do you want to delete?";
+        if (words.size() < 3) return Outcome::reply("Which creature do you want to delete?");
         found = findByName(name, room_->creatures);
     } else if (kind == "exit") {
-        if (words.size() < 3) return "Which exit do you want to delete?";
+        if (words.size() < 3) return Outcome::reply("Which exit do you want to delete?");
         found = findByName(name, room_->exits);
     } else {
-        return "I don't know how to delete that";
+        return Outcome::reply("I don't know how to delete that");
     }
-    if (!found) return notHereReply;
-    if (!destroyUnlessOpen(found)) return openElsewhereReply;
-    return redrawn();
+    if (!found) return Outcome::reply(notHereReply);
+    if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed();
 }
 
-std::string RoomEditor::handleGo(const WordList& words) {
-    if (words.size() == 1) {
-        closeScreen();
-        moveTo(RoomListScreen().run(rooms, nullptr));
-        return redrawn();
-    }
+Outcome RoomEditor::handleGo(const WordList& words) {
+    if (words.size() == 1)
+        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr),
+                             [this](const ScreenResult& chosen) { return moveTo(chosen); });
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
-    if (!exit) return notHereReply;
-    if (!exit->room) return leadsNowhereReply;
-    moveTo(exit->room);
-    return redrawn();
+    if (!exit) return Outcome::reply(notHereReply);
+    if (!exit->room) return Outcome::reply(leadsNowhereReply);
+    room_ = exit->room;
+    return Outcome::changed();
 }
 
-std::string RoomEditor::handleExit(const WordList&) { return "exit"; }
-
-void RoomEditor::moveTo(DungeonRoom* room) {
-    if (room) room_ = room;
+Outcome RoomEditor::moveTo(const ScreenResult& result) {
+    if (result.entity) room_ = static_cast<DungeonRoom*>(result.entity);
+    return Outcome::changed();
 }
 
-void editStartRoom() {
+std::unique_ptr<Screen> startRoomEditor() {
     if (!startRoom) {
         startRoom = new DungeonRoom();
         startRoom->setName("Start Room");
     }
-    RoomEditor().run(*startRoom);
+    return std::make_unique<RoomEditor>(*startRoom);
 }

@@ -2,38 +2,37 @@
 // objects, creatures and exits it holds, and "go" to carry on in another room.
 #pragma once
 
+#include <memory>
+
 #include "ui/command_screen.h"
 #include "world/entity.h"
 
 class RoomEditor : public CommandScreen {
 public:
-    void run(DungeonRoom& room);
+    explicit RoomEditor(DungeonRoom& room);
 
 private:
     void draw() override;
     void fillCommandMap() override;
 
-    std::string handleEdit(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleGo(const WordList& words);
-    std::string handleExit(const WordList& words);
+    Outcome handleEdit(const WordList& words);
+    Outcome handleSet(const WordList& words);
+    Outcome handleAdd(const WordList& words);
+    Outcome handleDel(const WordList& words);
+    Outcome handleGo(const WordList& words);
 
-    std::string editObject(const WordList& words);
-    std::string editCreature(const WordList& words);
-    std::string editExit(const WordList& words);
-    std::string addExit(DungeonExit& exit);
-    void editObjectFromList();
-    // Carries on in the room, unless it is none.
-    void moveTo(DungeonRoom* room);
-    // Leaves the terminal to a nested screen or to a full redraw.
-    void closeScreen();
-    std::string redrawn() override;
+    Outcome editObject(const WordList& words);
+    Outcome editCreature(const WordList& words);
+    Outcome editExit(const WordList& words);
+    Outcome addExit(DungeonExit& exit);
+    // Opens the exit editor, and carries on in the room it hands back.
+    Outcome openExitEditor(DungeonExit& exit);
+    // Carries on in the room a closed screen handed back, unless it is none.
+    Outcome moveTo(const ScreenResult& result);
 
-    DungeonRoom* room_ = nullptr;
+    DungeonRoom* room_;
 };
 
-// The main menu's "create": edits the start room, making it first when there
-// is none.
-void editStartRoom();
+// The main menu's "create": the room editor on the start room, which is made
+// first when there is none.
+std::unique_ptr<Screen> startRoomEditor();

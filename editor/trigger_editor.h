@@ -1,25 +1,18 @@
-// Edits one trigger of an object: its type, output, held flag, magnitude and effects.
+// Edits one trigger of an object: its type, output, held flag, magnitude and
+// effects.
 #pragma once
 
-#include "ui/command_screen.h"
-#include "world/entity.h"
+#include "editor/effect_list_editor.h"
 
-class TriggerEditor : public CommandScreen {
+class TriggerEditor : public EffectListEditor {
 public:
-    void run(DungeonTrigger& trigger);
+    explicit TriggerEditor(DungeonTrigger& trigger);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    Outcome setField(const std::string& field, const WordList& words) override;
+    std::vector<DungeonEffect*> effectsShown() const override;
+    DungeonEffect& appendEffect(const std::string& typeText) override;
 
-    std::string handleAdd(const WordList& words);
-    std::string handleDel(const WordList& words);
-    std::string handleSet(const WordList& words);
-    std::string handleEdit(const WordList& words);
-    std::string handleExit(const WordList& words);
-
-    // Hands the terminal to the effect editor, then redraws.
-    std::string editEffect(DungeonEffect& effect);
-
-    DungeonTrigger* trigger_ = nullptr;
+    DungeonTrigger& trigger_;
 };

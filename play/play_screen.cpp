@@ -3,8 +3,10 @@
 #include <string>
 
 #include "play/message_log.h"
+#include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
+#include "ui/failure.h"
 #include "text/text_width.h"
 #include "ui/window.h"
 
@@ -20,25 +22,30 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 
 }  // namespace
 
+PlayScreen::PlayScreen(DungeonRoom& start, DungeonPlayer& player) : start_(start), player_(player) {}
+
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 
-void PlayScreen::run(DungeonRoom* start, DungeonPlayer* player) {
-    if (!start || !player) return;
+ScreenResult PlayScreen::run() {
     createPlayWindows();
-    begin(start, player);
+    begin(&start_, &player_);
     {
         // However the visit ends, what the player carries stays in the world.
         struct EndOfVisit {
             PlaySession& session;
             ~EndOfVisit() { session.end(); }
         } endOfVisit{*this};
-        do {
+        bool visiting = true;
+        while (visiting) {
             drawHeader();
             drawLog();
-        } while (handleLine(reader.readLine(inputWindow, ">")));
+            const Input input = reader.read(inputWindow, ">");
+            if (!survived([&] { visiting = handle(input); })) state().say(somethingWentWrongReply);
+        }
     }
     deletePlayWindows();
     clearWindow(stdscr);
+    return {};
 }
 
 void PlayScreen::createPlayWindows() {

@@ -6,23 +6,22 @@
 
 #include "play/play_session.h"
 #include "ui/line_reader.h"
+#include "ui/screen.h"
 
-class PlayScreen : public PlaySession {
+class PlayScreen : public Screen, private PlaySession {
 public:
-    PlayScreen() = default;
-    PlayScreen(const PlayScreen&) = delete;
-    PlayScreen& operator=(const PlayScreen&) = delete;
+    PlayScreen(DungeonRoom& start, DungeonPlayer& player);
     ~PlayScreen() override;
 
-    // Runs one visit from the start room until the player leaves.
-    void run(DungeonRoom* start, DungeonPlayer* player);
-    // Makes the header, input and log windows at the current terminal size.
-    void createPlayWindows();
+    // Runs the visit until the player leaves.
+    ScreenResult run() override;
 
 protected:
     void resize() override;
 
 private:
+    // Makes the header, input and log windows at the current terminal size.
+    void createPlayWindows();
     void drawHeader();
     void drawLog();
     void deletePlayWindows();
@@ -30,5 +29,7 @@ private:
     WINDOW* headerWindow = nullptr;
     WINDOW* inputWindow = nullptr;
     WINDOW* logWindow = nullptr;
+    DungeonRoom& start_;
+    DungeonPlayer& player_;
     LineReader reader;
 };

@@ -8,6 +8,7 @@
 #include "play/describe.h"
 #include "play/message_log.h"
 #include "play/verbs.h"
+#include "text/wording.h"
 #include "world/lookup.h"
 
 namespace {
@@ -20,11 +21,6 @@ std::vector<std::string> keysOf(const Map& map) {
     return keys;
 }
 
-// Keys that are not echoed into the log.
-bool isSilentKey(const std::string& line) {
-    return line == "page_down" || line == "page_up" || line == "curses_resize";
-}
-
 }  // namespace
 
 void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
@@ -34,26 +30,42 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     describeRoom(state_);
 }
 
-bool PlaySession::handleLine(const std::string& line) {
+bool PlaySession::handleLine(const std::string& line) { return handle(classifyLine(line)); }
+
+bool PlaySession::handle(const Input& input) {
+    switch (input.kind) {
+        case InputKind::Escape:
+            end();
+            return false;
+        case InputKind::PageUp:
+            if (state_.scrollBack < INT_MAX) ++state_.scrollBack;
+            return true;
+        case InputKind::PageDown:
+            if (state_.scrollBack > 0) --state_.scrollBack;
+            return true;
+        case InputKind::Resize:
+            resize();
+            return true;
+        case InputKind::Line:
+            handleText(input.text);
+            return true;
+    }
+    return true;
+}
+
+void PlaySession::handleText(const std::string& line) {
     rebuildCommandMaps();
-    if (line == "exit") {
-        end();
-        return false;
-    }
-    if (!isSilentKey(line)) {
-        // The echo shows the line as typed, never as markup.
-        std::string echo(1, '>');
-        echo.append(literalText(line));
-        state_.say(std::move(echo));
-        state_.scrollBack = 0;
-    }
-    if (line.empty()) return true;
+    // The echo shows the line as typed, never as markup.
+    std::string echo(1, '>');
+    echo.append(literalText(line));
+    state_.say(std::move(echo));
+    state_.scrollBack = 0;
+    if (line.empty()) return;
     bool matched = matchVerb(line);
     if (!matched) matched = matchExit(line);
     // Action names are looked for in every line, even after a verb ran.
     if (matchAction(line)) matched = true;
     if (!matched) state_.say("I don't understand...");
-    return true;
 }
 
 void PlaySession::end() noexcept {
@@ -110,8 +122,7 @@ void PlaySession::fillVerbMap() {
         {"drop", &PlaySession::drop},           {"open", &PlaySession::open},
         {"close", &PlaySession::close},         {"put", &PlaySession::put},
         {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
-        {"i", &PlaySession::inventory},         {"page_up", &PlaySession::pageUp},
-        {"page_down", &PlaySession::pageDown},  {"curses_resize", &PlaySession::cursesResize},
+        {"i", &PlaySession::inventory},
     };
 }
 
@@ -163,21 +174,6 @@ int PlaySession::open(const std::string& phrase) { return openThing(state_, phra
 int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
 int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
 int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
-
-int PlaySession::pageUp(const std::string&) {
-    if (state_.scrollBack < INT_MAX) ++state_.scrollBack;
-    return 0;
-}
-
-int PlaySession::pageDown(const std::string&) {
-    if (state_.scrollBack > 0) --state_.scrollBack;
-    return 0;
-}
-
-int PlaySession::cursesResize(const std::string&) {
-    resize();
-    return 0;
-}
 
 int PlaySession::action(const std::string& key, const std::string& phrase) {
     return runAction(state_, key, phrase);

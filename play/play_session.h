@@ -7,6 +7,7 @@
 #include <string>
 
 #include "play/play_state.h"
+#include "ui/input.h"
 
 class PlaySession {
 public:
@@ -17,9 +18,10 @@ public:
 
     // Starts a visit in the room: the log opens with its description.
     void begin(DungeonRoom* start, DungeonPlayer* player);
-    // One command line as read; false when it ends the visit. A line sent
-    // (anything but a page key or a resize) brings the log back to its newest
-    // message.
+    // One input as read; false when it ends the visit. A line sent brings
+    // the log back to its newest message; the page keys scroll it.
+    bool handle(const Input& input);
+    // A line as typed: a line that is exactly a key word acts as the key.
     bool handleLine(const std::string& line);
     // Ends the visit: what the player carries is put down in the room the
     // visit ended in, after what lies there, so nothing leaves the world with
@@ -33,9 +35,6 @@ public:
 
     PlayState& state() { return state_; }
     const PlayState& state() const { return state_; }
-
-    // Said when an exit leads nowhere; the player stays.
-    static constexpr const char* leadsNowhereReply = "That way leads nowhere.";
 
 protected:
     // The terminal changed size; a screen makes its windows again.
@@ -56,6 +55,8 @@ private:
     bool matchVerb(std::string line);
     bool matchExit(std::string line);
     bool matchAction(std::string line);
+    // A typed line: echoed, then matched against verbs, exits and actions.
+    void handleText(const std::string& line);
 
     int look(const std::string& phrase);
     int examine(const std::string& phrase);
@@ -65,9 +66,6 @@ private:
     int close(const std::string& phrase);
     int put(const std::string& phrase);
     int inventory(const std::string& phrase);
-    int pageUp(const std::string& phrase);
-    int pageDown(const std::string& phrase);
-    int cursesResize(const std::string& phrase);
     int action(const std::string& key, const std::string& phrase);
 
     PlayState state_;

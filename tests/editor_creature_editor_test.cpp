@@ -222,7 +222,7 @@ TEST(CreatureEditorBody, IsDrawnWhiteOnBlack) {
     clearWorld();
     auto* troll = new DungeonCreature();
     troll->addName("troll");
-    CreatureEditor().run(*troll);  // the keyboard is at end of file: it leaves at once
+    CreatureEditor(*troll).run();  // the keyboard is at end of file: it leaves at once
     for (int col : {0, 20}) {
         const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, col);
         EXPECT_EQ(cell.foreground, COLOR_WHITE) << col;

@@ -215,7 +215,7 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     EXPECT_EQ(saved.find("Brass Key"), std::string::npos) << "listed nowhere else, so destroyed";
 }
 
-TEST(EffectEditorScreen, AnOwnerListedInItsOwnEffectIsNotDestroyedWhileItsEditorsAreOpen) {
+TEST(EffectEditorScreen, AnOwnerListedInItsOwnEffectIsOnlyTakenOffTheList) {
     ScreenSession s(24, 80);
     editNewEffect(s, "transform");
     s.line("set object");
@@ -226,11 +226,11 @@ TEST(EffectEditorScreen, AnOwnerListedInItsOwnEffectIsNotDestroyedWhileItsEditor
     EXPECT_EQ(screentest::messageLine(s), openElsewhereReply);
     s.line("exit");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
-    // Its own editor is still open under this one (the room lists it only
-    // once that closes), and destroying it would take this effect too.
+    // The egg already lies in the room, though its own editor is still open
+    // under this one, so it only leaves the list.
     s.line("del object egg");
-    EXPECT_EQ(screentest::messageLine(s), openElsewhereReply);
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  egg"});
+    EXPECT_EQ(screentest::messageLine(s), "");
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
     s.line("exit");
     s.line("exit");
     s.line("exit");
@@ -281,7 +281,7 @@ protected:
     // leaves it. `screen` keeps what the terminal showed last.
     void edit(const std::string& lines) {
         rig::HeadlessTerminal terminal(24, 80, lines);
-        EffectEditor().run(*effect);
+        EffectEditor(*effect).run();
         screen.clear();
         for (int r = 0; r < 24; ++r) screen.push_back(rig::HeadlessTerminal::rowText(curscr, r));
     }

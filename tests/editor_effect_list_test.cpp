@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editing.h"
 #include "world_fixture.h"
 
 namespace {
@@ -33,8 +34,8 @@ TEST_F(EffectList, OnlyEffectsAreShownAndCounted) {
         {"", nullptr}, {"x", nullptr}, {"-1", nullptr}, {"+1", nullptr}, {"1x", nullptr},
         {"18446744073709551617", nullptr},
     };
-    for (const auto& c : cases) EXPECT_EQ(effectAtPosition(shown, c.word), c.found) << c.word;
-    EXPECT_EQ(effectAtPosition({}, "1"), nullptr);
+    for (const auto& c : cases) EXPECT_EQ(entryAtPosition(shown, c.word), c.found) << c.word;
+    EXPECT_EQ(entryAtPosition(std::vector<DungeonEffect*>{}, "1"), nullptr);
 }
 
 TEST_F(EffectList, TypeNamesMatchWholeInAnyCase) {

@@ -337,7 +337,7 @@ TEST(ExitEditorBody, HasNoColourOfItsOwn) {
     clearWorld();
     auto* north = new DungeonExit();
     north->addName("north");
-    EXPECT_EQ(ExitEditor().run(*north), nullptr);  // the keyboard is at end of file: it leaves at once
+    EXPECT_EQ(ExitEditor(*north).run().entity, nullptr);  // the keyboard is at end of file: it leaves at once
     const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, 0);
     EXPECT_EQ(cell.foreground, -1);
     EXPECT_EQ(cell.background, -1);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/main_menu.h"
 #include "persist/load.h"
 #include "persist/save.h"
 #include "tests/temp_dir.h"
@@ -422,11 +423,12 @@ TEST_F(Loading, CommandRefusesAnythingButOneName) {
     buildEveryKind();
     std::ofstream("more.json") << R"({"rooms":[{"uid":50}]})";
     const WorldSnapshot before = snapshot();
-    for (const WordList& words : {WordList{"load"}, WordList{"load", "more", "please"}}) {
-        loadCommand(words, nullptr);
+    MainMenu menu;
+    for (const char* line : {"load", "load more please"}) {
+        EXPECT_EQ(menu.respond(line).message(), "Requires single filename to load") << line;
         EXPECT_TRUE(snapshot() == before);
     }
-    loadCommand({"load", "more"}, nullptr);
+    EXPECT_EQ(menu.respond("load more").message(), "");
     EXPECT_EQ(startRoom->uid, 50);
 }
 

@@ -2,6 +2,7 @@
 
 #include "play/message_log.h"
 #include "play/play_session.h"
+#include "text/wording.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(Session, MovesCountTwoTurnsClosedDoorsOneAndWaysToNowhereNone) {
     start();
 
     session.handleLine("hole");
-    EXPECT_EQ(saidBy(), (Lines{">hole", PlaySession::leadsNowhereReply}));
+    EXPECT_EQ(saidBy(), (Lines{">hole", leadsNowhereReply}));
     EXPECT_EQ(session.state().turnCount, 0);
 
     session.handleLine("door");

@@ -3,7 +3,8 @@
 #include <clocale>
 #include <string>
 
-#include "ui/command_screen.h"
+#include "editor/editing.h"
+#include "text/words.h"
 
 namespace {
 

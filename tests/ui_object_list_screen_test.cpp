@@ -199,15 +199,16 @@ TEST(ObjectListScreen, NewMakesANamedObjectAndExitChoosesNothing) {
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Hall"));
 }
 
-TEST(ObjectListScreen, TheNameColumnWidensForTheWidestUidShown) {
+TEST(ObjectListScreen, TheNameColumnWidensForTheWidestUidOfTheWholeList) {
     ScreenSession s(12, 80);  // seven entries to a page
     std::vector<std::pair<int, std::string>> things = numberedThings(7);
     things.emplace_back(123456, "vault");
     things.emplace_back(-42, "shadow");
     openListOver(s, things);
-    screentest::expectBody(s, {"", entry(1, "thing 1"), entry(2, "thing 2"), entry(3, "thing 3"),
-                               entry(4, "thing 4"), entry(5, "thing 5"), entry(6, "thing 6"),
-                               entry(7, "thing 7"), "                                PgDown For More"});
+    // The same column on every page, so the names do not jump while paging.
+    screentest::expectBody(s, {"", entry(1, "thing 1", 7), entry(2, "thing 2", 7), entry(3, "thing 3", 7),
+                               entry(4, "thing 4", 7), entry(5, "thing 5", 7), entry(6, "thing 6", 7),
+                               entry(7, "thing 7", 7), "                                PgDown For More"});
     s.press(Key::PageDown);
     screentest::expectBody(s, {"", entry(4, "thing 4", 7), entry(5, "thing 5", 7), entry(6, "thing 6", 7),
                                entry(7, "thing 7", 7), entry(123456, "vault", 7), entry(-42, "shadow", 7)});

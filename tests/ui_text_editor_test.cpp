@@ -93,7 +93,7 @@ TEST_F(TextEditorLogic, LayoutWrapsWholeWordsByCells) {
 }
 
 TEST_F(TextEditorLogic, EscapeEndsTheEditAndKeepsTheText) {
-    TextEditor editor;
+    TextEditor editor("", "");
     editor.begin("");
     editor.layOut(80, 23);
     EXPECT_TRUE(editor.handleKey(27));
@@ -158,7 +158,7 @@ TEST_F(TextEditorLogic, Keys) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TextEditor editor;
+        TextEditor editor("", "");
         editor.begin(c.text);
         moveTo(editor, c.start, c.columns);
         press(editor, c.keys, c.columns);
@@ -168,7 +168,7 @@ TEST_F(TextEditorLogic, Keys) {
 }
 
 TEST_F(TextEditorLogic, LineBreakAfterAStrayByteStillBreaksTheLine) {
-    TextEditor editor;
+    TextEditor editor("", "");
     editor.begin("a\xC3");
     moveTo(editor, 2, 80);
     press(editor, {10, 'b'}, 80);
@@ -180,7 +180,7 @@ TEST_F(TextEditorLogic, ScrollsOnlyAsFarAsTheCursorNeeds) {
     std::string tenLines;
     for (char digit = '0'; digit <= '9'; ++digit) tenLines += std::string(1, digit) + lb;
     tenLines.pop_back();
-    TextEditor editor;
+    TextEditor editor("", "");
     editor.begin(tenLines);
     const size_t rows = 3;
     editor.layOut(80, rows);
@@ -201,7 +201,7 @@ TEST_F(TextEditorLogic, ScrollsOnlyAsFarAsTheCursorNeeds) {
 }
 
 TEST_F(TextEditorLogic, ATextThatFitsAgainIsShownFromItsFirstLine) {
-    TextEditor editor;
+    TextEditor editor("", "");
     editor.begin("a" + lb + "b" + lb + "c" + lb + "d");
     moveTo(editor, 7, 80);
     editor.layOut(80, 3);
@@ -211,7 +211,7 @@ TEST_F(TextEditorLogic, ATextThatFitsAgainIsShownFromItsFirstLine) {
 }
 
 TEST_F(TextEditorLogic, TheCursorAfterAFullLineIsKeptInView) {
-    TextEditor editor;
+    TextEditor editor("", "");
     editor.begin("abcd");
     moveTo(editor, 4, 4);
     editor.layOut(4, 2);
@@ -224,7 +224,7 @@ TEST_F(TextEditorLogic, TheCursorAfterAFullLineIsKeptInView) {
 // read fails, which ends the edit as Escape does.
 std::string editWithKeys(const std::string& text, std::initializer_list<int> keys) {
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) ungetch(*key);
-    return TextEditor().edit("Description For Room:Hall", text);
+    return TextEditor("Description For Room:Hall", text).run().text;
 }
 
 TEST(TextEditorTerminal, EditsAtAnySizeWithoutFailing) {

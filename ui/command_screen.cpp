@@ -1,85 +1,156 @@
 #include "ui/command_screen.h"
 
-#include <exception>
-
+#include "text/wording.h"
+#include "ui/failure.h"
 #include "ui/line_reader.h"
-#include "text/text_width.h"
 #include "ui/window.h"
 
 namespace {
 
-const char* const pageUpWord = "page_up";
-const char* const pageDownWord = "page_down";
-const char* const resizeWord = "curses_resize";
 const char* const exitWord = "exit";
-
-bool isPageToken(const std::string& word) { return word == pageUpWord || word == pageDownWord; }
 
 }  // namespace
 
+CommandScreen::CommandScreen(LoopStyle style) : style_(style) {}
+
 CommandScreen::~CommandScreen() { deleteScreenWindows(windows); }
 
-void CommandScreen::runLoop(const LoopStyle& style) {
+ScreenResult CommandScreen::run() {
+    fillCommands();
+    closing_ = false;
+    result_ = {};
+    lastLineRecognised_ = false;
+    redraw();
+    LineReader reader;
+    while (!closing_) {
+        const Input input = reader.read(windows.inputLine, ">");
+        if (!survived([&] { handle(input); })) {
+            redraw();
+            showMessage(somethingWentWrongReply);
+        }
+    }
+    closeWindows();
+    return result_;
+}
+
+Outcome CommandScreen::respond(const std::string& line) {
+    if (commands_.empty()) fillCommands();
+    const WordList words = splitWords(line);
+    if (words.empty()) return Outcome::reply("");
+    std::optional<Outcome> intercepted = interceptLine(words);
+    Outcome outcome = intercepted ? std::move(*intercepted) : dispatch(words);
+    while (outcome.kind() == Outcome::Kind::Notice) {
+        Outcome next = outcome.resume({});
+        outcome = std::move(next);
+    }
+    return outcome;
+}
+
+void CommandScreen::fillCommands() {
     commands_.clear();
     fillCommandMap();
-    closing_ = false;
-    lastLineRecognised_ = false;
-    draw();
-    LineReader reader;
-    while (!closing_) handleLine(reader.readCommand(windows.inputLine, ">"), style);
-    closeWindows();
 }
 
-void CommandScreen::handleLine(WordList words, const LoopStyle& style) {
+void CommandScreen::handle(const Input& input) {
+    switch (input.kind) {
+        case InputKind::Escape:
+            carryOut(leave());
+            return;
+        case InputKind::Resize:
+            // Counts as understood, as the word is at the menu.
+            lastLineRecognised_ = true;
+            adoptTerminalSize();
+            redraw();
+            return;
+        case InputKind::PageUp:
+        case InputKind::PageDown:
+            if (!page(input.kind)) showMessage(unknownCommandReply);
+            return;
+        case InputKind::Line:
+            handleLine(splitWords(input.text));
+            return;
+    }
+}
+
+void CommandScreen::handleLine(const WordList& words) {
     if (words.empty()) {
-        if (!style.ignoresEmptyLines && !lastLineRecognised_) showMessage(unknownCommandReply);
+        if (!style_.ignoresEmptyLines && !lastLineRecognised_) showMessage(unknownCommandReply);
         return;
     }
-    if (interceptLine(words)) {
-        lastLineRecognised_ = true;
+    if (auto intercepted = interceptLine(words)) {
+        carryOut(std::move(*intercepted));
         return;
     }
+    carryOut(dispatch(words));
+}
+
+Outcome CommandScreen::dispatch(WordList words) {
     toLower(words[0]);
-    const std::string& word = words[0];
-    if (style.hasPane && handlePageKey(word)) {
+    if (words[0] == exitWord) {
         lastLineRecognised_ = true;
-        return;
+        return leave();
     }
-    // A resize redraws every screen at the new size, whatever its commands.
-    if (word == resizeWord) {
-        lastLineRecognised_ = true;
-        adoptTerminalSize();
-        draw();
-        return;
-    }
-    const auto found = commands_.find(word);
+    const auto found = commands_.find(words[0]);
     lastLineRecognised_ = found != commands_.end();
-    if (!lastLineRecognised_) {
-        showMessage(unknownCommandReply);
+    if (!lastLineRecognised_) return Outcome::reply(unknownCommandReply);
+    return found->second(words);
+}
+
+void CommandScreen::carryOut(Outcome outcome) {
+    bool redrawNeeded = false;
+    // A notice stands only until what follows it is shown.
+    bool noticeShown = false;
+    for (;;) {
+        if (outcome.kind() == Outcome::Kind::Open) {
+            std::unique_ptr<Screen> screen = outcome.takeScreen();
+            closeWindows();
+            const ScreenResult result = screen->run();
+            screen.reset();
+            redrawNeeded = true;
+            Outcome next = outcome.resume(result);
+            outcome = std::move(next);
+        } else if (outcome.kind() == Outcome::Kind::Notice) {
+            if (redrawNeeded) redraw();
+            redrawNeeded = false;
+            showMessage(outcome.message());
+            noticeShown = true;
+            Outcome next = outcome.resume({});
+            outcome = std::move(next);
+        } else {
+            break;
+        }
+    }
+    if (outcome.kind() == Outcome::Kind::Close) {
+        closing_ = true;
+        result_ = outcome.result();
         return;
     }
-    if (word == exitWord && !style.dispatchesExit) {
-        close();
-        return;
+    if (redrawNeeded || outcome.kind() == Outcome::Kind::Changed) {
+        redraw();
+        noticeShown = false;
     }
-    dispatch(found->second, words);
+    if (!outcome.message().empty() || noticeShown) showMessage(outcome.message());
 }
 
-void CommandScreen::dispatch(const Handler& handler, const WordList& words) {
-    // A failing handler must not take the world down with the process.
-    try {
-        handleReply(handler(words));
-    } catch (const std::exception&) {
-        draw();
-        showMessage("Something went wrong.");
-    }
+void CommandScreen::redraw() {
+    if (style_.clearsStandardScreen) closeWindows();
+    draw();
 }
 
-void CommandScreen::handleReply(const std::string& reply) {
-    if (!reply.empty() && !isPageToken(reply)) showMessage(reply);
+void CommandScreen::closeWindows() {
+    deleteScreenWindows(windows);
+    if (style_.clearsStandardScreen) clearWindow(stdscr);
 }
 
-bool CommandScreen::interceptLine(const WordList&) { return false; }
+std::optional<Outcome> CommandScreen::interceptLine(const WordList&) { return std::nullopt; }
+
+bool CommandScreen::page(InputKind key) {
+    if (!style_.hasPane) return false;
+    scrollPane(key);
+    return true;
+}
+
+Outcome CommandScreen::leave() { return Outcome::close(); }
 
 void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
 
@@ -87,8 +158,6 @@ void CommandScreen::beginDraw() {
     createScreenWindows(windows);
     paneLines.clear();
 }
-
-void CommandScreen::closeWindows() { deleteScreenWindows(windows); }
 
 void CommandScreen::drawPane() {
     clearWindow(windows.body);
@@ -105,31 +174,14 @@ void CommandScreen::drawPane() {
     refreshWindow(windows.body);
 }
 
-bool CommandScreen::handlePageKey(const std::string& word) {
-    if (word == pageUpWord) {
+void CommandScreen::scrollPane(InputKind key) {
+    if (key == InputKind::PageUp) {
         if (scrollOffset > 0) --scrollOffset;
-    } else if (word == pageDownWord) {
+    } else {
         // Stops once the last line is in view, so the pane never scrolls
         // into emptiness.
         const size_t rows = static_cast<size_t>(windowRows(windows.body));
         if (scrollOffset + rows < paneLines.size()) ++scrollOffset;
-    } else {
-        return false;
     }
     drawPane();
-    return true;
-}
-
-std::string shortenedDescription(const std::string& description, unsigned limit) {
-    if (cellWidth(description) <= limit) return description;
-    size_t end = 0;
-    size_t cells = 0;
-    while (end < description.size()) {
-        const size_t next = nextCharacter(description, end);
-        const size_t width = cellWidth(description.substr(end, next - end));
-        if (cells + width > limit) break;
-        cells += width;
-        end = next;
-    }
-    return description.substr(0, end) + "...";
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const crumbSeparator = " \u00bb ";
-
 // Columns that do not fit an int cannot lie inside a window.
 int asColumn(unsigned column) {
     return column > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(column);

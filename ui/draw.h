@@ -6,6 +6,10 @@
 
 #include <string>
 
+// Between the crumbs of a header, and between an exit and where it leads:
+// a space, », a space.
+inline constexpr const char* crumbSeparator = " \u00bb ";
+
 // Nothing is refreshed by the two bold helpers.
 void drawBold(WINDOW* window, int row, int col, const std::string& text);
 // A text wider than the terminal is not drawn at all.

@@ -1,36 +1,19 @@
 #include "ui/line_reader.h"
 
 #include "text/text_width.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 
 namespace {
 
-const char* const pageUpToken = "page_up";
-const char* const pageDownToken = "page_down";
-const char* const resizeToken = "curses_resize";
-const char* const escapeToken = "exit";
-
-constexpr int escapeKey = 27;
-constexpr int newlineKey = 10;
-constexpr int tabKey = 9;
-
-// The shell's editing keys.
-constexpr int control(char letter) { return letter - 'A' + 1; }
-constexpr int startOfLineKey = control('A');
-constexpr int endOfLineKey = control('E');
-constexpr int killToStartKey = control('U');
-constexpr int killToEndKey = control('K');
-constexpr int killWordKey = control('W');
+constexpr int startOfLineKey = keys::control('A');
+constexpr int endOfLineKey = keys::control('E');
+constexpr int killToStartKey = keys::control('U');
+constexpr int killToEndKey = keys::control('K');
+constexpr int killWordKey = keys::control('W');
 
 bool isControl(int key) { return (key >= 0 && key < 0x20) || key == 0x7F; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A closed or broken terminal makes wgetch fail at once on every call; after
-// this many failures in a row the line ends as if Escape had been pressed, so
-// the screens unwind instead of spinning.
-constexpr int maxFailedReads = 64;
-
-bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPACE; }
 
 // Whether the character that ends at `offset` is one of the control
 // characters U+0080 to U+009F (in UTF-8: 0xC2, then 0x80 to 0x9F).
@@ -47,10 +30,11 @@ void LineReader::beginLine(const std::string& prompt) {
     buffer_.clear();
     offset_ = 0;
     done_ = false;
+    endedBy_ = InputKind::Line;
 }
 
 bool LineReader::handleKey(int key, int columns) {
-    if (isBackspace(key)) {
+    if (keys::isBackspace(key)) {
         backspace();
     } else if (key == KEY_DC) {
         deleteUnderCursor();
@@ -73,28 +57,32 @@ bool LineReader::handleKey(int key, int columns) {
         recallOlder();
     } else if (key == KEY_DOWN) {
         recallNewer();
-    } else if (key == newlineKey || key == KEY_ENTER) {
+    } else if (key == keys::newline || key == KEY_ENTER) {
         done_ = true;
-    } else if (key == escapeKey) {
-        endWith(escapeToken);
+    } else if (key == keys::escape) {
+        endWith(InputKind::Escape);
     } else if (key == KEY_NPAGE) {
-        endWith(pageDownToken);
+        endWith(InputKind::PageDown);
     } else if (key == KEY_PPAGE) {
-        endWith(pageUpToken);
+        endWith(InputKind::PageUp);
     } else if (key == KEY_RESIZE) {
-        endWith(resizeToken);
+        endWith(InputKind::Resize);
     } else {
         insertCharacter(key, columns);
     }
     return done_;
 }
 
-std::string LineReader::finishLine() {
-    if (buffer_ != pageUpToken && buffer_ != pageDownToken) {
+std::string LineReader::finishLine() { return finishInput().text; }
+
+Input LineReader::finishInput() {
+    Input input = endedBy_ == InputKind::Line ? classifyLine(buffer_) : Input{endedBy_, buffer_};
+    // Paging is not worth recalling; everything else is, Escape included.
+    if (input.kind != InputKind::PageUp && input.kind != InputKind::PageDown) {
         history_.push_back(buffer_);
         historyIndex_ = history_.size();
     }
-    return buffer_;
+    return input;
 }
 
 size_t LineReader::cursor() const {
@@ -138,7 +126,7 @@ void LineReader::insertCharacter(int key, int columns) {
     // Function keys, other codes without a character of their own and
     // control characters but Tab are dropped rather than inserted as stray
     // bytes.
-    if (key < 0 || key >= KEY_MIN || (isControl(key) && key != tabKey)) return;
+    if (key < 0 || key >= KEY_MIN || (isControl(key) && key != keys::tab)) return;
     const size_t limit = columns < 2 ? 0 : static_cast<size_t>(columns - 2);
     const char byte = static_cast<char>(key & 0xFF);
     // The later bytes of a UTF-8 character arrive as keys of their own; they
@@ -153,8 +141,9 @@ void LineReader::insertCharacter(int key, int columns) {
         backspace();
 }
 
-void LineReader::endWith(const std::string& token) {
-    buffer_ = token;
+void LineReader::endWith(InputKind key) {
+    buffer_ = keyWord(key);
+    endedBy_ = key;
     done_ = true;
 }
 
@@ -166,35 +155,14 @@ void LineReader::drawLine() const {
         moveCursor(window_, 0, static_cast<int>(column));
 }
 
-WINDOW* LineReader::keySource() const {
-    // Without a window of its own (a terminal too small for one) the reader
-    // still takes keys, so the screen can be left.
-    return window_ != nullptr ? window_ : stdscr;
-}
-
-int LineReader::readKey() {
-    for (int failures = 0; failures < maxFailedReads; ++failures) {
-        const int key = wgetch(keySource());
-        if (key != ERR) return key;
-    }
-    return escapeKey;
-}
-
-std::string LineReader::readLine(WINDOW* window, const std::string& prompt) {
+Input LineReader::read(WINDOW* window, const std::string& prompt) {
     window_ = window;
     beginLine(prompt);
     if (window_ != nullptr) keypad(window_, TRUE);
     while (!done_) {
         drawLine();
-        const int key = readKey();
-        // Only an Escape pressed on its own ends the line.
-        if (key == escapeKey && dropKeysAfterEscape(keySource())) continue;
-        handleKey(key, COLS);
+        handleKey(readKey(window_), COLS);
     }
     clearWindow(window_);
-    return finishLine();
-}
-
-WordList LineReader::readCommand(WINDOW* window, const std::string& prompt) {
-    return splitWords(readLine(window, prompt));
+    return finishInput();
 }

@@ -1,7 +1,7 @@
 // The one-line command reader of every screen: editing keys (the cursor keys
 // and the shell's Ctrl-A, Ctrl-E, Ctrl-U, Ctrl-K and Ctrl-W), history, and the
-// key tokens "page_up", "page_down", "curses_resize" and "exit" (Escape on its
-// own) that end the line in place of typed text.
+// keys that end the line in place of typed text (Page Up, Page Down, a resize
+// and Escape on its own).
 #pragma once
 
 #include <curses.h>
@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "text/words.h"
+#include "ui/input.h"
 
 class LineReader {
 public:
     // Lets the user edit one line after the prompt in row 0 of the window and
-    // returns it, or a key token.
-    std::string readLine(WINDOW* window, const std::string& prompt);
-    // readLine split into words; letter case is left as typed.
-    WordList readCommand(WINDOW* window, const std::string& prompt);
+    // returns it, or the key that ended it.
+    Input read(WINDOW* window, const std::string& prompt);
 
     // The editing steps of readLine, usable without a terminal.
     // Starts a new empty line after the prompt.
@@ -25,8 +23,11 @@ public:
     // Applies one key as readLine does on a terminal `columns` wide; returns
     // true once the key has ended the line.
     bool handleKey(int key, int columns);
-    // Records the finished line in the history and returns it.
+    // Records the finished line in the history and returns it, a key as its
+    // key word.
     std::string finishLine();
+    // What ended the line: a key, or the typed text.
+    Input finishInput();
 
     const std::string& buffer() const { return buffer_; }
     // Column of the cursor in the window, prompt included, in cells: the
@@ -41,10 +42,8 @@ private:
     void recallOlder();
     void recallNewer();
     void insertCharacter(int key, int columns);
-    void endWith(const std::string& token);
+    void endWith(InputKind key);
     void drawLine() const;
-    WINDOW* keySource() const;
-    int readKey();
 
     WINDOW* window_ = nullptr;
     std::string prompt_;
@@ -54,4 +53,5 @@ private:
     std::vector<std::string> history_;
     size_t historyIndex_ = 0;
     bool done_ = false;
+    InputKind endedBy_ = InputKind::Line;
 };

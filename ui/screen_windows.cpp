@@ -15,6 +15,17 @@ void createScreenWindows(ScreenWindows& windows) {
     refreshWindow(windows.header);
 }
 
+void createHeaderlessWindows(ScreenWindows& windows) {
+    deleteScreenWindows(windows);
+    windows.inputLine = makeWindow(1, COLS, LINES - 1, 0);
+    windows.messageLine = makeWindow(1, COLS, LINES - 2, 0);
+    windows.body = makeWindow(LINES - 2, COLS, 0, 0);
+    refreshWindow(stdscr);
+    refreshWindow(windows.inputLine);
+    refreshWindow(windows.messageLine);
+    refreshWindow(windows.body);
+}
+
 void deleteScreenWindows(ScreenWindows& windows) {
     deleteWindow(windows.inputLine);
     deleteWindow(windows.messageLine);

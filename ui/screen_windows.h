@@ -16,5 +16,7 @@ struct ScreenWindows {
 // first, so a full redraw never leaks windows) and refreshes stdscr and the
 // four windows.
 void createScreenWindows(ScreenWindows& windows);
+// The main menu's set: no header, a body of LINES - 2 rows from row 0.
+void createHeaderlessWindows(ScreenWindows& windows);
 // Deletes all four and leaves the handles nullptr.
 void deleteScreenWindows(ScreenWindows& windows);

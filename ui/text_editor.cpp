@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/draw.h"
 #include "text/text_width.h"
+#include "ui/draw.h"
+#include "ui/failure.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 
 namespace {
@@ -13,32 +15,13 @@ const char* const editorTitle = "Dungeon Edit";
 const char* const tabSpaces = "    ";
 const char* const replacementCharacter = "\uFFFD";
 
-constexpr int escapeKey = 27;
-constexpr int newlineKey = 10;
-constexpr int returnKey = 13;
-constexpr int tabKey = 9;
-
-// A closed or broken terminal makes wgetch fail at once on every call; after
-// this many failures in a row the editor ends as if Escape had been pressed,
-// so the text is handed back instead of the program spinning.
-constexpr int maxFailedReads = 64;
-
-bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPACE; }
-
-bool isEnter(int key) { return key == newlineKey || key == returnKey || key == KEY_ENTER; }
+bool isEnter(int key) { return key == keys::newline || key == keys::carriageReturn || key == KEY_ENTER; }
 
 bool isTab(int key) {
-    return key == tabKey || key == KEY_STAB || key == KEY_CTAB || key == KEY_CATAB ||
-           key == KEY_BTAB;
+    return key == keys::tab || key == KEY_STAB || key == KEY_CTAB || key == KEY_CATAB || key == KEY_BTAB;
 }
 
 bool isContinuationKey(int key) { return key >= 0x80 && key <= 0xBF; }
-
-// Called only at the start of a character, where the byte can be nothing but
-// a line break of its own.
-bool lineBreakAt(const std::string& text, size_t offset) {
-    return static_cast<unsigned char>(text[offset]) == lineBreakByte;
-}
 
 size_t cellsAt(const std::string& text, size_t offset, size_t next) {
     return cellWidth(text.substr(offset, next - offset));
@@ -46,75 +29,13 @@ size_t cellsAt(const std::string& text, size_t offset, size_t next) {
 
 }  // namespace
 
-std::vector<TextToken> splitTokens(const std::string& text) {
-    std::vector<TextToken> tokens;
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t start = i;
-        if (text[i] == ' ') {
-            while (i < text.size() && text[i] == ' ') ++i;
-            tokens.push_back({start, i - start, true});
-            continue;
-        }
-        while (i < text.size() && text[i] != ' ') {
-            const bool lineBreak = lineBreakAt(text, i);
-            i = nextCharacter(text, i);
-            if (lineBreak) break;
-        }
-        tokens.push_back({start, i - start, false});
-    }
-    return tokens;
-}
-
-TextLayout layOutText(const std::string& text, size_t position, size_t columns) {
-    const size_t width = std::max<size_t>(columns, 1);
-    TextLayout layout;
-    layout.lines.push_back({0, 0});
-    size_t column = 0;
-    const auto wrap = [&](size_t at) {
-        layout.lines.push_back({at, 0});
-        column = 0;
-    };
-    const auto place = [&](size_t at, size_t bytes, size_t cells) {
-        if (at == position) {
-            layout.cursorRow = layout.lines.size() - 1;
-            layout.cursorColumn = column;
-        }
-        layout.lines.back().length += bytes;
-        column += cells;
-    };
-    for (const TextToken& token : splitTokens(text)) {
-        const size_t end = token.start + token.length;
-        if (token.spaces) {
-            for (size_t i = token.start; i < end; ++i) {
-                if (column >= width) wrap(i);
-                place(i, 1, 1);
-            }
-            continue;
-        }
-        if (column > 0 && column + cellsAt(text, token.start, end) > width) wrap(token.start);
-        for (size_t i = token.start; i < end;) {
-            const size_t next = nextCharacter(text, i);
-            const size_t cells = cellsAt(text, i, next);
-            // Only a word wider than a whole line is broken, at the edge.
-            if (column > 0 && column + cells > width) wrap(i);
-            place(i, next - i, cells);
-            if (lineBreakAt(text, i)) wrap(next);
-            i = next;
-        }
-    }
-    if (position >= text.size()) {
-        layout.cursorRow = layout.lines.size() - 1;
-        layout.cursorColumn = column;
-    }
-    return layout;
+TextEditor::TextEditor(std::string heading, std::string text) : heading_(std::move(heading)) {
+    begin(text);
 }
 
 TextEditor::~TextEditor() { closeWindows(); }
 
-std::string TextEditor::edit(const std::string& heading, const std::string& text) {
-    heading_ = heading;
-    begin(text);
+ScreenResult TextEditor::run() {
     openWindows(true);
     while (!done_) {
         if (sizeChanged()) {
@@ -124,17 +45,22 @@ std::string TextEditor::edit(const std::string& heading, const std::string& text
         layOut(static_cast<size_t>(std::max(COLS, 0)),
                static_cast<size_t>(windowRows(editWindow_)));
         draw();
-        const int key = readKey();
-        if (key == KEY_RESIZE) {
-            adoptTerminalSize();
-            openWindows(false);
-        } else {
-            handleKey(key);
-        }
+        handleKeyOrRecover(readKey(editWindow_ != nullptr ? editWindow_ : header_));
     }
     closeWindows();
     clearWindow(stdscr);
-    return text_;
+    return {nullptr, text_};
+}
+
+void TextEditor::handleKeyOrRecover(int key) {
+    if (key == KEY_RESIZE) {
+        adoptTerminalSize();
+        openWindows(false);
+        return;
+    }
+    // An edit that fails (the text could not grow) leaves the text as it
+    // was, since a string changes wholly or not at all; the key is dropped.
+    if (!survived([&] { handleKey(key); })) pending_.clear();
 }
 
 void TextEditor::begin(const std::string& text) {
@@ -164,7 +90,7 @@ void TextEditor::layOut(size_t columns, size_t rows) {
 
 bool TextEditor::handleKey(int key) {
     if (!isContinuationKey(key)) pending_.clear();
-    if (isBackspace(key)) {
+    if (keys::isBackspace(key)) {
         backspace();
     } else if (key == KEY_DC) {
         deleteAtCursor();
@@ -184,7 +110,7 @@ bool TextEditor::handleKey(int key) {
         insert(std::string(1, static_cast<char>(lineBreakByte)));
     } else if (isTab(key)) {
         insert(tabSpaces);
-    } else if (key == escapeKey) {
+    } else if (key == keys::escape) {
         done_ = true;
     } else if (key >= ' ' && key < 0x7F) {
         insert(std::string(1, static_cast<char>(key)));
@@ -331,24 +257,4 @@ void TextEditor::draw() {
     if (cursorRow >= firstShownRow_ && cursorRow - firstShownRow_ < rows)
         moveCursor(editWindow_, static_cast<int>(cursorRow - firstShownRow_),
                    static_cast<int>(shownCursorColumn()));
-}
-
-int TextEditor::readKey() {
-    // Without an edit window (a terminal of one row) the keys still arrive,
-    // so the editor can be left.
-    WINDOW* source = editWindow_ != nullptr ? editWindow_ : header_ != nullptr ? header_ : stdscr;
-    int failures = 0;
-    while (failures < maxFailedReads) {
-        const int key = wgetch(source);
-        if (key == ERR) {
-            ++failures;
-            continue;
-        }
-        failures = 0;
-        // An Alt chord or an unknown sequence does not leave the editor;
-        // only Escape pressed on its own does.
-        if (key == escapeKey && dropKeysAfterEscape(source)) continue;
-        return key;
-    }
-    return escapeKey;
 }

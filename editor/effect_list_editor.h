@@ -1,0 +1,45 @@
+// What the action editor and the trigger editor share: the header that names
+// the holder's object and room, and the commands on the holder's effects
+// ("add effect TYPE", "edit effect N", "del effect N"), which open the
+// effect editor or destroy an effect. Each supplies its own fields.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/editing.h"
+#include "ui/command_screen.h"
+
+class EffectListEditor : public CommandScreen {
+protected:
+    EffectListEditor(DungeonEntity& holder, const char* title);
+
+    // "set FIELD VALUE" once the line has a field and a value.
+    virtual Outcome setField(const std::string& field, const WordList& words) = 0;
+    // "add KIND ..." and "del KIND ..." for a kind other than effect; a
+    // quiet redraw unless the holder knows the kind.
+    virtual Outcome addOther(const std::string& kind, const WordList& words);
+    virtual Outcome deleteOther(const std::string& kind, const WordList& words);
+    virtual std::vector<DungeonEffect*> effectsShown() const = 0;
+    // A new effect of the type the text names, in the holder's list.
+    virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
+
+    // Starts the redraw: fresh windows and the header.
+    void drawHeader();
+    // The effect label and one line per effect.
+    void addEffectLines();
+
+private:
+    void fillCommandMap() final;
+
+    Outcome handleAdd(const WordList& words);
+    Outcome handleDel(const WordList& words);
+    Outcome handleSet(const WordList& words);
+    Outcome handleEdit(const WordList& words);
+
+    Outcome editEffect(DungeonEffect& effect);
+
+    DungeonEntity& holder_;
+    const char* title_;
+    EditingScope editing_;
+};

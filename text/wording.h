@@ -1,0 +1,16 @@
+// The program's own sentences: those it says where no fixed text is given,
+// kept together so that every screen says a thing the same way.
+#pragma once
+
+// A command or key whose step failed inside; nothing was lost.
+inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
+
+// A number field given a word that does not begin with a whole number that
+// fits; the field keeps its value.
+inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";
+
+// A deletion that would destroy what an editor further out is showing.
+inline constexpr const char* openElsewhereReply = "That is open in another editor.";
+
+// An exit without a destination.
+inline constexpr const char* leadsNowhereReply = "That way leads nowhere.";

@@ -1,0 +1,26 @@
+// Key codes as the screens read them, and the one key read they all use.
+#pragma once
+
+#include <curses.h>
+
+namespace keys {
+
+constexpr int escape = 27;
+constexpr int newline = 10;
+constexpr int carriageReturn = 13;
+constexpr int tab = 9;
+
+// The shell's editing keys: Ctrl and a letter.
+constexpr int control(char letter) { return letter - 'A' + 1; }
+
+inline bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_BACKSPACE; }
+
+}  // namespace keys
+
+// One key from the window (from stdscr when there is none, so a screen too
+// small for its windows can still be left). An Escape that came with more
+// keys (an Alt chord, or a sequence the terminal library does not know) is
+// dropped with them: only Escape pressed on its own arrives. A closed or
+// broken terminal makes every read fail at once; after a run of failures the
+// read answers Escape, so the screens unwind instead of spinning.
+int readKey(WINDOW* window);

@@ -1,0 +1,26 @@
+// A screen that another screen opens and waits for: it takes the terminal
+// until it closes and may hand something back.
+#pragma once
+
+#include <string>
+
+#include "world/entity.h"
+
+// What a closed screen hands back to the one that opened it: a picker's
+// choice, the room the exit editor leaves for, the text editor's text.
+struct ScreenResult {
+    DungeonEntity* entity = nullptr;
+    std::string text;
+};
+
+class Screen {
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+    // Draws the screen in windows of its own, runs it until it closes and
+    // deletes its windows; the opener redraws itself afterwards.
+    virtual ScreenResult run() = 0;
+};
