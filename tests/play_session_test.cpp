@@ -62,6 +62,9 @@ TEST_F(Session, MatchingEchoesAndPicksTheLongestKeyAnywhereInTheLine) {
         {"page_down", {}},
         {"curses_resize", {}},
         {"take down", {">take down", "You try to take it, but it seems futile"}},
+        // A key word inside a longer line is text like any other.
+        {"page_up lamp", {">page_up lamp", "I don't understand..."}},
+        {"PAGE_UP", {">PAGE_UP", "I don't understand..."}},
     };
     start();
     for (const Case& c : cases) {
@@ -71,6 +74,25 @@ TEST_F(Session, MatchingEchoesAndPicksTheLongestKeyAnywhereInTheLine) {
     EXPECT_EQ(session.state().currentRoom, room);
     EXPECT_EQ(session.state().turnCount, 0);
     EXPECT_EQ(lamp->age, 0);
+}
+
+TEST_F(Session, ThingsNamedLikeKeysAreTakenAndUsed) {
+    for (const char* name : {"page_up", "curses_resize", "exit"}) room->objects.push_back(object(name));
+    auto* press = new DungeonAction();
+    press->setName("press");
+    press->needToHold = false;
+    press->output = "Click.";
+    press->parent = room->objects[0];
+    room->objects[0]->actions.push_back(press);
+    start();
+    session.handleLine("press page_up");
+    EXPECT_EQ(saidBy(), (Lines{">press page_up", "Click."}));
+    for (const std::string name : {"page_up", "curses_resize", "exit"}) {
+        EXPECT_TRUE(session.handleLine("take " + name));
+        EXPECT_EQ(saidBy(), (Lines{">take " + name, name + " taken."}));
+    }
+    EXPECT_EQ(session.state().scrollBack, 0);
+    EXPECT_EQ(player->inventory.size(), 4u);
 }
 
 TEST_F(Session, ExitEndsTheVisitOnlyWhenTypedExactly) {
