@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/persist_commands.h"
 #include "editor/room_editor.h"
-#include "persist/load.h"
-#include "persist/save.h"
 #include "play/enter.h"
 #include "ui/color.h"
 #include "ui/draw.h"

@@ -21,7 +21,6 @@
 #include "persist/entity_links.h"
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
-#include "ui/window.h"
 #include "world/registry.h"
 
 namespace {
@@ -313,14 +312,4 @@ PersistOutcome loadWorld(const std::string& name) {
         return refusal(path, "out of memory");
     }
     return loadText(text, path);
-}
-
-void loadCommand(const WordList& words, WINDOW* messageLine) {
-    if (words.size() != 2) {
-        showMessage(messageLine, "Requires single filename to load");
-        return;
-    }
-    // A large world takes seconds to read; say what is going on meanwhile.
-    showMessage(messageLine, "Loading " + words[1] + ".json ...");
-    showMessage(messageLine, loadWorld(words[1]).message);
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "persist/entity_json.h"
-#include "ui/window.h"
 #include "world/registry.h"
 
 namespace {
@@ -178,14 +177,4 @@ PersistOutcome saveWorld(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return {false, failure(path, ENOMEM)};
     }
-}
-
-void saveCommand(const WordList& words, WINDOW* messageLine) {
-    if (words.size() < 2) {
-        showMessage(messageLine, "Save to what filename?");
-        return;
-    }
-    // A large world takes seconds to write; say what is going on meanwhile.
-    if (startRoom) showMessage(messageLine, "Saving " + words[1] + ".json ...");
-    showMessage(messageLine, saveWorld(words[1]).message);
 }

@@ -1,12 +1,9 @@
-// The main menu's "save" command and the terminal-free steps beneath it.
+// Saving the world to a file, the steps beneath the main menu's "save".
 #pragma once
-
-#include <curses.h>
 
 #include <string>
 
 #include "persist/outcome.h"
-#include "text/words.h"
 
 // The whole document for the world in the registries.
 std::string saveText();
@@ -22,5 +19,3 @@ PersistOutcome writeFileSafely(const std::string& path, const std::string& text)
 
 // Saves the world as name + ".json".
 PersistOutcome saveWorld(const std::string& name);
-
-void saveCommand(const WordList& words, WINDOW* messageLine);

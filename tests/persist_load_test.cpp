@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/persist_commands.h"
 #include "persist/load.h"
 #include "persist/save.h"
 #include "tests/temp_dir.h"
