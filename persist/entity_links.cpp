@@ -1,46 +1,57 @@
-// How each saved kind turns the uids of its file object into references.
-#include "world/entity.h"
+#include "persist/entity_links.h"
 
-void DungeonRoom::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
-    creatures = links.linkListAs<DungeonCreature>("creatures", Registry::Creatures);
-    exits = links.linkListAs<DungeonExit>("exits", Registry::Exits);
+namespace {
+
+void resolveRoom(DungeonRoom& room, const LinkSource& links) {
+    room.objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
+    room.creatures = links.linkListAs<DungeonCreature>("creatures", Registry::Creatures);
+    room.exits = links.linkListAs<DungeonExit>("exits", Registry::Exits);
 }
 
-void DungeonObject::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    contents = links.linkListAs<DungeonObject>("contents", Registry::Objects);
-    ontops = links.linkListAs<DungeonObject>("ontops", Registry::Objects);
-    actions = links.linkListAs<DungeonAction>("actions", Registry::Actions);
-    triggers = links.linkListAs<DungeonTrigger>("triggers", Registry::Triggers);
+void resolveObject(DungeonObject& object, const LinkSource& links) {
+    object.contents = links.linkListAs<DungeonObject>("contents", Registry::Objects);
+    object.ontops = links.linkListAs<DungeonObject>("ontops", Registry::Objects);
+    object.actions = links.linkListAs<DungeonAction>("actions", Registry::Actions);
+    object.triggers = links.linkListAs<DungeonTrigger>("triggers", Registry::Triggers);
 }
 
-void DungeonCreature::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
+void resolveCreature(DungeonCreature& creature, const LinkSource& links) {
+    creature.objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
 }
 
-void DungeonExit::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    room = links.linkAs<DungeonRoom>("room", Registry::Rooms);
+void resolveExit(DungeonExit& exit, const LinkSource& links) {
+    exit.room = links.linkAs<DungeonRoom>("room", Registry::Rooms);
 }
 
-void DungeonAction::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    targets = links.linkList("targets", Registry::Entities);
-    effects = links.linkList("effects", Registry::Entities);
+void resolveAction(DungeonAction& action, const LinkSource& links) {
+    action.targets = links.linkList("targets", Registry::Entities);
+    action.effects = links.linkList("effects", Registry::Entities);
 }
 
-void DungeonTrigger::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
-    rooms = links.linkListAs<DungeonRoom>("rooms", Registry::Rooms);
-    creatures = links.linkListAs<DungeonCreature>("creatures", Registry::Creatures);
-    effects = links.linkListAs<DungeonEffect>("effects", Registry::Effects);
+void resolveTrigger(DungeonTrigger& trigger, const LinkSource& links) {
+    trigger.objects = links.linkListAs<DungeonObject>("objects", Registry::Objects);
+    trigger.rooms = links.linkListAs<DungeonRoom>("rooms", Registry::Rooms);
+    trigger.creatures = links.linkListAs<DungeonCreature>("creatures", Registry::Creatures);
+    trigger.effects = links.linkListAs<DungeonEffect>("effects", Registry::Effects);
 }
 
-void DungeonEffect::resolveLinks(const LinkSource& links) {
-    parent = links.link("parent", Registry::Entities);
-    transforms = links.linkListAs<DungeonObject>("transforms", Registry::Objects);
+void resolveEffect(DungeonEffect& effect, const LinkSource& links) {
+    effect.transforms = links.linkListAs<DungeonObject>("transforms", Registry::Objects);
+}
+
+}  // namespace
+
+// Each kind's constructor sets its code, so the code names the type to cast to.
+void resolveLinks(DungeonEntity& entity, const LinkSource& links) {
+    switch (entity.kind) {
+        case KindRoom: resolveRoom(static_cast<DungeonRoom&>(entity), links); break;
+        case KindObject: resolveObject(static_cast<DungeonObject&>(entity), links); break;
+        case KindCreature: resolveCreature(static_cast<DungeonCreature&>(entity), links); break;
+        case KindExit: resolveExit(static_cast<DungeonExit&>(entity), links); break;
+        case KindAction: resolveAction(static_cast<DungeonAction&>(entity), links); break;
+        case KindTrigger: resolveTrigger(static_cast<DungeonTrigger&>(entity), links); break;
+        case KindEffect: resolveEffect(static_cast<DungeonEffect&>(entity), links); break;
+        default: return;
+    }
+    entity.parent = links.link("parent", Registry::Entities);
 }

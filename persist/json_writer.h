@@ -1,6 +1,7 @@
 // Encoders for one member of a saved entity each: the key in double quotes,
-// a colon, the value and a trailing comma (the file format keeps a comma after
-// every member and every list entry).
+// a colon, the value and a trailing comma. Every member and every entry of a
+// list of references ends in a comma; the strings of a list of strings are
+// only separated by commas, with none after the last.
 #pragma once
 
 #include <cstdint>

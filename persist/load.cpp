@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "persist/entity_links.h"
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
 #include "world/registry.h"
@@ -140,7 +141,7 @@ void stageDocument(const json_value& root, Staging& staging) {
 
 void resolveStaged(const Staging& staging) {
     const FileIndex index(staging.entities);
-    for (const StagedEntity& s : staging.entities) s.entity->resolveLinks(FileLinks(*s.source, index));
+    for (const StagedEntity& s : staging.entities) resolveLinks(*s.entity, FileLinks(*s.source, index));
 }
 
 // The start of the longest run of uids that nothing holds; used only when a

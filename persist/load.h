@@ -1,4 +1,4 @@
-// Loading a world from a file.
+// Loading a file into the world, the steps beneath the main menu's "load".
 // A load either adds the whole file to the world or changes nothing at all.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "persist/entity_json.h"
 #include "world/registry.h"
 
 namespace {
@@ -22,7 +23,7 @@ void appendArray(std::string& out, const char* key, const std::vector<T*>& list)
     for (const T* entity : list) {
         if (!entity) continue;
         out += '{';
-        out += entity->toJson();
+        out += entityJson(*entity);
         out += "},\n";
     }
     out += "],\n";

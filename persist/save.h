@@ -1,4 +1,4 @@
-// Saving the world to a file.
+// Saving the world to a file, the steps beneath the main menu's "save".
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "persist/entity_json.h"
 #include "persist/json_writer.h"
 #include "persist/save.h"
 #include "tests/temp_dir.h"
@@ -176,8 +177,13 @@ TEST_F(Saving, EveryKindWritesItsMembersInOrder) {
 
 TEST_F(Saving, ExitWithoutDestinationAndEntityWithoutParentOmitThoseMembers) {
     auto* exit = new DungeonExit();
-    EXPECT_EQ(exit->toJson().find("\"room\""), std::string::npos);
-    EXPECT_EQ(exit->toJson().find("\"parent\""), std::string::npos);
+    EXPECT_EQ(entityJson(*exit).find("\"room\""), std::string::npos);
+    EXPECT_EQ(entityJson(*exit).find("\"parent\""), std::string::npos);
+}
+
+TEST_F(Saving, ThePlayerHasNoWrittenForm) {
+    const DungeonPlayer player;
+    EXPECT_EQ(entityJson(player), "");
 }
 
 TEST_F(Saving, RefusesWithoutAWorld) {

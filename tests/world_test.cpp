@@ -100,7 +100,6 @@ TEST_F(WorldModel, KindsHaveTheirCodesAndDefaults) {
     for (DungeonEntity* e : std::vector<DungeonEntity*>{room, o, creature, exit, action, trigger, effect, player}) {
         EXPECT_EQ(e->parent, nullptr);
         EXPECT_EQ(e->age, 0);
-        EXPECT_EQ(e->toJson() == "", e == player);
     }
 }
 

@@ -24,8 +24,6 @@ void enrol(DungeonEntity* entity) {
 
 }  // namespace
 
-void DungeonEntity::resolveLinks(const LinkSource&) {}
-
 void DungeonEntity::addName(const std::string& name) { names.push_back(name); }
 
 void DungeonEntity::setName(const std::string& name) {
@@ -45,8 +43,6 @@ std::vector<std::string> DungeonEntity::getLowerNames() const {
     for (const std::string& name : names) lower.push_back(foldCase(name));
     return lower;
 }
-
-std::string DungeonEntity::toJson() const { return {}; }
 
 DungeonRoom::DungeonRoom() : DungeonEntity(KindRoom) { enrol(this); }
 DungeonObject::DungeonObject() : DungeonEntity(KindObject) { enrol(this); }

@@ -1,6 +1,8 @@
-// The entities of a dungeon: plain structs with public fields. Behaviour that
-// differs by kind goes through the seven virtual operations; the rest of the
-// world model is free functions (lookup.h, registry.h).
+// The entities of a dungeon: plain structs with public fields. getName is the
+// one operation that differs by kind (triggers and effects are named by their
+// type); code that treats the kinds apart, as saving and loading do, switches
+// on `kind`. The rest of the world model is free functions (lookup.h,
+// registry.h).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,6 @@ enum EntityKind : int32_t {
     KindPlayer = -1,  // the player has no kind code of its own
 };
 
-struct DungeonEntity;
 struct DungeonRoom;
 struct DungeonObject;
 struct DungeonCreature;
@@ -26,31 +27,6 @@ struct DungeonExit;
 struct DungeonAction;
 struct DungeonTrigger;
 struct DungeonEffect;
-
-// The registry a stored uid is looked up in when a file's links are resolved.
-enum class Registry { Entities, Rooms, Objects, Creatures, Exits, Actions, Triggers, Effects };
-
-// What a loader offers an entity while it turns the uids read from a file into
-// references. A uid that matches nothing gives null (a null entry in a list).
-class LinkSource {
-public:
-    virtual ~LinkSource() = default;
-    virtual DungeonEntity* link(const char* key, Registry where) const = 0;
-    virtual std::vector<DungeonEntity*> linkList(const char* key, Registry where) const = 0;
-
-    // The registry named by `where` holds only entities of type T, so the
-    // downcast is safe.
-    template <class T>
-    T* linkAs(const char* key, Registry where) const {
-        return static_cast<T*>(link(key, where));
-    }
-    template <class T>
-    std::vector<T*> linkListAs(const char* key, Registry where) const {
-        std::vector<T*> out;
-        for (DungeonEntity* e : linkList(key, where)) out.push_back(static_cast<T*>(e));
-        return out;
-    }
-};
 
 // Tag for the constructors the loader uses: no uid is allocated and the
 // entity joins no registry until the whole file has been read.
@@ -67,13 +43,11 @@ struct DungeonEntity {
     DungeonEntity(const DungeonEntity&) = delete;
     DungeonEntity& operator=(const DungeonEntity&) = delete;
 
-    virtual void resolveLinks(const LinkSource& links);
-    virtual void addName(const std::string& name);
-    virtual void setName(const std::string& name);
+    void addName(const std::string& name);
+    void setName(const std::string& name);
     virtual std::string getName() const;
-    virtual std::vector<std::string> getNames() const;
-    virtual std::vector<std::string> getLowerNames() const;
-    virtual std::string toJson() const;
+    std::vector<std::string> getNames() const;
+    std::vector<std::string> getLowerNames() const;
 
 protected:
     explicit DungeonEntity(int32_t entityKind) : kind(entityKind) {}
@@ -88,8 +62,6 @@ struct DungeonRoom : DungeonEntity {
 
     DungeonRoom();
     explicit DungeonRoom(FromFile) : DungeonEntity(KindRoom) {}
-    void resolveLinks(const LinkSource& links) override;
-    std::string toJson() const override;
 };
 
 struct DungeonObject : DungeonEntity {
@@ -109,8 +81,6 @@ struct DungeonObject : DungeonEntity {
 
     DungeonObject();
     explicit DungeonObject(FromFile) : DungeonEntity(KindObject) {}
-    void resolveLinks(const LinkSource& links) override;
-    std::string toJson() const override;
 };
 
 struct DungeonCreature : DungeonEntity {
@@ -121,8 +91,6 @@ struct DungeonCreature : DungeonEntity {
 
     DungeonCreature();
     explicit DungeonCreature(FromFile) : DungeonEntity(KindCreature) {}
-    void resolveLinks(const LinkSource& links) override;
-    std::string toJson() const override;
 };
 
 struct DungeonExit : DungeonEntity {
@@ -138,8 +106,6 @@ struct DungeonExit : DungeonEntity {
 
     DungeonExit();
     explicit DungeonExit(FromFile) : DungeonEntity(KindExit) {}
-    void resolveLinks(const LinkSource& links) override;
-    std::string toJson() const override;
 };
 
 struct DungeonPlayer : DungeonEntity {
@@ -159,8 +125,6 @@ struct DungeonAction : DungeonEntity {
 
     DungeonAction();
     explicit DungeonAction(FromFile) : DungeonEntity(KindAction) {}
-    void resolveLinks(const LinkSource& links) override;
-    std::string toJson() const override;
 };
 
 struct DungeonTrigger : DungeonEntity {
@@ -175,9 +139,7 @@ struct DungeonTrigger : DungeonEntity {
 
     DungeonTrigger();
     explicit DungeonTrigger(FromFile) : DungeonEntity(KindTrigger) {}
-    void resolveLinks(const LinkSource& links) override;
     std::string getName() const override;
-    std::string toJson() const override;
 };
 
 struct DungeonEffect : DungeonEntity {
@@ -189,9 +151,7 @@ struct DungeonEffect : DungeonEntity {
 
     DungeonEffect();
     explicit DungeonEffect(FromFile) : DungeonEntity(KindEffect) {}
-    void resolveLinks(const LinkSource& links) override;
     std::string getName() const override;
-    std::string toJson() const override;
 };
 
 enum TriggerType : int32_t { TriggerProximity = 0, TriggerEvil = 1, TriggerAge = 2 };

@@ -1,0 +1,36 @@
+// Turning the uids of a file's entity into references, once every entity of
+// the file exists.
+#pragma once
+
+#include <vector>
+
+#include "world/entity.h"
+
+// The registry a stored uid is looked up in.
+enum class Registry { Entities, Rooms, Objects, Creatures, Exits, Actions, Triggers, Effects };
+
+// What a loader offers an entity while it turns the uids read from a file into
+// references. A uid that matches nothing gives null (a null entry in a list).
+class LinkSource {
+public:
+    virtual ~LinkSource() = default;
+    virtual DungeonEntity* link(const char* key, Registry where) const = 0;
+    virtual std::vector<DungeonEntity*> linkList(const char* key, Registry where) const = 0;
+
+    // The registry named by `where` holds only entities of type T, so the
+    // downcast is safe.
+    template <class T>
+    T* linkAs(const char* key, Registry where) const {
+        return static_cast<T*>(link(key, where));
+    }
+    template <class T>
+    std::vector<T*> linkListAs(const char* key, Registry where) const {
+        std::vector<T*> out;
+        for (DungeonEntity* e : linkList(key, where)) out.push_back(static_cast<T*>(e));
+        return out;
+    }
+};
+
+// Sets the entity's parent and every reference and list of references of its
+// kind from the links. The player, never saved, is left alone.
+void resolveLinks(DungeonEntity& entity, const LinkSource& links);
