@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 

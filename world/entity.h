@@ -1,6 +1,6 @@
 // The entities of a dungeon: plain structs with public fields. Behaviour that
 // differs by kind goes through the seven virtual operations; the rest of the
-// world model is free functions (lookup.h, registry.h).
+// world model is free functions (lookup.h, containers.h, registry.h).
 #pragma once
 
 #include <cstdint>
