@@ -8,6 +8,7 @@
 #include "play/describe.h"
 #include "play/message_log.h"
 #include "play/verbs.h"
+#include "play/world_turn.h"
 #include "world/lookup.h"
 
 namespace {
