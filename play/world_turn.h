@@ -10,9 +10,12 @@
 // older and has its triggers evaluated. The objects are gathered before any
 // trigger runs.
 void worldTurn(PlayState& state);
-// `held` tells whether the object is carried; `where` is the top-level list
-// it was found under (the inventory or a room's objects), or null for the
-// inventory when held and the current room's objects otherwise.
+// Evaluates the object's triggers in order: one that fires says its output
+// and applies its effects; one of a type with no condition at play says
+// "unhandled trigger type". `held` tells whether the object is carried;
+// `where` is the top-level list it was found under (the inventory or a
+// room's objects), or null for the inventory when held and the current
+// room's objects otherwise.
 void fireTriggers(PlayState& state, DungeonObject& object, bool held,
                   std::vector<DungeonObject*>* where = nullptr);
 
