@@ -1,6 +1,5 @@
-// The play screen's message log: the inline markup of messages, how messages
-// break into screen lines, and drawing the newest lines at the bottom of the
-// log window with scroll back.
+// The play screen's message log: how messages break into screen lines, and
+// drawing the newest lines at the bottom of the log window with scroll back.
 #pragma once
 
 #include <curses.h>
@@ -8,32 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "text/text_width.h"
+#include "play/markup.h"
 
-struct StyledCell {
-    // A character code: text is read as UTF-8, one StyledCell per character,
-    // and a byte that starts no character becomes U+FFFD. Only a line-break
-    // byte outside any UTF-8 sequence breaks the line. On the screen it takes
-    // the terminal cells the character takes: two for a wide one, none for a
-    // combining mark (drawn with the character before it).
-    int character = ' ';
-    short foreground = COLOR_WHITE;
-    short background = COLOR_BLACK;
-    bool bold = false;
-    bool centred = false;
-};
-
-// A word, a run of spaces or a run of line-break bytes.
-using Run = std::vector<StyledCell>;
 using LogLine = std::vector<StyledCell>;
-
-// Markup: "#" or "~" and a colour letter set the foreground or background,
-// "*" toggles bold, "`" toggles centring, and a marker written twice is itself
-// once. Every message starts white on black, not bold, not centred.
-std::vector<Run> parseMarkup(const std::string& message);
-// The text with every markup character doubled, so that a message made of it
-// shows it exactly as written.
-std::string literalText(const std::string& text);
 
 // Breaks parsed runs into lines of at most `columns` counted terminal cells.
 // Always at least one line; line-break bytes never appear in a line.

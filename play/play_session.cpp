@@ -6,8 +6,9 @@
 
 #include "play/actions.h"
 #include "play/describe.h"
-#include "play/message_log.h"
+#include "play/markup.h"
 #include "play/verbs.h"
+#include "play/world_turn.h"
 #include "text/wording.h"
 #include "world/lookup.h"
 

@@ -29,8 +29,11 @@ public:
     void end() noexcept;
     // Refills the maps from the room the player is in and what is carried.
     void rebuildCommandMaps();
-    // Moves the player through an exit of the current room; true when the
-    // attempt took time (a closed door does, a way to nowhere does not).
+    // Moves the player through an exit of the current room. A move that
+    // succeeds adds one turn to the turn count itself, without the world
+    // taking a turn. True when the attempt took time (a move that succeeds or
+    // a closed door, not a way to nowhere); the caller then passes one turn
+    // more, so a move counts two turns and a closed door one.
     bool moveThrough(DungeonExit& exit);
 
     PlayState& state() { return state_; }

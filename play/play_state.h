@@ -1,6 +1,7 @@
-// What a visit to the dungeon keeps besides the screen: the log of messages,
-// where the player is, and how many turns have passed. Everything a command
-// does to it needs no terminal.
+// What a visit to the dungeon keeps apart from the screen's windows: the log
+// of messages and how far its view is scrolled back, where the player is, and
+// how many turns have passed. Everything a command does to it needs no
+// terminal.
 #pragma once
 
 #include <string>

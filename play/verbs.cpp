@@ -1,6 +1,7 @@
 #include "play/verbs.h"
 
 #include "play/describe.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {

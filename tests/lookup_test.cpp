@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "tests/world_fixture.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {

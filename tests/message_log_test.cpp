@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "play/markup.h"
+#include "text/text_width.h"
+
 namespace {
 
 const std::string lb(1, static_cast<char>(lineBreakByte));

@@ -11,6 +11,7 @@
 #include "persist/save.h"
 #include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {

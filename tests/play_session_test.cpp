@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/message_log.h"
+#include "play/markup.h"
 #include "play/play_session.h"
 #include "text/wording.h"
 #include "tests/play_fixtures/play_world.h"

@@ -2,7 +2,7 @@
 // one operation that differs by kind (triggers and effects are named by their
 // type); code that treats the kinds apart, as saving and loading do, switches
 // on `kind`. The rest of the world model is free functions (lookup.h,
-// registry.h).
+// containers.h, registry.h).
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 
 #include "persist/load.h"
 #include "persist/save.h"
-#include "world/lookup.h"
+#include "world/containers.h"
 #include "world/registry.h"
 
 namespace {

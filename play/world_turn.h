@@ -1,0 +1,25 @@
+// The turn of the world after every command that used time: objects grow
+// older and their triggers fire.
+#pragma once
+
+#include <vector>
+
+#include "play/play_state.h"
+
+// Every carried object, then every object lying in a room, grows one turn
+// older and has its triggers evaluated. The objects are gathered before any
+// trigger runs.
+void worldTurn(PlayState& state);
+// Evaluates the object's triggers in order: one that fires says its output
+// and applies its effects; one of a type with no condition at play says
+// "unhandled trigger type". `held` tells whether the object is carried;
+// `where` is the top-level list it was found under (the inventory or a
+// room's objects), or null for the inventory when held and the current
+// room's objects otherwise.
+void fireTriggers(PlayState& state, DungeonObject& object, bool held,
+                  std::vector<DungeonObject*>* where = nullptr);
+
+// True when an evil creature is in the room or at most `depth` exits away.
+// Exits that lead nowhere are skipped, a negative depth counts as 0, and each
+// room is searched once, so exit cycles cannot make it run forever.
+bool evilNearby(const DungeonRoom* room, int depth);

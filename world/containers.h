@@ -1,0 +1,49 @@
+// Walks through the objects inside other objects: deep name lookup,
+// gathering, and where an object lies. A walk never enters a container that
+// is already being walked through, so a containment loop from a hand-written
+// file cannot make it hang, and it keeps its own stack, so deep nesting
+// cannot overflow the call stack.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "world/entity.h"
+
+// Where a deep lookup found its object: the list that holds it directly.
+struct ObjectPlace {
+    DungeonObject* object = nullptr;
+    std::vector<DungeonObject*>* list = nullptr;
+};
+
+// Searches the list, then each open container of it in list order, going
+// through one container and everything open inside it before the next.
+ObjectPlace locateObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
+                             int* outIndex = nullptr);
+DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
+                              int* outIndex = nullptr);
+// As findObjectDeep, and the object is removed from the list that held it.
+DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
+
+// A gathering stops once it holds this many objects, finishing the list it
+// is adding, so it may return somewhat more: four times as many as the world
+// holds, and never fewer than 16384.
+// Repeats are gathered in full, so a hand-written world of containers that
+// each hold the next one twice would double at every level; only such a
+// world comes near this.
+size_t gatheringLimit();
+
+// The list's objects in order, then for each of them the same gathering of
+// its contents, open or closed. Things on top are not gathered. An object
+// listed twice is gathered twice, with its contents; a container is not
+// gathered into again below itself.
+std::vector<DungeonObject*> gatherObjects(const std::vector<DungeonObject*>& list);
+
+// The list, among `list` and the contents (open or closed) of everything in
+// it at any depth, that holds `target` at its top level; null when none does.
+std::vector<DungeonObject*>* findHoldingList(std::vector<DungeonObject*>& list,
+                                             const DungeonObject* target);
+
+// True when `inner` is `outer` or lies anywhere in its contents or on its top.
+bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
