@@ -63,15 +63,6 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
     return Outcome::reply("I don't know how to edit that");
 }
 
-Outcome CreatureEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
-    return addNameFrom(words, creature_);
-}
+Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(words, creature_); }
 
-Outcome CreatureEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
-    // Any other kind has nothing to delete here: a quiet redraw.
-    if (toLowerCopy(words[1]) != "name") return Outcome::changed();
-    return deleteNameFrom(words, creature_);
-}
+Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(words, creature_); }

@@ -55,6 +55,19 @@ Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
     return Outcome::changed();
 }
 
+Outcome addOnlyName(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
+    return addNameFrom(words, entity);
+}
+
+Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    // Any other kind has nothing to delete here: a quiet redraw.
+    if (toLowerCopy(words[1]) != "name") return Outcome::changed();
+    return deleteNameFrom(words, entity);
+}
+
 std::string shortenedDescription(const std::string& description, unsigned limit) {
     if (cellWidth(description) <= limit) return description;
     size_t end = 0;

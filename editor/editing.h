@@ -43,6 +43,21 @@ std::string nameOf(const DungeonEntity* entity);
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity);
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity);
 
+// "add" and "del" of an editor whose only list is the names.
+Outcome addOnlyName(const WordList& words, DungeonEntity& entity);
+Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity);
+
+// A new entity with the parent and the name, appended to the parent's list at
+// once, so it is where it belongs while its editor runs.
+template <class T>
+T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name) {
+    T* made = new T();
+    made->parent = &parent;
+    made->addName(name);
+    list.push_back(made);
+    return *made;
+}
+
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);
 

@@ -152,11 +152,7 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
 }
 
 Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonObject*>& list) {
-    auto* object = new DungeonObject();
-    object->parent = &object_;
-    object->addName(joinWords(words, 2, ' '));
-    list.push_back(object);
-    return Outcome::open(std::make_unique<ObjectEditor>(*object));
+    return Outcome::open(std::make_unique<ObjectEditor>(makeIn(object_, list, joinWords(words, 2, ' '))));
 }
 
 Outcome ObjectEditor::handleDel(const WordList& words) {

@@ -109,27 +109,10 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
     if (words.size() == 2) return Outcome::reply("Provide name for the " + words[1]);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
-    if (kind == "creature") {
-        auto* creature = new DungeonCreature();
-        creature->parent = room_;
-        creature->addName(name);
-        room_->creatures.push_back(creature);
-        return Outcome::open(std::make_unique<CreatureEditor>(*creature));
-    }
-    if (kind == "object") {
-        auto* object = new DungeonObject();
-        object->parent = room_;
-        object->addName(name);
-        room_->objects.push_back(object);
-        return Outcome::open(std::make_unique<ObjectEditor>(*object));
-    }
-    if (kind == "exit") {
-        auto* exit = new DungeonExit();
-        exit->parent = room_;
-        exit->addName(name);
-        room_->exits.push_back(exit);
-        return addExit(*exit);
-    }
+    if (kind == "creature")
+        return Outcome::open(std::make_unique<CreatureEditor>(makeIn(*room_, room_->creatures, name)));
+    if (kind == "object") return Outcome::open(std::make_unique<ObjectEditor>(makeIn(*room_, room_->objects, name)));
+    if (kind == "exit") return addExit(makeIn(*room_, room_->exits, name));
     return Outcome::reply("I don't know how to create that");
 }
 

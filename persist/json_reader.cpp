@@ -64,12 +64,3 @@ const json_value* linkListArray(const json_value& object, std::string_view key, 
     while (count < list->u.array.length && list->u.array.values[count]->type == json_integer) ++count;
     return list;
 }
-
-std::vector<int32_t> readLinkList(const json_value& object, std::string_view key) {
-    size_t count = 0;
-    const json_value* list = linkListArray(object, key, count);
-    std::vector<int32_t> out;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i) out.push_back(low32(list->u.array.values[i]->u.integer));
-    return out;
-}

@@ -22,9 +22,8 @@ bool readBool(const json_value& object, std::string_view key);
 std::string readString(const json_value& object, std::string_view key);
 // The leading run of elements of the right type; empty unless an array.
 std::vector<std::string> readStringList(const json_value& object, std::string_view key);
-std::vector<int32_t> readLinkList(const json_value& object, std::string_view key);
 
-// The elements of a member's array that readLinkList would take, and how
-// many there are, without building the list.
+// A list of uids: the member's array and how many of its elements, from the
+// first, are integers (the uids taken), without building the list.
 const json_value* linkListArray(const json_value& object, std::string_view key, size_t& count);
 inline int32_t low32(json_int_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }

@@ -154,6 +154,34 @@ TEST(RoomListScreen, RepliesToLinesThatChooseNothing) {
     EXPECT_EQ(screentest::messageLine(s), "Provide a room name");
 }
 
+TEST(RoomListScreen, AnEmptyLineIsAnsweredByTheLastWordLookedUpNotByAUid) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("go");
+    s.line("dance");
+    s.line("99");
+    EXPECT_EQ(screentest::messageLine(s), "Id not found");
+    s.press(Key::Enter);
+    EXPECT_EQ(screentest::messageLine(s), "What are you doing, dave?") << "the uid line leaves the flag unset";
+    s.line("new");
+    s.line("99");
+    s.press(Key::Enter);
+    EXPECT_EQ(screentest::messageLine(s), "Id not found") << "after a known word the empty line does nothing";
+}
+
+TEST(RoomListScreen, OnlyThePageWordsAsTypedMoveThePane) {
+    ScreenSession s(24, 80);
+    editWorld(s, numberedRooms(30), {});
+    s.line("go");
+    for (const char* line : {"PAGE_DOWN", "Page_Down", "page_down please"}) {
+        s.line(line);
+        EXPECT_EQ(screentest::messageLine(s), "What are you doing, dave?") << line;
+        screentest::expectBody(s, roomsFrom(1, 21));
+    }
+    s.line("page_down");
+    screentest::expectBody(s, roomsFrom(2, 22));
+}
+
 TEST(RoomListScreen, AUidChoosesItsRoomEvenOffThePageAndExitChoosesNothing) {
     ScreenSession s(24, 80);  // 21 body rows for 30 rooms
     editWorld(s, numberedRooms(30), {});

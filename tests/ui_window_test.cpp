@@ -54,7 +54,6 @@ TEST(AbsentWindow, EveryHelperDoesNothing) {
     drawCentredBold(absent, 0, "x");
     drawTitleBar(absent, "x", "y");
     drawBreadcrumbHeader(absent, 1, "x", "a", "b", "c");
-    EXPECT_FALSE(dropKeysAfterEscape(absent));
     deleteWindow(absent);
     EXPECT_EQ(windowRows(absent), 0);
     EXPECT_EQ(windowCols(absent), 0);

@@ -1,10 +1,27 @@
 #include "ui/keys.h"
 
-#include "ui/window.h"
-
 namespace {
 
 constexpr int maxFailedReads = 64;
+
+// Called when wgetch has just returned Escape. An Escape the terminal sent
+// together with more keys is an Alt chord (Escape and the key) or an escape
+// sequence the terminal library does not know (Escape, "[" and parameters up
+// to a final byte, or "O" and one more byte): the keys that came with it are
+// read and dropped, and the result is true. False when Escape was pressed on
+// its own.
+bool dropKeysAfterEscape(WINDOW* window) {
+    wtimeout(window, 0);
+    const int next = wgetch(window);
+    if (next == '[') {
+        int key = wgetch(window);
+        while (key != ERR && !(key >= 0x40 && key <= 0x7E)) key = wgetch(window);
+    } else if (next == 'O') {
+        wgetch(window);
+    }
+    wtimeout(window, -1);
+    return next != ERR;
+}
 
 }  // namespace
 

@@ -118,18 +118,4 @@ void showMessage(WINDOW* window, const std::string& text) {
     refreshWindow(window);
 }
 
-bool dropKeysAfterEscape(WINDOW* window) {
-    if (window == nullptr) return false;
-    wtimeout(window, 0);
-    const int next = wgetch(window);
-    if (next == '[') {
-        int key = wgetch(window);
-        while (key != ERR && !(key >= 0x40 && key <= 0x7E)) key = wgetch(window);
-    } else if (next == 'O') {
-        wgetch(window);
-    }
-    wtimeout(window, -1);
-    return next != ERR;
-}
-
 void adoptTerminalSize() { resize_term(0, 0); }

@@ -50,13 +50,5 @@ void eraseWindow(WINDOW* window);
 // row cleared, and the window refreshed.
 void showMessage(WINDOW* window, const std::string& text);
 
-// To be called when wgetch on the window has just returned Escape. An Escape
-// the terminal sent together with more keys is an Alt chord (Escape and the
-// key) or an escape sequence the terminal library does not know (Escape, "["
-// and parameters up to a final byte, or "O" and one more byte): the keys that
-// came with it are read and dropped, and the result is true. False when
-// Escape was pressed on its own (and without a window).
-bool dropKeysAfterEscape(WINDOW* window);
-
 // Brings curses' idea of the terminal size (LINES, COLS) up to date.
 void adoptTerminalSize();
