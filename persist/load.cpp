@@ -21,6 +21,7 @@
 #include "persist/entity_links.h"
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
+#include "world/changes.h"
 #include "world/registry.h"
 
 namespace {
@@ -244,12 +245,19 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
 }
 
 PersistOutcome loadDocument(const json_value& root) {
+    const bool intoEmptyWorld = entities.empty();
     Staging staging;
     stageDocument(root, staging);
     resolveStaged(staging);
     const UidPlan plan = planUids(staging.entities);
     reserveRegistries(staging.entities);
     commit(staging, plan);
+    // A load into an empty world is the file as it stands; added to a world,
+    // it makes one that no file holds.
+    if (intoEmptyWorld)
+        noteWorldKept();
+    else
+        noteWorldChanged();
     return {true, ""};
 }
 

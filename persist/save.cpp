@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persist/entity_json.h"
+#include "world/changes.h"
 #include "world/registry.h"
 
 namespace {
@@ -173,7 +174,9 @@ PersistOutcome saveWorld(const std::string& name) {
     if (!startRoom) return {false, "Must make a room first"};
     const std::string path = name + ".json";
     try {
-        return writeFileSafely(path, saveText());
+        PersistOutcome written = writeFileSafely(path, saveText());
+        if (written.ok) noteWorldKept();
+        return written;
     } catch (const std::bad_alloc&) {
         return {false, failure(path, ENOMEM)};
     }

@@ -10,6 +10,7 @@
 #include "play/verbs.h"
 #include "play/world_turn.h"
 #include "text/wording.h"
+#include "world/changes.h"
 #include "world/lookup.h"
 
 namespace {
@@ -107,6 +108,8 @@ bool PlaySession::matchAction(std::string line) {
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
+    // Play changes the world for good: ages, doors, where things lie.
+    noteWorldChanged();
     worldTurn(state_);
 }
 

@@ -1,5 +1,7 @@
 #include "world/registry.h"
 
+#include "world/changes.h"
+
 std::vector<DungeonRoom*> rooms;
 std::vector<DungeonObject*> objects;
 std::vector<DungeonCreature*> creatures;
@@ -40,6 +42,7 @@ int32_t allocateUid() {
 }
 
 void registerEntity(DungeonEntity* entity) {
+    noteWorldChanged();
     switch (entity->kind) {
         case KindRoom: rooms.push_back(static_cast<DungeonRoom*>(entity)); break;
         case KindObject: objects.push_back(static_cast<DungeonObject*>(entity)); break;
@@ -150,6 +153,7 @@ std::unordered_set<const DungeonEntity*> destroyedWith(DungeonEntity* entity) {
 }
 
 void destroyEntity(DungeonEntity* entity) {
+    if (entity) noteWorldChanged();
     if (!entity) return;
     const EntitySet doomed = collectDoomed(entity);
     eraseDoomed(rooms, doomed);
@@ -199,4 +203,5 @@ void clearWorld() {
     currentPlayer = nullptr;
     startRoom = nullptr;
     nextUid = 0;
+    noteWorldKept();
 }

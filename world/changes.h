@@ -1,0 +1,10 @@
+// Whether the world holds work that no save has kept yet, so that nothing is
+// lost without a word.
+#pragma once
+
+bool worldChanged();
+// Something changed the world: an editor, a turn of play, a load that added
+// to a world that was not empty.
+void noteWorldChanged();
+// The world as it stands is kept: it was saved, or loaded into an empty world.
+void noteWorldKept();
