@@ -3,58 +3,16 @@
 // about 100 000 entities: a redraw after a change, "add object" (with the
 // object editor it opens) and "del object".
 #include <benchmark/benchmark.h>
-#include <curses.h>
-#include <unistd.h>
 
-#include <clocale>
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 
+#include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
 namespace {
-
-// A curses screen that draws into /dev/null and reads its keys from a pipe
-// the benchmark fills with the lines to type.
-class ScriptedTerminal {
-public:
-    ScriptedTerminal() {
-        std::setlocale(LC_ALL, "C.UTF-8");
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        keys_ = fdopen(fds[0], "r");
-        writeEnd_ = fds[1];
-        out_ = std::fopen("/dev/null", "w");
-        screen_ = newterm("xterm-256color", out_, keys_);
-        if (screen_ == nullptr) throw std::runtime_error("newterm failed");
-        start_color();
-        resize_term(24, 80);
-    }
-    ~ScriptedTerminal() {
-        endwin();
-        delscreen(screen_);
-        std::fclose(out_);
-        std::fclose(keys_);
-        close(writeEnd_);
-    }
-    ScriptedTerminal(const ScriptedTerminal&) = delete;
-    ScriptedTerminal& operator=(const ScriptedTerminal&) = delete;
-
-    void type(const std::string& keys) const {
-        if (write(writeEnd_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
-            throw std::runtime_error("write failed");
-    }
-
-private:
-    std::FILE* keys_ = nullptr;
-    std::FILE* out_ = nullptr;
-    int writeEnd_ = -1;
-    SCREEN* screen_ = nullptr;
-};
 
 // The start room of a generated world, with a few things of its own.
 DungeonRoom& prepareWorld(benchmark::State& state) {
@@ -66,7 +24,7 @@ DungeonRoom& prepareWorld(benchmark::State& state) {
 
 void runEditor(const ScriptedTerminal& terminal, DungeonRoom& room, const std::string& lines) {
     terminal.type(lines + "exit\n");
-    RoomEditor().run(room);
+    RoomEditor(room).run();
 }
 
 void redrawAfterAChange(benchmark::State& state) {

@@ -1,0 +1,338 @@
+// Loading, saving and the world turn in large generated worlds, next to the
+// floors under each: json-parser's parse of the same text alone with its
+// default allocation, a plain write and fsync of the same bytes, and one walk
+// over every object a turn visits.
+//
+// Each sample runs in a fresh process, so that the heap one measurement
+// leaves behind (a freed parse tree, a freed world) cannot slow or speed up
+// the next; the kinds of sample take turns, so that they share the machine's
+// state. The program starts itself with --sample=KIND for every sample and
+// prints, per size, the median with min and max of each figure, and the
+// ratios the goals are stated in.
+#include <fcntl.h>
+#include <json.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/scripted_terminal.h"
+#include "bench/world_generator.h"
+#include "editor/room_editor.h"
+#include "persist/load.h"
+#include "persist/save.h"
+#include "play/world_turn.h"
+#include "world/registry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Figures = std::map<std::string, std::vector<double>>;
+
+constexpr unsigned seed = 7;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double timed(const std::function<void()>& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return secondsSince(start);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+// Resident memory of this process, in bytes.
+double residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// The most resident memory since the last resetPeak, in bytes.
+double peakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) * 1024.0;
+    return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
+
+void loadOrFail(const std::string& text) {
+    if (!loadText(text, "bench.json").ok) throw std::runtime_error("saved text does not load");
+}
+
+// One whole cycle of the room editor on the start room, as after any key
+// that redraws: fresh windows, a command, and leaving.
+double editorCycle(const ScriptedTerminal& terminal) {
+    terminal.type("set light no\nexit\n");
+    return timed([] { RoomEditor(*startRoom).run(); });
+}
+
+void sampleParse(const std::string& textPath) {
+    const std::string text = readFile(textPath);
+    json_value* root = nullptr;
+    const Clock::time_point start = Clock::now();
+    report("parse", timed([&] { root = json_parse(text.data(), text.size()); }));
+    if (!root) throw std::runtime_error("saved text does not parse");
+    json_value_free(root);
+    report("parse_and_free", secondsSince(start));
+}
+
+void sampleLoad(const std::string& textPath) {
+    const ScriptedTerminal terminal;
+    const std::string text = readFile(textPath);
+    resetPeak();
+    const double before = residentBytes();
+    report("load", timed([&] { loadOrFail(text); }));
+    report("held", residentBytes() - before);
+    report("peak", peakBytes() - before);
+    report("file", static_cast<double>(text.size()));
+    report("first_key", editorCycle(terminal));
+    report("second_key", editorCycle(terminal));
+}
+
+void sampleSave(const std::string& textPath, const std::string& directory) {
+    {
+        const std::string text = readFile(textPath);
+        loadOrFail(text);
+    }
+    report("save_text", timed([] { saveText(); }));
+    const std::string name = directory + "/saved";
+    unlink((name + ".json").c_str());
+    report("save", timed([&] {
+               if (!saveWorld(name).ok) throw std::runtime_error("save failed");
+           }));
+    if (readFile(name + ".json") != readFile(textPath)) throw std::runtime_error("saved text differs");
+}
+
+void sampleWrite(const std::string& textPath, const std::string& directory) {
+    const std::string text = readFile(textPath);
+    const std::string path = directory + "/written.json";
+    unlink(path.c_str());
+    report("write", timed([&] {
+               const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+               size_t done = 0;
+               while (fd >= 0 && done < text.size()) {
+                   const ssize_t n = write(fd, text.data() + done, text.size() - done);
+                   if (n <= 0) break;
+                   done += static_cast<size_t>(n);
+               }
+               if (fd < 0 || done != text.size() || fsync(fd) != 0 || close(fd) != 0)
+                   throw std::runtime_error("write failed");
+           }));
+}
+
+// The objects a turn visits, in its order, each read once: the floor under
+// any turn.
+long walkObjects(const std::vector<DungeonObject*>& list) {
+    long sum = 0;
+    for (const DungeonObject* o : list)
+        if (o) sum += o->age + static_cast<long>(o->triggers.size());
+    for (const DungeonObject* o : list)
+        if (o && !o->contents.empty()) sum += walkObjects(o->contents);
+    return sum;
+}
+
+void sampleTurn(const std::string& textPath, int samples) {
+    {
+        const std::string text = readFile(textPath);
+        loadOrFail(text);
+    }
+    PlayState state;
+    state.player = startNewPlayer();
+    state.currentRoom = startRoom;
+    volatile long sink = 0;
+    for (int i = 0; i < samples; ++i) {
+        report("turn", timed([&] { worldTurn(state); }));
+        state.messageLog.clear();
+        report("walk", timed([&] {
+                   long sum = walkObjects(state.player->inventory);
+                   for (const DungeonRoom* room : rooms) sum += walkObjects(room->objects);
+                   sink = sum;
+               }));
+    }
+}
+
+// ---- the parent: starting samples and summing them up ----
+
+Figures runSample(const std::string& kind, const std::string& textPath, const std::string& directory,
+                  int samples) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        const std::string args[] = {"--sample=" + kind, "--text=" + textPath, "--dir=" + directory,
+                                    "--samples=" + std::to_string(samples)};
+        execl("/proc/self/exe", "world_bench", args[0].c_str(), args[1].c_str(), args[2].c_str(),
+              args[3].c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("sample " + kind + " failed");
+    Figures figures;
+    std::istringstream lines(output);
+    std::string name;
+    for (double value; lines >> name >> value;) figures[name].push_back(value);
+    return figures;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string spread(const std::vector<double>& values, double scale, const char* unit) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%10.3f %s  [%.3f .. %.3f]", median(values) * scale, unit,
+                  *std::min_element(values.begin(), values.end()) * scale,
+                  *std::max_element(values.begin(), values.end()) * scale);
+    return line;
+}
+
+struct Goal {
+    const char* what;
+    const char* numerator;
+    const char* denominator;
+    double limit;
+};
+
+const Goal goals[] = {
+    {"load / parse alone", "load", "parse", 1.0},
+    {"load / parse and free", "load", "parse_and_free", 1.0},
+    {"first key / second key", "first_key", "second_key", 2.0},
+    {"held after load / file", "held", "file", 2.0},
+    {"peak during load / file", "peak", "file", 0},
+    {"save / write+fsync", "save", "write", 1.5},
+    {"save text alone / write+fsync", "save_text", "write", 0},
+    {"world turn / walk", "turn", "walk", 2.0},
+};
+
+void printRatio(const char* what, double ratio, double limit) {
+    if (limit > 0)
+        std::printf("  %-32s %7.2f   (goal <= %.2f: %s)\n", what, ratio, limit, ratio <= limit ? "holds" : "MISSED");
+    else
+        std::printf("  %-32s %7.2f\n", what, ratio);
+}
+
+std::vector<size_t> sizesFrom(const std::string& list) {
+    std::vector<size_t> sizes;
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::stoul(item));
+    return sizes;
+}
+
+std::string option(int argc, char** argv, const std::string& name, const std::string& fallback) {
+    const std::string prefix = "--" + name + "=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
+    return fallback;
+}
+
+int runParent(const std::vector<size_t>& sizes, int samples) {
+    char pattern[] = "/tmp/vorlenth-bench-XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    std::printf("world_bench: %u cores, %d samples per figure, each in a fresh process\n",
+                std::thread::hardware_concurrency(), samples);
+    std::map<size_t, Figures> bySize;
+    for (size_t size : sizes) {
+        const std::string textPath = directory + "/world-" + std::to_string(size) + ".json";
+        generateWorld(size, seed);
+        const size_t entityCount = entities.size();
+        writeFile(textPath, saveText());
+        clearWorld();
+        Figures& figures = bySize[size];
+        for (int i = 0; i < samples; ++i)
+            for (const char* kind : {"parse", "load", "save", "write"})
+                for (auto& [name, values] : runSample(kind, textPath, directory, samples))
+                    figures[name].insert(figures[name].end(), values.begin(), values.end());
+        for (auto& [name, values] : runSample("turn", textPath, directory, samples)) figures[name] = values;
+
+        std::printf("\n%zu entities, a file of %.1f MB\n", entityCount, median(figures["file"]) / 1e6);
+        for (const char* name : {"parse", "parse_and_free", "load", "first_key", "second_key", "save_text", "save",
+                                 "write", "turn", "walk"})
+            std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
+        for (const char* name : {"held", "peak"})
+            std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());
+        for (const Goal& goal : goals)
+            printRatio(goal.what, median(figures[goal.numerator]) / median(figures[goal.denominator]), goal.limit);
+        unlink(textPath.c_str());
+    }
+    if (sizes.size() > 1) {
+        std::printf("\nscaling, each size against the one before it (goal: 10x entities <= 11x time)\n");
+        for (size_t i = 1; i < sizes.size(); ++i) {
+            const double entitiesRatio = static_cast<double>(sizes[i]) / static_cast<double>(sizes[i - 1]);
+            for (const char* name : {"load", "save", "turn"}) {
+                const double ratio = median(bySize[sizes[i]][name]) / median(bySize[sizes[i - 1]][name]);
+                char what[64];
+                std::snprintf(what, sizeof what, "%s, %gx entities", name, entitiesRatio);
+                printRatio(what, ratio, entitiesRatio * 1.1);
+            }
+        }
+    }
+    for (const char* leftover : {"/saved.json", "/written.json"}) unlink((directory + leftover).c_str());
+    rmdir(directory.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string kind = option(argc, argv, "sample", "");
+    const int samples = std::stoi(option(argc, argv, "samples", "7"));
+    try {
+        if (kind.empty()) return runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
+        const std::string textPath = option(argc, argv, "text", "");
+        const std::string directory = option(argc, argv, "dir", ".");
+        if (kind == "parse") sampleParse(textPath);
+        else if (kind == "load") sampleLoad(textPath);
+        else if (kind == "save") sampleSave(textPath, directory);
+        else if (kind == "write") sampleWrite(textPath, directory);
+        else if (kind == "turn") sampleTurn(textPath, samples);
+        else throw std::runtime_error("unknown sample " + kind);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "world_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
