@@ -114,12 +114,17 @@ void sampleLoad(const std::string& textPath) {
     const std::string text = readFile(textPath);
     resetPeak();
     const double before = residentBytes();
-    report("load", timed([&] { loadOrFail(text); }));
+    const double load = timed([&] { loadOrFail(text); });
+    // Before anything else allocates: the first allocation after a load is
+    // where a heap full of freed pieces would show.
+    const double firstKey = editorCycle(terminal);
+    const double secondKey = editorCycle(terminal);
     report("held", residentBytes() - before);
     report("peak", peakBytes() - before);
+    report("load", load);
+    report("first_key", firstKey);
+    report("second_key", secondKey);
     report("file", static_cast<double>(text.size()));
-    report("first_key", editorCycle(terminal));
-    report("second_key", editorCycle(terminal));
 }
 
 void sampleSave(const std::string& textPath, const std::string& directory) {
@@ -269,6 +274,16 @@ std::string option(int argc, char** argv, const std::string& name, const std::st
     return fallback;
 }
 
+// A generated world's text, for profiling one kind of sample on its own
+// (--sample=generate --entities=N --text=PATH).
+size_t writeGenerated(size_t size, const std::string& textPath) {
+    generateWorld(size, seed);
+    const size_t entityCount = entities.size();
+    writeFile(textPath, saveText());
+    clearWorld();
+    return entityCount;
+}
+
 int runParent(const std::vector<size_t>& sizes, int samples) {
     char pattern[] = "/tmp/vorlenth-bench-XXXXXX";
     const std::string directory = mkdtemp(pattern);
@@ -277,10 +292,7 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     std::map<size_t, Figures> bySize;
     for (size_t size : sizes) {
         const std::string textPath = directory + "/world-" + std::to_string(size) + ".json";
-        generateWorld(size, seed);
-        const size_t entityCount = entities.size();
-        writeFile(textPath, saveText());
-        clearWorld();
+        const size_t entityCount = writeGenerated(size, textPath);
         Figures& figures = bySize[size];
         for (int i = 0; i < samples; ++i)
             for (const char* kind : {"parse", "load", "save", "write"})
@@ -329,6 +341,7 @@ int main(int argc, char** argv) {
         else if (kind == "save") sampleSave(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
         else if (kind == "turn") sampleTurn(textPath, samples);
+        else if (kind == "generate") writeGenerated(std::stoul(option(argc, argv, "entities", "100000")), textPath);
         else throw std::runtime_error("unknown sample " + kind);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "world_bench: %s\n", e.what());

@@ -24,8 +24,8 @@ void resolveExit(DungeonExit& exit, const LinkSource& links) {
 }
 
 void resolveAction(DungeonAction& action, const LinkSource& links) {
-    action.targets = links.linkList("targets", Registry::Entities);
-    action.effects = links.linkList("effects", Registry::Entities);
+    action.targets = links.linkListAs<DungeonEntity>("targets", Registry::Entities);
+    action.effects = links.linkListAs<DungeonEntity>("effects", Registry::Entities);
 }
 
 void resolveTrigger(DungeonTrigger& trigger, const LinkSource& links) {

@@ -2,6 +2,7 @@
 // the file exists.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "world/entity.h"
@@ -15,7 +16,8 @@ class LinkSource {
 public:
     virtual ~LinkSource() = default;
     virtual DungeonEntity* link(const char* key, Registry where) const = 0;
-    virtual std::vector<DungeonEntity*> linkList(const char* key, Registry where) const = 0;
+    // Valid until the next call.
+    virtual std::span<DungeonEntity* const> linkList(const char* key, Registry where) const = 0;
 
     // The registry named by `where` holds only entities of type T, so the
     // downcast is safe.
@@ -25,8 +27,10 @@ public:
     }
     template <class T>
     std::vector<T*> linkListAs(const char* key, Registry where) const {
+        const std::span<DungeonEntity* const> found = linkList(key, where);
         std::vector<T*> out;
-        for (DungeonEntity* e : linkList(key, where)) out.push_back(static_cast<T*>(e));
+        out.reserve(found.size());
+        for (DungeonEntity* e : found) out.push_back(static_cast<T*>(e));
         return out;
     }
 };

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <memory_resource>
+#include <span>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +23,7 @@
 #include "persist/entity_links.h"
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
+#include "persist/load_arena.h"
 #include "world/changes.h"
 #include "world/registry.h"
 
@@ -33,16 +36,9 @@ struct StagedEntity {
 
 // Everything a file holds, built apart from the world.
 struct Staging {
-    std::vector<StagedEntity> entities;
+    explicit Staging(std::pmr::memory_resource* memory) : entities(memory) {}
+    std::pmr::vector<StagedEntity> entities;
     DungeonRoom* startRoom = nullptr;
-};
-
-struct ParsedDocument {
-    json_value* root = nullptr;
-    ParsedDocument() = default;
-    ParsedDocument(const ParsedDocument&) = delete;
-    ParsedDocument& operator=(const ParsedDocument&) = delete;
-    ~ParsedDocument() { json_value_free(root); }
 };
 
 const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
@@ -77,7 +73,7 @@ Registry registryOf(int32_t kind) {
 // that every reference resolves in constant time and only within the file.
 class FileIndex {
 public:
-    explicit FileIndex(const std::vector<StagedEntity>& staged) {
+    FileIndex(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) : byUid(memory) {
         byUid.reserve(staged.size() * 2);
         for (const StagedEntity& s : staged) {
             byUid.emplace(keyOf(Registry::Entities, s.entity->uid), s.entity.get());
@@ -94,30 +90,33 @@ private:
     static uint64_t keyOf(Registry where, int32_t uid) {
         return (static_cast<uint64_t>(where) << 32) | static_cast<uint32_t>(uid);
     }
-    std::unordered_map<uint64_t, DungeonEntity*> byUid;
+    std::pmr::unordered_map<uint64_t, DungeonEntity*> byUid;
 };
 
 class FileLinks : public LinkSource {
 public:
-    FileLinks(const json_value& object, const FileIndex& index) : object(object), index(index) {}
+    FileLinks(const json_value& object, const FileIndex& index, std::vector<DungeonEntity*>& found)
+        : object(object), index(index), found(found) {}
 
     DungeonEntity* link(const char* key, Registry where) const override {
         const int32_t uid = readLink(object, key);
         return uid == -1 ? nullptr : index.find(where, uid);
     }
 
-    std::vector<DungeonEntity*> linkList(const char* key, Registry where) const override {
+    std::span<DungeonEntity* const> linkList(const char* key, Registry where) const override {
         size_t count = 0;
         const json_value* list = linkListArray(object, key, count);
-        std::vector<DungeonEntity*> out;
-        out.reserve(count);
-        for (size_t i = 0; i < count; ++i) out.push_back(index.find(where, low32(list->u.array.values[i]->u.integer)));
-        return out;
+        found.clear();
+        for (size_t i = 0; i < count; ++i) found.push_back(index.find(where, low32(list->u.array.values[i]->u.integer)));
+        return found;
     }
 
 private:
     const json_value& object;
     const FileIndex& index;
+    // One buffer for every list of the load, so that resolving allocates
+    // nothing but the lists the entities keep.
+    std::vector<DungeonEntity*>& found;
 };
 
 void stageArray(const json_value& array, EntityKind kind, Staging& staging) {
@@ -140,14 +139,15 @@ void stageDocument(const json_value& root, Staging& staging) {
     }
 }
 
-void resolveStaged(const Staging& staging) {
-    const FileIndex index(staging.entities);
-    for (const StagedEntity& s : staging.entities) resolveLinks(*s.entity, FileLinks(*s.source, index));
+void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
+    const FileIndex index(staging.entities, memory);
+    std::vector<DungeonEntity*> found;
+    for (const StagedEntity& s : staging.entities) resolveLinks(*s.entity, FileLinks(*s.source, index, found));
 }
 
 // The start of the longest run of uids that nothing holds; used only when a
 // file holds the largest uid there is, so that counting on cannot clash soon.
-int32_t startOfLongestFreeRun(const std::unordered_set<int32_t>& used) {
+int32_t startOfLongestFreeRun(const std::pmr::unordered_set<int32_t>& used) {
     std::vector<int64_t> sorted(used.begin(), used.end());
     std::sort(sorted.begin(), sorted.end());
     int64_t bestStart = 0, bestLength = -1, previous = INT32_MIN - int64_t{1};
@@ -162,7 +162,8 @@ int32_t startOfLongestFreeRun(const std::unordered_set<int32_t>& used) {
 }
 
 struct UidPlan {
-    std::vector<int32_t> uids;  // per staged entity, in staging order
+    explicit UidPlan(std::pmr::memory_resource* memory) : uids(memory) {}
+    std::pmr::vector<int32_t> uids;  // per staged entity, in staging order
     int32_t nextUid = 0;
 };
 
@@ -171,17 +172,17 @@ struct UidPlan {
 // counter ends past every uid in use. The uid meaning "none" counts as held,
 // so a file's entity with that uid is renumbered and no other gets it: a link
 // to it would be written as no link at all.
-UidPlan planUids(const std::vector<StagedEntity>& staged) {
-    std::unordered_set<int32_t> used;
+UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) {
+    std::pmr::unordered_set<int32_t> used(memory);
     used.reserve(entities.size() + staged.size() + 2);
     used.insert(noUid);
     for (const DungeonEntity* e : entities)
         if (e) used.insert(e->uid);
     if (currentPlayer) used.insert(currentPlayer->uid);
 
-    UidPlan plan;
+    UidPlan plan(memory);
     plan.uids.reserve(staged.size());
-    std::vector<size_t> clashing;
+    std::pmr::vector<size_t> clashing(memory);
     for (const StagedEntity& s : staged) {
         if (!used.insert(s.entity->uid).second) clashing.push_back(plan.uids.size());
         plan.uids.push_back(s.entity->uid);
@@ -207,7 +208,7 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 
 // Room for every new reference is made first, so that registering, which
 // follows, cannot fail half way.
-void reserveRegistries(const std::vector<StagedEntity>& staged) {
+void reserveRegistries(const std::pmr::vector<StagedEntity>& staged) {
     std::array<size_t, 7> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
     reserveMore(objects, perKind[KindObject]);
@@ -244,12 +245,12 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
-PersistOutcome loadDocument(const json_value& root) {
+PersistOutcome loadDocument(const json_value& root, std::pmr::memory_resource* memory) {
     const bool intoEmptyWorld = entities.empty();
-    Staging staging;
+    Staging staging(memory);
     stageDocument(root, staging);
-    resolveStaged(staging);
-    const UidPlan plan = planUids(staging.entities);
+    resolveStaged(staging, memory);
+    const UidPlan plan = planUids(staging.entities, memory);
     reserveRegistries(staging.entities);
     commit(staging, plan);
     // A load into an empty world is the file as it stands; added to a world,
@@ -298,13 +299,15 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 
 PersistOutcome loadText(const std::string& text, const std::string& fileName) {
     try {
-        json_settings settings{};
+        // The tree takes several times the text; the arena starts at its size
+        // and doubles from there.
+        LoadArena arena(text.size());
+        json_settings settings = arena.parserSettings();
         char error[json_error_max] = "";
-        ParsedDocument document;
-        document.root = json_parse_ex(&settings, text.data(), text.size(), error);
-        if (!document.root) return refusal(fileName, "not valid JSON" + errorLine(error));
-        if (document.root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(*document.root);
+        const json_value* root = json_parse_ex(&settings, text.data(), text.size(), error);
+        if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
+        if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
+        return loadDocument(*root, &arena);
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }

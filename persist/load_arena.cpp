@@ -1,0 +1,67 @@
+#include "persist/load_arena.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+// Fresh pages from the system are zero, and the arena never hands out a byte
+// twice, so json-parser's requests for zeroed memory cost nothing extra.
+void* allocateForParser(size_t bytes, int, void* arena) noexcept {
+    try {
+        return static_cast<LoadArena*>(arena)->allocate(bytes > 0 ? bytes : 1, alignof(std::max_align_t));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void freeForParser(void*, void*) noexcept {}
+
+constexpr size_t smallestBlock = size_t{1} << 16;
+
+}  // namespace
+
+LoadArena::LoadArena(size_t firstBlockBytes) : nextBlockBytes_(std::max(firstBlockBytes, smallestBlock)) {}
+
+LoadArena::~LoadArena() {
+    for (const Block& block : blocks_) munmap(block.base, block.bytes);
+}
+
+json_settings LoadArena::parserSettings() {
+    json_settings settings{};
+    settings.mem_alloc = allocateForParser;
+    settings.mem_free = freeForParser;
+    settings.user_data = this;
+    return settings;
+}
+
+void* LoadArena::do_allocate(size_t bytes, size_t alignment) {
+    auto aligned = [&] {
+        const auto at = reinterpret_cast<std::uintptr_t>(next_);
+        return reinterpret_cast<char*>((at + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
+    };
+    char* start = aligned();
+    if (next_ == nullptr || start > end_ || static_cast<size_t>(end_ - start) < bytes) {
+        addBlock(bytes + alignment);
+        start = aligned();
+    }
+    next_ = start + bytes;
+    return start;
+}
+
+void LoadArena::addBlock(size_t atLeast) {
+    const size_t bytes = std::max(nextBlockBytes_, atLeast);
+    blocks_.reserve(blocks_.size() + 1);
+    void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) throw std::bad_alloc();
+    // Large pages, where the system offers them, spare most of the faults of
+    // touching the block for the first time and of handing it back.
+    madvise(base, bytes, MADV_HUGEPAGE);
+    blocks_.push_back({base, bytes});
+    next_ = static_cast<char*>(base);
+    end_ = next_ + bytes;
+    nextBlockBytes_ = bytes * 2;
+}

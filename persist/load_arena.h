@@ -1,0 +1,41 @@
+// Memory for what a load needs only while it runs: json-parser's tree and the
+// loader's own indexes. It is taken from the system in a few large blocks and
+// handed back whole when the load ends, so the millions of small pieces a
+// large file parses into never pass through the C library's heap, where
+// freeing them would leave the next allocation to sort them out.
+#pragma once
+
+#include <json.h>
+
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
+
+class LoadArena : public std::pmr::memory_resource {
+public:
+    // The first block holds `firstBlockBytes`; each further one twice the last.
+    explicit LoadArena(size_t firstBlockBytes);
+    ~LoadArena() override;
+    LoadArena(const LoadArena&) = delete;
+    LoadArena& operator=(const LoadArena&) = delete;
+
+    // json-parser's default settings, with its memory taken from this arena.
+    json_settings parserSettings();
+
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override;
+    // Nothing is given back before the arena goes.
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    void addBlock(size_t atLeast);
+
+    struct Block {
+        void* base;
+        size_t bytes;
+    };
+    std::vector<Block> blocks_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    size_t nextBlockBytes_;
+};
