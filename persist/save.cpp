@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "persist/entity_json.h"
@@ -17,17 +18,17 @@
 namespace {
 
 template <class T>
-void appendArray(std::string& out, const char* key, const std::vector<T*>& list) {
-    out += '"';
-    out += key;
-    out += "\":[\n";
+void writeArray(JsonText& out, std::string_view key, const std::vector<T*>& list) {
+    out.raw("\"");
+    out.raw(key);
+    out.raw("\":[\n");
     for (const T* entity : list) {
         if (!entity) continue;
-        out += '{';
-        out += entityJson(*entity);
-        out += "},\n";
+        out.raw("{");
+        writeEntityJson(out, *entity);
+        out.raw("},\n");
     }
-    out += "],\n";
+    out.raw("],\n");
 }
 
 std::string failure(const std::string& path, int error) {
@@ -121,18 +122,17 @@ PersistOutcome writeInPlace(const std::string& path, const std::string& shownPat
 constexpr size_t typicalEntityBytes = 256;
 
 std::string saveText() {
-    std::string out;
-    out.reserve(entities.size() * typicalEntityBytes + 128);
-    out += "{\n";
-    appendArray(out, "rooms", rooms);
-    appendArray(out, "objects", objects);
-    appendArray(out, "creatures", creatures);
-    appendArray(out, "exits", exits);
-    appendArray(out, "effects", effects);
-    appendArray(out, "triggers", triggers);
-    appendArray(out, "actions", actions);
-    out += '}';
-    return out;
+    JsonText out(entities.size() * typicalEntityBytes + 128);
+    out.raw("{\n");
+    writeArray(out, "rooms", rooms);
+    writeArray(out, "objects", objects);
+    writeArray(out, "creatures", creatures);
+    writeArray(out, "exits", exits);
+    writeArray(out, "effects", effects);
+    writeArray(out, "triggers", triggers);
+    writeArray(out, "actions", actions);
+    out.raw("}");
+    return out.take();
 }
 
 PersistOutcome writeFileSafely(const std::string& shownPath, const std::string& text) {
