@@ -22,17 +22,52 @@ void growOlder(DungeonObject& o) {
     if (o.age < INT32_MAX) ++o.age;
 }
 
-// One object a world turn visits, with the top-level list it was gathered
-// from.
-struct TurnVisit {
-    DungeonObject* object;
-    bool held;
-    ObjectList* root;
-};
+// The objects a world turn visits, gathered a top-level list (the
+// inventory or a room's objects) at a time into one buffer used again for
+// every list. An object without triggers is aged as soon as it is gathered:
+// no trigger or effect reads the age of any object but its own, so nothing
+// can tell, and the turn need not come back to it. Those with triggers are
+// kept, with the list they were gathered from, to be aged and fired in order
+// once everything is gathered.
+class TurnVisits {
+public:
+    void gather(ObjectList& root, bool held) {
+        gathered_.clear();
+        gatherer_.gather(root, gathered_);
+        for (DungeonObject* o : gathered_) {
+            if (o->triggers.empty())
+                growOlder(*o);
+            else
+                visits_.push_back({o, &root, held});
+        }
+    }
 
-void gatherVisits(std::vector<TurnVisit>& visits, ObjectList& root, bool held) {
-    for (DungeonObject* o : gatherObjects(root)) visits.push_back({o, held, &root});
-}
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        for (size_t i = 0; i < visits_.size(); ++i) {
+            // The objects lie all over memory; asking for the next ones
+            // early lets them arrive while this one is visited.
+            if (i + lookAhead < visits_.size()) {
+                const DungeonObject* ahead = visits_[i + lookAhead].object;
+                __builtin_prefetch(&ahead->age);
+                __builtin_prefetch(&ahead->triggers);
+            }
+            visit(*visits_[i].object, visits_[i].held, visits_[i].root);
+        }
+    }
+
+private:
+    static constexpr size_t lookAhead = 8;
+
+    struct Visit {
+        DungeonObject* object;
+        ObjectList* root;
+        bool held;
+    };
+    ObjectGatherer gatherer_;
+    ObjectList gathered_;
+    std::vector<Visit> visits_;
+};
 
 bool hasEvil(const DungeonRoom& room) {
     return std::any_of(room.creatures.begin(), room.creatures.end(),
@@ -44,15 +79,14 @@ bool hasEvil(const DungeonRoom& room) {
 void worldTurn(PlayState& state) {
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
-    std::vector<TurnVisit> visits;
-    visits.reserve(objects.size());
-    if (state.player) gatherVisits(visits, state.player->inventory, true);
+    TurnVisits visits;
+    if (state.player) visits.gather(state.player->inventory, true);
     for (DungeonRoom* room : rooms)
-        if (room) gatherVisits(visits, room->objects, false);
-    for (const TurnVisit& visit : visits) {
-        growOlder(*visit.object);
-        fireTriggers(state, *visit.object, visit.held, visit.root);
-    }
+        if (room) visits.gather(room->objects, false);
+    visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
+        growOlder(object);
+        fireTriggers(state, object, held, root);
+    });
 }
 
 void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList* where) {

@@ -267,6 +267,17 @@ TEST_F(Actions, ARepeatedContainerAgesAndFiresWhatItHoldsOncePerOccurrence) {
     EXPECT_EQ(said(), (Lines{"The cheese smells.", "The cheese smells."}));
 }
 
+TEST_F(Actions, ATriggerSeesItsObjectOneTurnOlderAtEachOccurrence) {
+    // Gathered twice: aged to 1 before the first firing, which stays silent,
+    // and to 2 before the second.
+    DungeonObject* crate = inRoom(container("crate", false));
+    DungeonObject* cheese = inside(crate, object("cheese"));
+    trigger(cheese, TriggerAge, 1, "The cheese smells.");
+    room->objects.push_back(crate);
+    worldTurn(state);
+    EXPECT_EQ(said(), Lines{"The cheese smells."});
+}
+
 TEST_F(Actions, EveryListIsGatheredBeforeTheFirstTriggerRuns) {
     // A bag both carried and lying in the room (a hand-written file can do
     // that): the egg in it hatches while the inventory takes its turn, and the

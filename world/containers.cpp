@@ -18,28 +18,22 @@ struct Frame {
     const DungeonObject* container;
 };
 
-// How a walk treats a container it meets again.
-enum class Repeats {
-    // Enter it once: a search that found nothing in it the first time would
-    // find nothing there again.
-    EnterOnce,
-    // Enter it at every occurrence, except where it is its own ancestor on the
-    // path being walked: that is where a containment loop would begin.
-    EnterEach,
-};
+// Down to this depth the path is searched along the stack, which costs less
+// than a set for the few levels of an ordinary world.
+constexpr size_t pathScanDepth = 16;
 
-// Walks the containers below `root` depth first, in list order, offering a
-// container's contents to `enter` before walking into them; `enter` returns
-// true to stop. Only open containers are entered when `openOnly` is set.
+// Walks the open containers below `root` depth first, in list order,
+// offering a container's contents to `enter` before walking into them;
+// `enter` returns true to stop. A container is entered once: a search that
+// found nothing in it the first time would find nothing there again. With
+// `openOnly` false, closed containers are entered too.
 template <class Enter>
-void walkContainers(ObjectList& root, bool openOnly, Repeats repeats, Enter&& enter) {
+void walkContainers(ObjectList& root, bool openOnly, Enter&& enter) {
     std::unordered_set<const DungeonObject*> entered;
     std::vector<Frame> stack{{&root, 0, nullptr}};
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next == top.list->size()) {
-            // Leaving a container takes it off the path.
-            if (repeats == Repeats::EnterEach && top.container) entered.erase(top.container);
             stack.pop_back();
             continue;
         }
@@ -59,7 +53,7 @@ ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* ou
         if (DungeonObject* o = findByName(query, candidates, outIndex)) place = {o, &candidates};
         return place.object != nullptr;
     };
-    if (!search(list)) walkContainers(list, true, Repeats::EnterOnce, search);
+    if (!search(list)) walkContainers(list, true, search);
     return place;
 }
 
@@ -78,18 +72,53 @@ size_t gatheringLimit() {
     return std::max(smallest, 4 * objects.size());
 }
 
-ObjectList gatherObjects(const ObjectList& list) {
-    ObjectList gathered;
+bool ObjectGatherer::onPath(const DungeonObject* container) const {
+    const size_t scanned = std::min(stack_.size(), pathScanDepth);
+    for (size_t i = 1; i < scanned; ++i)
+        if (stack_[i].container == container) return true;
+    return stack_.size() > pathScanDepth && deepPath_.count(container) > 0;
+}
+
+void ObjectGatherer::enter(const ObjectList& contents, const DungeonObject* container) {
+    if (stack_.size() >= pathScanDepth) deepPath_.insert(container);
+    stack_.push_back({&contents, 0, container});
+}
+
+void ObjectGatherer::leave() {
+    if (stack_.size() > pathScanDepth) deepPath_.erase(stack_.back().container);
+    stack_.pop_back();
+}
+
+void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
+    const size_t start = into.size();
     const size_t limit = gatheringLimit();
     auto append = [&](const ObjectList& level) {
         for (DungeonObject* o : level)
-            if (o) gathered.push_back(o);
-        return gathered.size() >= limit;
+            if (o) into.push_back(o);
+        return into.size() - start >= limit;
     };
-    append(list);
-    // The walk never changes the lists; the root is taken as mutable only
-    // because the walker serves the lookups too.
-    walkContainers(const_cast<ObjectList&>(list), false, Repeats::EnterEach, append);
+    if (append(list)) return;
+    stack_.clear();
+    deepPath_.clear();
+    stack_.push_back({&list, 0, nullptr});
+    while (!stack_.empty()) {
+        Frame& top = stack_.back();
+        if (top.next == top.list->size()) {
+            leave();
+            continue;
+        }
+        const DungeonObject* o = (*top.list)[top.next++];
+        // A container is walked into at each of its places, but never again
+        // below itself: that is where a containment loop would begin.
+        if (!o || o->contents.empty() || onPath(o)) continue;
+        if (append(o->contents)) return;
+        enter(o->contents, o);
+    }
+}
+
+ObjectList gatherObjects(const ObjectList& list) {
+    ObjectList gathered;
+    ObjectGatherer().gather(list, gathered);
     return gathered;
 }
 
@@ -98,7 +127,7 @@ ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
     if (!target) return nullptr;
     if (holds(list)) return &list;
     ObjectList* holder = nullptr;
-    walkContainers(list, false, Repeats::EnterOnce, [&](ObjectList& contents) {
+    walkContainers(list, false, [&](ObjectList& contents) {
         if (holds(contents)) holder = &contents;
         return holder != nullptr;
     });

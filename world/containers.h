@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "world/entity.h"
@@ -39,6 +40,28 @@ size_t gatheringLimit();
 // listed twice is gathered twice, with its contents; a container is not
 // gathered into again below itself.
 std::vector<DungeonObject*> gatherObjects(const std::vector<DungeonObject*>& list);
+
+// Gathers as gatherObjects does, appending to a list of the caller's, and
+// keeps what it needs for walking for the next gathering, so that gathering
+// many lists allocates only while the lists grow.
+class ObjectGatherer {
+public:
+    void gather(const std::vector<DungeonObject*>& list, std::vector<DungeonObject*>& into);
+
+private:
+    struct Frame {
+        const std::vector<DungeonObject*>* list;
+        size_t next;
+        const DungeonObject* container;  // null for the list gathered
+    };
+    bool onPath(const DungeonObject* container) const;
+    void enter(const std::vector<DungeonObject*>& contents, const DungeonObject* container);
+    void leave();
+
+    std::vector<Frame> stack_;
+    // The containers on the path below the depth searched along the stack.
+    std::unordered_set<const DungeonObject*> deepPath_;
+};
 
 // The list, among `list` and the contents (open or closed) of everything in
 // it at any depth, that holds `target` at its top level; null when none does.
