@@ -1,7 +1,7 @@
 // Room editor commands as the user meets them, each a whole cycle of reading
-// the line, carrying it out and redrawing, in a small world and in one of
-// about 100 000 entities: a redraw after a change, "add object" (with the
-// object editor it opens) and "del object".
+// the line, carrying it out and redrawing, in a small world and in a large
+// one: a redraw after a change, "add object" (with the object editor it
+// opens), "del object", and the object and room lists opened, paged and left.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -61,8 +61,26 @@ void delObject(benchmark::State& state) {
     clearWorld();
 }
 
+// Opening a picker on the whole world from the room editor, paging down three
+// times and up once, and leaving it with nothing chosen.
+void pickObject(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "edit object\npage_down\npage_down\npage_down\npage_up\nexit\n");
+    clearWorld();
+}
+
+void pickRoom(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "go\npage_down\npage_down\npage_down\npage_up\nexit\n");
+    clearWorld();
+}
+
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pickObject)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pickRoom)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

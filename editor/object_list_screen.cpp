@@ -17,8 +17,8 @@ const char* const moreBelowText = "PgDown For More";
 
 }  // namespace
 
-ObjectListScreen::ObjectListScreen(std::vector<DungeonObject*> offered)
-    : PickerScreen({.hasPane = false}, std::move(offered), "Provide an object name") {}
+ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
+    : PickerScreen({.hasPane = false}, offered, "Provide an object name") {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
@@ -45,8 +45,9 @@ void ObjectListScreen::draw() {
     drawTitleBar(windows.header, "Object List", "[#/New](Name):");
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
-    // The same column on every page, so the names do not jump while paging.
-    const int nameColumn = static_cast<int>(uidColumnWidth(objects, minimumNameColumn));
+    // The same column on every page of an ordinary world, so the names do
+    // not jump while paging.
+    const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
     for (size_t i = firstShown_; i < end; ++i) {
         const int row = static_cast<int>(i - firstShown_) + 1;
         drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));

@@ -6,7 +6,7 @@
 
 class ObjectListScreen : public PickerScreen<DungeonObject> {
 public:
-    explicit ObjectListScreen(std::vector<DungeonObject*> offered);
+    explicit ObjectListScreen(const std::vector<DungeonObject*>& offered);
 
 private:
     void fillCommandMap() override;

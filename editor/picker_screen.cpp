@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "world/lookup.h"
+#include "world/registry.h"
 
 template <class T>
-PickerScreen<T>::PickerScreen(LoopStyle style, std::vector<T*> offered, const char* noNameReply)
-    : CommandScreen(style), entries_(std::move(offered)), noNameReply_(noNameReply) {
-    entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
-}
+PickerScreen<T>::PickerScreen(LoopStyle style, const std::vector<T*>& offered, const char* noNameReply)
+    : CommandScreen(style), entries_(offered), noNameReply_(noNameReply) {}
 
 template <class T>
 void PickerScreen<T>::fillCommandMap() {
@@ -33,13 +32,14 @@ Outcome PickerScreen<T>::handleNew(const WordList& words) {
 }
 
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t narrowest) {
-    size_t width = narrowest;
-    for (const T* e : entries) width = std::max(width, std::to_string(e->uid).size() + 1);
+size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest) {
+    size_t width = std::max(narrowest, std::to_string(nextUid > 0 ? nextUid - 1 : 0).size() + 1);
+    for (size_t i = first; i < last && i < entries.size(); ++i)
+        width = std::max(width, std::to_string(entries[i]->uid).size() + 1);
     return width;
 }
 
 template class PickerScreen<DungeonObject>;
 template class PickerScreen<DungeonRoom>;
-template size_t uidColumnWidth(const std::vector<DungeonObject*>&, size_t);
-template size_t uidColumnWidth(const std::vector<DungeonRoom*>&, size_t);
+template size_t uidColumnWidth(const std::vector<DungeonObject*>&, size_t, size_t, size_t);
+template size_t uidColumnWidth(const std::vector<DungeonRoom*>&, size_t, size_t, size_t);

@@ -13,9 +13,12 @@
 template <class T>
 class PickerScreen : public CommandScreen {
 protected:
-    // The list is a copy taken now, without the null entries a file can
-    // leave; `noNameReply` answers "new" without a name.
-    PickerScreen(LoopStyle style, std::vector<T*> offered, const char* noNameReply);
+    // The list is one of the world's registries, which hold no null entries;
+    // it is looked at, not copied, so that opening a picker on a million
+    // entities costs no more than on a hundred. Only "new" adds to it, and
+    // the picker closes at once then. `noNameReply` answers "new" without a
+    // name.
+    PickerScreen(LoopStyle style, const std::vector<T*>& offered, const char* noNameReply);
 
     void fillCommandMap() override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
@@ -25,11 +28,15 @@ protected:
 private:
     Outcome handleNew(const WordList& words);
 
-    std::vector<T*> entries_;
+    const std::vector<T*>& entries_;
     const char* noNameReply_;
 };
 
-// Wide enough that the longest uid of the list keeps a space before the name
-// beside it, and never narrower than `narrowest`.
+// Wide enough that the longest uid the world has given out, and every uid of
+// the entries from `first` to before `last` (the ones shown), keeps a space
+// before the name beside it, and never narrower than `narrowest`. Only a uid
+// outside what the world counts up to (a negative one from a hand-written
+// file) can widen it, so the column stays put while paging without a walk
+// over the whole list.
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t narrowest);
+size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest);

@@ -29,8 +29,8 @@ std::string roomLine(const DungeonRoom& room, size_t uidWidth) {
 
 }  // namespace
 
-RoomListScreen::RoomListScreen(std::vector<DungeonRoom*> offered, const DungeonExit* exit)
-    : PickerScreen({}, std::move(offered), "Provide a room name"), exit_(exit) {}
+RoomListScreen::RoomListScreen(const std::vector<DungeonRoom*>& offered, const DungeonExit* exit)
+    : PickerScreen({}, offered, "Provide a room name"), exit_(exit) {}
 
 void RoomListScreen::draw() {
     beginDraw();
@@ -40,12 +40,38 @@ void RoomListScreen::draw() {
     else
         drawTitleBar(windows.header, "Room List", choiceCrumb);
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    const size_t uidWidth = uidColumnWidth(entries(), narrowestUidColumn);
-    for (const DungeonRoom* room : entries()) {
-        paneLines.push_back(roomLine(*room, uidWidth));
-        for (const DungeonExit* exit : room->exits)
+    nextRoom_ = 0;
+    nextExit_ = 0;
+    roomLineMade_ = false;
+    // No more rooms than lines can come before the last row shown.
+    uidWidth_ = uidColumnWidth(entries(), 0, scrollOffset + rowsShown() + 2, narrowestUidColumn);
+    extendPane(scrollOffset + rowsShown() + 1);
+    drawPane();
+}
+
+bool RoomListScreen::page(InputKind key) {
+    extendPane(scrollOffset + rowsShown() + 2);
+    scrollPane(key);
+    return true;
+}
+
+size_t RoomListScreen::rowsShown() const { return static_cast<size_t>(windowRows(windows.body)); }
+
+void RoomListScreen::extendPane(size_t count) {
+    const std::vector<DungeonRoom*>& rooms = entries();
+    while (paneLines.size() < count && nextRoom_ < rooms.size()) {
+        const DungeonRoom& room = *rooms[nextRoom_];
+        if (!roomLineMade_) {
+            paneLines.push_back(roomLine(room, uidWidth_));
+            roomLineMade_ = true;
+        } else if (nextExit_ < room.exits.size()) {
+            const DungeonExit* exit = room.exits[nextExit_++];
             if (exit && exit->room)
                 paneLines.push_back("       " + exit->getName() + crumbSeparator + exit->room->getName());
+        } else {
+            ++nextRoom_;
+            nextExit_ = 0;
+            roomLineMade_ = false;
+        }
     }
-    drawPane();
 }

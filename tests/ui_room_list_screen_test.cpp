@@ -206,6 +206,28 @@ TEST(RoomListScreen, AUidChoosesItsRoomEvenOffThePageAndExitChoosesNothing) {
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "room 1"));
 }
 
+TEST(RoomListScreen, PagingAndGrowingFollowExitLinesToTheEndOfALongList) {
+    ScreenSession s(24, 80);  // 21 body rows for 15 rooms, each with an exit line
+    std::vector<std::string> rooms, exits, lines;
+    for (int i = 1; i <= 15; ++i) {
+        const int exit = 100 + i;
+        const int next = i % 15 + 1;
+        rooms.push_back("{\"uid\":" + std::to_string(i) + ",\"names\":[\"room " + std::to_string(i) +
+                        "\"],\"exits\":[" + std::to_string(exit) + ",]}");
+        exits.push_back("{\"uid\":" + std::to_string(exit) + ",\"parent\":" + std::to_string(i) +
+                        ",\"names\":[\"on\"],\"room\":" + std::to_string(next) + "}");
+        lines.push_back(roomLine(i));
+        lines.push_back("       on \u00bb room " + std::to_string(next));
+    }
+    editWorld(s, rooms, exits);
+    s.line("go");
+    for (int i = 0; i < 12; ++i) s.press(Key::PageDown);
+    screentest::expectBody(s, std::vector<std::string>(lines.begin() + 9, lines.end()));
+    // Taller, the pane scrolls back just far enough to fill the rows.
+    s.resize(30, 80);
+    screentest::expectBody(s, std::vector<std::string>(lines.begin() + 3, lines.end()));
+}
+
 TEST(RoomListScreen, NewMakesTheExitsDestination) {
     ScreenSession s(24, 80);
     s.line("create");
