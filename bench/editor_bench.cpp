@@ -4,11 +4,13 @@
 // opens), "del object", and the object and room lists opened, paged and left.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
+#include "ui/text_editor.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -77,10 +79,26 @@ void pickRoom(benchmark::State& state) {
     clearWorld();
 }
 
+// A text pasted into the description editor: every character arrives at
+// once, and Escape after them.
+void pasteIntoTextEditor(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    const std::string words = "The lamp hums quietly on its hook by the door, ";
+    std::string text;
+    while (text.size() < static_cast<size_t>(state.range(0))) text += words;
+    text.resize(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        terminal.type(text + "\x1b");
+        if (TextEditor("Description For Room:Hall", "").run().text != text) throw std::runtime_error("text lost");
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pickObject)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pickRoom)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pasteIntoTextEditor)->ArgName("characters")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,9 @@ ScriptedTerminal::ScriptedTerminal(int rows, int columns) {
     screen_ = newterm("xterm-256color", out_, keys_);
     if (screen_ == nullptr) throw std::runtime_error("newterm failed");
     start_color();
+    // Every key is in the pipe before it is read, so an Escape is known to
+    // stand alone without waiting.
+    set_escdelay(0);
     resize_term(rows, columns);
 }
 

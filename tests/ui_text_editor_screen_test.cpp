@@ -101,6 +101,26 @@ TEST(TextEditorScreen, EscapeHandsTheTextToTheRoomEditor) {
     EXPECT_EQ(s.cursor(), (Position{1, 0}));
 }
 
+TEST(TextEditorScreen, KeysPastedTogetherAreAllTakenCursorKeysIncluded) {
+    ScreenSession s(6, 30);
+    openEditor(s);
+    std::string paste;
+    for (int n = 1; n <= 400; ++n) paste += "word" + std::to_string(n) + " ";
+    paste += "end" + s.keyBytes(Key::Left) + s.keyBytes(Key::Left) + "X" + s.keyBytes(Key::Home) + ">";
+    s.type(paste);
+    // The last screen line holds the end of the text, changed by the keys
+    // that came after it.
+    EXPECT_EQ(s.row(5), ">word400 eXnd");
+    EXPECT_EQ(s.cursor(), (Position{5, 1}));
+    s.press(Key::Escape);
+    s.line("edit desc");
+    std::string downs;
+    for (int n = 0; n < 400; ++n) downs += s.keyBytes(Key::Down);
+    s.type(downs);
+    EXPECT_EQ(s.row(5), ">word400 eXnd");
+    EXPECT_EQ(s.cursor(), (Position{5, 0}));
+}
+
 TEST(TextEditorScreen, ResizeLaysTheTextOutAtTheNewWidth) {
     ScreenSession s(24, 80);
     openEditor(s);

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,11 @@ TEST_F(TextEditorLogic, TokensAreWordsRunsOfSpacesAndLineBreaks) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> tokens;
-        for (const TextToken& token : splitTokens(c.text)) {
+        for (size_t at = 0; at < c.text.size();) {
+            const TextToken token = tokenAt(c.text, at);
             tokens.push_back(c.text.substr(token.start, token.length));
             EXPECT_EQ(token.spaces, tokens.back()[0] == ' ') << tokens.back();
+            at = token.start + token.length;
         }
         EXPECT_EQ(tokens, c.tokens) << testing::PrintToString(c.text);
     }
@@ -89,6 +92,61 @@ TEST_F(TextEditorLogic, LayoutWrapsWholeWordsByCells) {
         EXPECT_EQ(lineTexts(c.text, layout), c.lines);
         EXPECT_EQ(layout.cursorRow, c.row);
         EXPECT_EQ(layout.cursorColumn, c.column);
+    }
+}
+
+// Edits laid out where they change the text must end as a layout of the
+// whole text would: words that now fit the line above, lines that a long
+// word or a removed line break pulls together, changes at both ends.
+TEST_F(TextEditorLogic, LayingOutAChangeMatchesLayingOutTheWholeText) {
+    const std::string long20(20, 'w');
+    const struct {
+        const char* what;
+        std::string before;
+        size_t start, removed;
+        std::string inserted;
+        size_t columns;
+    } cases[] = {
+        {"a word shrinks to fit the line above", "aaaa bbbbbb cc", 5, 3, "", 8},
+        {"a word grows past the end of its line", "aa bb cc dd", 3, 0, "bbbbbbb", 8},
+        {"a space joins two words", "abc defgh ij", 3, 1, "", 6},
+        {"a space splits a long word", long20 + " x", 10, 0, " ", 8},
+        {"the tail of a long word", long20 + " tail", 19, 1, "", 8},
+        {"a line break goes", "one" + lb + "two three four", 3, 1, "", 10},
+        {"a line break comes", "one two three four", 7, 0, lb, 10},
+        {"typing at the end", "one two", 7, 0, "x", 4},
+        {"typing into an empty text", "", 0, 0, "a", 4},
+        {"deleting the last line break", "ab" + lb, 2, 1, "", 4},
+        {"a wide character", "ab cd", 2, 0, "漢", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextLayout layout = layOutText(c.before, 0, c.columns);
+        std::string after = c.before;
+        after.replace(c.start, c.removed, c.inserted);
+        layOutChange(layout, after, c.start, c.removed, c.inserted.size(), c.columns);
+        EXPECT_EQ(lineTexts(after, layout), lineTexts(after, layOutText(after, 0, c.columns)));
+    }
+
+    // And a long run of keys, every layout checked against the whole.
+    TextEditor editor("", "");
+    editor.begin("");
+    const std::string typed = "The lamp hums by the door" + lb + "  and a verylongwordthatwraps here";
+    const int keys[] = {KEY_LEFT, KEY_LEFT, KEY_BACKSPACE, KEY_DC, 9, 10, KEY_UP, 'x', KEY_END, KEY_BACKSPACE};
+    size_t step = 0;
+    for (char ch : typed) {
+        // Enter is what stores a line break.
+        const int typedKey = ch == lb[0] ? 10 : static_cast<unsigned char>(ch);
+        for (int key : {typedKey, keys[step++ % std::size(keys)]}) {
+            editor.handleKey(key);
+            editor.layOut(9, 24);
+            ASSERT_EQ(lineTexts(editor.text(), editor.layout()),
+                      lineTexts(editor.text(), layOutText(editor.text(), 0, 9)))
+                << testing::PrintToString(editor.text());
+            const TextLayout whole = layOutText(editor.text(), editor.position(), 9);
+            ASSERT_EQ(editor.layout().cursorRow, whole.cursorRow);
+            ASSERT_EQ(editor.layout().cursorColumn, whole.cursorColumn);
+        }
     }
 }
 

@@ -24,3 +24,6 @@ inline bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_B
 // broken terminal makes every read fail at once; after a run of failures the
 // read answers Escape, so the screens unwind instead of spinning.
 int readKey(WINDOW* window);
+// A key that is already waiting, read as readKey reads it; ERR at once when
+// none is.
+int readWaitingKey(WINDOW* window);

@@ -23,8 +23,9 @@ bool isTab(int key) {
 
 bool isContinuationKey(int key) { return key >= 0x80 && key <= 0xBF; }
 
-size_t cellsAt(const std::string& text, size_t offset, size_t next) {
-    return cellWidth(text.substr(offset, next - offset));
+size_t cellsAt(const std::string& text, size_t offset) {
+    char32_t codePoint = 0;
+    return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
 }
 
 }  // namespace
@@ -45,7 +46,10 @@ ScreenResult TextEditor::run() {
         layOut(static_cast<size_t>(std::max(COLS, 0)),
                static_cast<size_t>(windowRows(editWindow_)));
         draw();
-        handleKeyOrRecover(readKey(editWindow_ != nullptr ? editWindow_ : header_));
+        handleKeyOrRecover(readKey(keyWindow()));
+        // Keys that came together, as a paste does, are all handled before
+        // the text is drawn again.
+        for (int key; !done_ && (key = readWaitingKey(keyWindow())) != ERR;) handleKeyOrRecover(key);
     }
     closeWindows();
     clearWindow(stdscr);
@@ -69,12 +73,20 @@ void TextEditor::begin(const std::string& text) {
     done_ = false;
     pending_.clear();
     layout_ = TextLayout{};
+    laidOut_ = false;
     firstShownRow_ = 0;
 }
 
+WINDOW* TextEditor::keyWindow() const { return editWindow_ != nullptr ? editWindow_ : header_; }
+
 void TextEditor::layOut(size_t columns, size_t rows) {
-    columns_ = columns;
-    layout_ = layOutText(text_, position_, columns);
+    if (!laidOut_ || columns != columns_) {
+        columns_ = columns;
+        layout_ = layOutText(text_, position_, columns);
+        laidOut_ = true;
+    } else {
+        placeCursor(layout_, text_, position_);
+    }
     if (rows == 0) {
         firstShownRow_ = 0;
         return;
@@ -119,12 +131,18 @@ bool TextEditor::handleKey(int key) {
     }
     // Anything else (function keys, control characters) has no character
     // to insert and is dropped.
+    if (laidOut_) placeCursor(layout_, text_, position_);
     return done_;
+}
+
+void TextEditor::replaceText(size_t start, size_t count, const std::string& bytes) {
+    text_.replace(start, count, bytes);
+    if (laidOut_) layOutChange(layout_, text_, start, count, bytes.size(), columns_);
 }
 
 void TextEditor::insert(const std::string& bytes) {
     const size_t seam = position_;
-    text_.insert(position_, bytes);
+    replaceText(position_, 0, bytes);
     position_ += bytes.size();
     keepCharactersApart(seam);
 }
@@ -150,14 +168,14 @@ void TextEditor::insertTyped(int key) {
 void TextEditor::backspace() {
     if (position_ == 0) return;
     const size_t start = previousCharacter(text_, position_);
-    text_.erase(start, position_ - start);
+    replaceText(start, position_ - start, "");
     position_ = start;
     keepCharactersApart(start);
 }
 
 void TextEditor::deleteAtCursor() {
     if (position_ >= text_.size()) return;
-    text_.erase(position_, nextCharacter(text_, position_) - position_);
+    replaceText(position_, nextCharacter(text_, position_) - position_, "");
     keepCharactersApart(position_);
 }
 
@@ -169,7 +187,7 @@ void TextEditor::keepCharactersApart(size_t seam) {
     for (size_t back = 1; back <= 3 && back <= seam; ++back) {
         const size_t lead = seam - back;
         if (nextCharacter(text_, lead) <= seam) continue;
-        text_.replace(lead, 1, replacementCharacter);
+        replaceText(lead, 1, replacementCharacter);
         if (position_ > lead) position_ += std::char_traits<char>::length(replacementCharacter) - 1;
         return;
     }
@@ -203,7 +221,7 @@ size_t TextEditor::characterAtColumn(const VisualLine& line, size_t column) cons
     size_t cells = 0;
     for (size_t at = line.start; at < end;) {
         const size_t next = nextCharacter(text_, at);
-        cells += cellsAt(text_, at, next);
+        cells += cellsAt(text_, at);
         if (column < cells) return at;
         last = at;
         at = next;

@@ -22,9 +22,10 @@ public:
     // Starts on the text with the cursor before its first character.
     void begin(const std::string& text);
     // Lays the text out for an edit window of `rows` by `columns` cells and
-    // scrolls it so the cursor shows.
+    // scrolls it so the cursor shows. At the width of the last layout only
+    // the cursor is placed: every edit since has laid out what it changed.
     void layOut(size_t columns, size_t rows);
-    // Applies one key to the last layout; true once Escape ended the edit.
+    // Applies one key to the layout; true once Escape ended the edit.
     bool handleKey(int key);
 
     const std::string& text() const { return text_; }
@@ -43,6 +44,9 @@ private:
     // A resize reported by the library without KEY_RESIZE still redraws.
     bool sizeChanged() const;
 
+    WINDOW* keyWindow() const;
+    // Every change to the text goes through here, so the layout follows it.
+    void replaceText(size_t start, size_t count, const std::string& bytes);
     void insert(const std::string& bytes);
     void insertTyped(int key);
     void backspace();
@@ -66,7 +70,9 @@ private:
     WINDOW* header_ = nullptr;
     WINDOW* editWindow_ = nullptr;
     std::string heading_;
+    // Kept up to date through every edit once laid out, at `columns_`.
     TextLayout layout_;
+    bool laidOut_ = false;
     size_t columns_ = 0;
     size_t firstShownRow_ = 0;
     // The first bytes of a UTF-8 character being typed, which arrive as keys

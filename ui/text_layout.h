@@ -14,7 +14,8 @@ struct TextToken {
     bool spaces = false;
 };
 
-std::vector<TextToken> splitTokens(const std::string& text);
+// The token that starts at `start`, which is before the end of the text.
+TextToken tokenAt(const std::string& text, size_t start);
 
 // One row of the laid-out text: the bytes of the text it holds, trailing
 // spaces and an ending line break included.
@@ -24,7 +25,8 @@ struct VisualLine {
 };
 
 struct TextLayout {
-    // Never empty: an empty text has one empty line.
+    // Never empty: an empty text has one empty line. Together the lines hold
+    // every byte of the text, in order.
     std::vector<VisualLine> lines;
     // Where the character at the cursor position is shown, the column in
     // cells. After the last character of a line that fills the width the
@@ -38,3 +40,13 @@ struct TextLayout {
 // starts the next, and so does a space that would fall past the last column.
 // A line break ends its line and takes one cell there.
 TextLayout layOutText(const std::string& text, size_t position, size_t columns);
+
+// Brings a layout of the text as it was up to date after `removed` bytes at
+// `start` were replaced by `inserted` bytes. Only the lines from shortly
+// before the change to where the lines start where they started before are
+// laid out again; the cursor is left for placeCursor.
+void layOutChange(TextLayout& layout, const std::string& text, size_t start, size_t removed, size_t inserted,
+                  size_t columns);
+
+// Sets the layout's cursor to where the character at `position` is shown.
+void placeCursor(TextLayout& layout, const std::string& text, size_t position);
