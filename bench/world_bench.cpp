@@ -29,12 +29,15 @@
 #include <thread>
 #include <vector>
 
+#include "bench/process_memory.h"
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
+#include "play/message_log.h"
 #include "play/world_turn.h"
+#include "ui/text_layout.h"
 #include "world/registry.h"
 
 namespace {
@@ -67,24 +70,6 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
 }
-
-// Resident memory of this process, in bytes.
-double residentBytes() {
-    long pages = 0, resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
-
-// The most resident memory since the last resetPeak, in bytes.
-double peakBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) * 1024.0;
-    return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
@@ -189,10 +174,35 @@ void sampleTurn(const std::string& textPath, int samples) {
     }
 }
 
+// A description of `bytes` bytes: words with markup, spaces and line breaks.
+std::string hugeText(size_t bytes) {
+    const std::string words = "A long room, its walls hung with #rred#w banners and *still* air.\xAA";
+    std::string text;
+    text.reserve(bytes + words.size());
+    while (text.size() < bytes) text += words;
+    return text;
+}
+
+// Laying out one huge text as the play log shows it (the log of a visit that
+// looked at the room) and as the text editor lays it out, with the most
+// memory the layout took beyond the text.
+void sampleHugeText(const std::string& kind, size_t bytes) {
+    const std::vector<std::string> log = {">look", hugeText(bytes)};
+    resetPeak();
+    const double before = residentBytes();
+    report(kind.c_str(), timed([&] {
+               if (kind == "log_layout") layoutMessageLog(22, 80, 0, log);
+               else layOutText(log.back(), 0, 80);
+           }));
+    report((kind + "_peak").c_str(), peakBytes() - before);
+    report("text", static_cast<double>(log.back().size()));
+}
+
 // ---- the parent: starting samples and summing them up ----
 
-Figures runSample(const std::string& kind, const std::string& textPath, const std::string& directory,
-                  int samples) {
+// Runs one sample in a fresh process with the options given ("--text=PATH"
+// and the like) and reads back the figures it reports.
+Figures runSample(const std::string& kind, std::vector<std::string> options) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
@@ -200,10 +210,11 @@ Figures runSample(const std::string& kind, const std::string& textPath, const st
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        const std::string args[] = {"--sample=" + kind, "--text=" + textPath, "--dir=" + directory,
-                                    "--samples=" + std::to_string(samples)};
-        execl("/proc/self/exe", "world_bench", args[0].c_str(), args[1].c_str(), args[2].c_str(),
-              args[3].c_str(), static_cast<char*>(nullptr));
+        options.insert(options.begin(), "--sample=" + kind);
+        std::vector<char*> argv{const_cast<char*>("world_bench")};
+        for (std::string& option : options) argv.push_back(option.data());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
         _exit(127);
     }
     close(fds[1]);
@@ -296,9 +307,11 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
         Figures& figures = bySize[size];
         for (int i = 0; i < samples; ++i)
             for (const char* kind : {"parse", "load", "save", "write"})
-                for (auto& [name, values] : runSample(kind, textPath, directory, samples))
+                for (auto& [name, values] : runSample(kind, {"--text=" + textPath, "--dir=" + directory}))
                     figures[name].insert(figures[name].end(), values.begin(), values.end());
-        for (auto& [name, values] : runSample("turn", textPath, directory, samples)) figures[name] = values;
+        for (auto& [name, values] :
+             runSample("turn", {"--text=" + textPath, "--samples=" + std::to_string(samples)}))
+            figures[name] = values;
 
         std::printf("\n%zu entities, a file of %.1f MB\n", entityCount, median(figures["file"]) / 1e6);
         for (const char* name : {"parse", "parse_and_free", "load", "first_key", "second_key", "save_text", "save",
@@ -327,13 +340,33 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     return 0;
 }
 
+int runHugeText(size_t megabytes, int samples) {
+    Figures figures;
+    for (int i = 0; i < samples; ++i)
+        for (const char* kind : {"log_layout", "editor_layout"})
+            for (auto& [name, values] : runSample(kind, {"--bytes=" + std::to_string(megabytes << 20)}))
+                figures[name].insert(figures[name].end(), values.begin(), values.end());
+    std::printf("\none description of %zu MB, laid out at 80 columns\n", megabytes);
+    for (const char* name : {"log_layout", "editor_layout"})
+        std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
+    for (const char* name : {"log_layout", "editor_layout"}) {
+        char what[64];
+        std::snprintf(what, sizeof what, "%s peak / text", name);
+        printRatio(what, median(figures[std::string(name) + "_peak"]) / median(figures["text"]), 0);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string kind = option(argc, argv, "sample", "");
     const int samples = std::stoi(option(argc, argv, "samples", "7"));
     try {
-        if (kind.empty()) return runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
+        if (kind.empty()) {
+            runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
+            return runHugeText(std::stoul(option(argc, argv, "text-mb", "200")), std::min(samples, 3));
+        }
         const std::string textPath = option(argc, argv, "text", "");
         const std::string directory = option(argc, argv, "dir", ".");
         if (kind == "parse") sampleParse(textPath);
@@ -341,6 +374,8 @@ int main(int argc, char** argv) {
         else if (kind == "save") sampleSave(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
         else if (kind == "turn") sampleTurn(textPath, samples);
+        else if (kind == "log_layout" || kind == "editor_layout")
+            sampleHugeText(kind, std::stoul(option(argc, argv, "bytes", "0")));
         else if (kind == "generate") writeGenerated(std::stoul(option(argc, argv, "entities", "100000")), textPath);
         else throw std::runtime_error("unknown sample " + kind);
     } catch (const std::exception& e) {

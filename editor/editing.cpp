@@ -68,18 +68,17 @@ Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity) {
     return deleteNameFrom(words, entity);
 }
 
+// Walks only as far as the limit, however long the description.
 std::string shortenedDescription(const std::string& description, unsigned limit) {
-    if (cellWidth(description) <= limit) return description;
     size_t end = 0;
     size_t cells = 0;
     while (end < description.size()) {
         const size_t next = nextCharacter(description, end);
-        const size_t width = cellWidth(description.substr(end, next - end));
-        if (cells + width > limit) break;
-        cells += width;
+        cells += cellWidth(description.substr(end, next - end));
+        if (cells > limit) return description.substr(0, end) + "...";
         end = next;
     }
-    return description.substr(0, end) + "...";
+    return description;
 }
 
 std::string descriptionLine(const char* label, const std::string& description) {

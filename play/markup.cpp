@@ -1,7 +1,6 @@
 #include "play/markup.h"
 
 #include <cctype>
-#include <utility>
 
 #include "text/text_width.h"
 
@@ -28,91 +27,102 @@ int byteAt(const std::string& text, size_t i) { return static_cast<unsigned char
 
 constexpr int replacementCharacter = 0xFFFD;
 
-class MarkupParser {
-public:
-    explicit MarkupParser(const std::string& message) : message_(message) {}
-
-    std::vector<Run> parse() {
-        size_t i = 0;
-        while (i < message_.size()) i = step(i);
-        closeWord();
-        return std::move(runs_);
-    }
-
-private:
-    // Handles the character at i and returns where to go on.
-    size_t step(size_t i) {
-        const char ch = message_[i];
-        const bool hasNext = i + 1 < message_.size();
-        const char next = hasNext ? message_[i + 1] : '\0';
-        if (isMarker(ch) && hasNext && next == ch) return ordinary(i + 1);
-        switch (ch) {
-            case '`': look_.centred = !look_.centred; return i + 1;
-            case '*': look_.bold = !look_.bold; return i + 1;
-            case '#': return colourChange(i, look_.foreground);
-            case '~': return colourChange(i, look_.background);
-            default: return ordinary(i);
-        }
-    }
-
-    size_t colourChange(size_t i, short& colour) {
-        if (i + 1 >= message_.size()) return i + 1;
-        const short named = colourOfLetter(message_[i + 1]);
-        if (named < 0) return i + 1;
-        colour = named;
-        return i + 2;
-    }
-
-    size_t ordinary(size_t i) {
-        const int ch = byteAt(message_, i);
-        if (ch == ' ') return gather(i, ' ');
-        if (ch == lineBreakByte) {
-            look_.centred = false;
-            return gather(i, lineBreakByte);
-        }
-        char32_t codePoint = 0;
-        if (const size_t length = decodeCharacter(message_, i, codePoint); length > 0) {
-            word_.push_back(cell(static_cast<int>(codePoint)));
-            return i + length;
-        }
-        // A stray byte of no character still takes its one cell.
-        word_.push_back(cell(replacementCharacter));
-        return i + 1;
-    }
-
-    // Closes the current word and makes one run of the repeats of `ch` at i.
-    size_t gather(size_t i, int ch) {
-        closeWord();
-        Run run;
-        while (i < message_.size() && byteAt(message_, i) == ch) {
-            run.push_back(cell(ch));
-            ++i;
-        }
-        runs_.push_back(std::move(run));
-        return i;
-    }
-
-    // An empty word is kept as a run too: line breaking treats it as a no-op.
-    void closeWord() {
-        runs_.push_back(std::move(word_));
-        word_.clear();
-    }
-
-    StyledCell cell(int ch) const {
-        StyledCell styled = look_;
-        styled.character = ch;
-        return styled;
-    }
-
-    const std::string& message_;
-    StyledCell look_;
-    Run word_;
-    std::vector<Run> runs_;
-};
+// After "#" or "~" at i: a colour letter sets the colour and is skipped;
+// anything else is read as the following character.
+size_t colourChange(const std::string& message, size_t i, short& colour) {
+    if (i + 1 >= message.size()) return i + 1;
+    const short named = colourOfLetter(message[i + 1]);
+    if (named < 0) return i + 1;
+    colour = named;
+    return i + 2;
+}
 
 }  // namespace
 
-std::vector<Run> parseMarkup(const std::string& message) { return MarkupParser(message).parse(); }
+template <class Each>
+size_t MarkupRuns::readWord(size_t i, StyledCell& look, Each&& each) const {
+    while (i < message_.size()) {
+        const char ch = message_[i];
+        const bool hasNext = i + 1 < message_.size();
+        size_t ordinary = i;
+        if (isMarker(ch) && hasNext && message_[i + 1] == ch) {
+            ordinary = i + 1;
+        } else if (ch == '`') {
+            look.centred = !look.centred;
+            ++i;
+            continue;
+        } else if (ch == '*') {
+            look.bold = !look.bold;
+            ++i;
+            continue;
+        } else if (ch == '#') {
+            i = colourChange(message_, i, look.foreground);
+            continue;
+        } else if (ch == '~') {
+            i = colourChange(message_, i, look.background);
+            continue;
+        }
+        const int byte = byteAt(message_, ordinary);
+        // A space or a line break outside any character ends the word.
+        if (byte == ' ' || byte == lineBreakByte) return ordinary;
+        char32_t codePoint = 0;
+        const size_t length = decodeCharacter(message_, ordinary, codePoint);
+        // A stray byte of no character still takes its one cell.
+        each(cellOf(length > 0 ? static_cast<int>(codePoint) : replacementCharacter, look));
+        i = ordinary + (length > 0 ? length : 1);
+    }
+    return i;
+}
+
+void MarkupRuns::forEachCell(const std::function<void(const StyledCell&)>& each) const {
+    if (gathered_ != 0) {
+        for (size_t n = 0; n < count_; ++n) each(cellOf(gathered_, look_));
+        return;
+    }
+    StyledCell look = look_;
+    readWord(start_, look, each);
+}
+
+bool MarkupRuns::next() {
+    const bool wordDone = started_ && gathered_ == 0;
+    if (!started_) {
+        started_ = true;
+    } else if (at_ >= message_.size() && wordDone) {
+        return false;
+    }
+    cells_ = 0;
+    if (wordDone) {
+        // After a word that did not end the message: the spaces or line
+        // breaks that ended it, one run of repeats of the same byte.
+        gathered_ = byteAt(message_, at_);
+        if (gathered_ == lineBreakByte) lookAt_.centred = false;
+        look_ = lookAt_;
+        count_ = 0;
+        while (at_ < message_.size() && byteAt(message_, at_) == gathered_) {
+            ++count_;
+            ++at_;
+        }
+        cells_ = static_cast<long long>(count_ * characterCells(static_cast<char32_t>(gathered_)));
+        return true;
+    }
+    gathered_ = 0;
+    start_ = at_;
+    look_ = lookAt_;
+    at_ = readWord(at_, lookAt_, [&](const StyledCell& cell) {
+        cells_ += static_cast<long long>(characterCells(static_cast<char32_t>(cell.character)));
+    });
+    return true;
+}
+
+std::vector<Run> parseMarkup(const std::string& message) {
+    std::vector<Run> runs;
+    MarkupRuns reader(message);
+    while (reader.next()) {
+        Run& run = runs.emplace_back();
+        reader.forEachCell([&](const StyledCell& cell) { run.push_back(cell); });
+    }
+    return runs;
+}
 
 std::string literalText(const std::string& text) {
     std::string literal;

@@ -4,6 +4,8 @@
 
 #include <curses.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,46 @@ using Run = std::vector<StyledCell>;
 // "*" toggles bold, "`" toggles centring, and a marker written twice is itself
 // once. Every message starts white on black, not bold, not centred.
 std::vector<Run> parseMarkup(const std::string& message);
+
+// The runs of a message one at a time, each one's cells made only when asked
+// for, so that a message of any length is read in the memory of one cell.
+// The runs are those parseMarkup gives: a word (possibly empty) first, then
+// by turns a run of spaces or line breaks and a word.
+class MarkupRuns {
+public:
+    explicit MarkupRuns(const std::string& message) : message_(message) {}
+
+    // Moves to the next run; false once there is none.
+    bool next();
+    // The terminal cells the current run's characters take.
+    long long cells() const { return cells_; }
+    // Hands each cell of the current run to `each`, in order.
+    void forEachCell(const std::function<void(const StyledCell&)>& each) const;
+
+private:
+    // Reads the word from `i` with the look in force there, handing its
+    // cells to `each`; returns where it ends, `look` as it stands there.
+    template <class Each>
+    size_t readWord(size_t i, StyledCell& look, Each&& each) const;
+    static StyledCell cellOf(int character, StyledCell look) {
+        look.character = character;
+        return look;
+    }
+
+    const std::string& message_;
+    bool started_ = false;
+    // Where the next run starts, and the look there.
+    size_t at_ = 0;
+    StyledCell lookAt_;
+    // The current run: a word from `start_` read with `look_`, or `count_`
+    // repeats of the byte `gathered_` in the look `look_`.
+    size_t start_ = 0;
+    StyledCell look_;
+    int gathered_ = 0;
+    size_t count_ = 0;
+    long long cells_ = 0;
+};
+
 // The text with every markup character doubled, so that a message made of it
 // shows it exactly as written.
 std::string literalText(const std::string& text);

@@ -18,25 +18,26 @@ long long cellsOf(const std::vector<StyledCell>& cells) {
     return total;
 }
 
+// Breaks runs into lines, cell by cell, handing each cell and each new line
+// to a sink that keeps what it needs of them. The first line is begun
+// before any cell.
+template <class Sink>
 class LineBreaker {
 public:
-    explicit LineBreaker(int columns) : columns_(columns) {}
+    LineBreaker(int columns, Sink& sink) : columns_(columns), sink_(sink) {}
 
-    std::vector<LogLine> breakRuns(const std::vector<Run>& runs) {
-        for (const Run& run : runs) {
-            if (cellsOf(run) > static_cast<long long>(columns_) - column_) newLine();
-            for (const StyledCell& styled : run) place(styled);
-        }
-        return std::move(lines_);
+    // A run of `cells` terminal cells follows; it starts a new line when it
+    // does not fit the rest of this one.
+    void startRun(long long cells) {
+        if (cells > static_cast<long long>(columns_) - column_) newLine();
     }
 
-private:
     void place(const StyledCell& styled) {
         const bool lineBreak = styled.character == lineBreakByte;
         if (styled.centred) {
             // Centred cells are not counted, so a centred run never wraps.
             if (column_ != 0) newLine();
-            lines_.back().push_back(styled);
+            sink_.append(styled);
             inCentred_ = true;
         } else if (inCentred_) {
             newLine();
@@ -44,7 +45,7 @@ private:
             if (lineBreak) {
                 newLine();
             } else {
-                lines_.back().push_back(styled);
+                sink_.append(styled);
                 column_ = cellsOf(styled);
             }
         } else if (lineBreak) {
@@ -54,25 +55,93 @@ private:
             // next one; a combining mark stays with the character before it.
             const long long cells = cellsOf(styled);
             if (column_ + cells > columns_ && column_ > 0) newLine();
-            lines_.back().push_back(styled);
+            sink_.append(styled);
             column_ += cells;
         }
     }
 
+private:
     void newLine() {
-        lines_.emplace_back();
+        sink_.newLine();
         column_ = 0;
     }
 
     int columns_;
     long long column_ = 0;
     bool inCentred_ = false;
-    std::vector<LogLine> lines_{1};
+    Sink& sink_;
 };
 
-unsigned lineColumn(const LogLine& line, int columns) {
-    if (line.empty() || !line.front().centred) return 0;
-    const auto width = static_cast<std::uint32_t>(cellsOf(line));
+// Every line in full.
+struct AllLines {
+    std::vector<LogLine> lines{1};
+    void newLine() { lines.emplace_back(); }
+    void append(const StyledCell& styled) { lines.back().push_back(styled); }
+};
+
+// How many lines there are, and nothing else.
+struct LineCount {
+    size_t lines = 1;
+    void newLine() { ++lines; }
+    void append(const StyledCell&) {}
+};
+
+// One line as far as it can be seen: its cells up to the terminal width, and
+// the cells it takes in all, which place a centred line.
+struct SeenLine {
+    LogLine cells;
+    long long width = 0;
+};
+
+// The lines from `first` to before `end`, as far as each can be seen, so
+// that a message of any length is laid out in the memory of what shows.
+class ShownLines {
+public:
+    ShownLines(size_t first, size_t end, int columns) : first_(first), end_(end), columns_(columns) { keep(); }
+
+    void newLine() {
+        ++index_;
+        keep();
+    }
+    void append(const StyledCell& styled) {
+        if (index_ < first_ || index_ >= end_) return;
+        SeenLine& line = lines_.back();
+        const long long cells = cellsOf(styled);
+        // A combining mark goes with the character before it.
+        if (cells > 0) keptLast_ = line.cells.empty() || line.width < columns_;
+        if (keptLast_) line.cells.push_back(styled);
+        line.width += cells;
+    }
+    bool complete() const { return index_ >= end_; }
+    std::vector<SeenLine>& lines() { return lines_; }
+
+private:
+    void keep() {
+        if (index_ >= first_ && index_ < end_) lines_.emplace_back();
+    }
+
+    size_t first_, end_;
+    long long columns_;
+    size_t index_ = 0;
+    bool keptLast_ = true;
+    std::vector<SeenLine> lines_;
+};
+
+// Breaks the message as parseMarkup would read it, without holding more of
+// it than one cell at a time; stops between runs once the sink is complete.
+template <class Sink>
+void breakMessage(const std::string& message, int columns, Sink& sink, bool (*complete)(const Sink&)) {
+    LineBreaker<Sink> breaker(columns, sink);
+    MarkupRuns runs(message);
+    while (!complete(sink) && runs.next()) {
+        breaker.startRun(runs.cells());
+        runs.forEachCell([&](const StyledCell& styled) { breaker.place(styled); });
+    }
+}
+
+unsigned lineColumn(const SeenLine& line, int columns) {
+    if (line.cells.empty() || !line.cells.front().centred) return 0;
+    const auto width = static_cast<std::uint32_t>(line.width);
     return (static_cast<std::uint32_t>(columns) - width) / 2;
 }
 
@@ -115,7 +184,13 @@ void drawRow(WINDOW* window, const LogRow& row, Look& current) {
 }  // namespace
 
 std::vector<LogLine> breakIntoLines(const std::vector<Run>& runs, int columns) {
-    return LineBreaker(columns).breakRuns(runs);
+    AllLines all;
+    LineBreaker<AllLines> breaker(columns, all);
+    for (const Run& run : runs) {
+        breaker.startRun(cellsOf(run));
+        for (const StyledCell& styled : run) breaker.place(styled);
+    }
+    return std::move(all.lines);
 }
 
 std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
@@ -125,19 +200,24 @@ std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
     int remainingScroll = std::max(scrollBack, 0);
     for (auto message = messages.rbegin(); message != messages.rend() && rowsLeft > 0;
          ++message) {
-        std::vector<LogLine> lines = breakIntoLines(parseMarkup(*message), columns);
-        const int k = static_cast<int>(lines.size());
+        // Once to count the lines, once more for those that show.
+        LineCount count;
+        breakMessage<LineCount>(*message, columns, count, [](const LineCount&) { return false; });
+        const long long k = static_cast<long long>(count.lines);
         // Scroll back hides the newest lines first, a message at a time.
-        const int hidden = std::min(remainingScroll, k);
-        remainingScroll -= hidden;
-        const int drawn = k - hidden;
-        const int first = std::max(drawn - rowsLeft, 0);
-        const int top = rowsLeft - drawn;
-        for (int i = first; i < drawn; ++i) {
-            const unsigned x = lineColumn(lines[i], columns);
-            shown.push_back({top + i, x, std::move(lines[i]), i == first});
+        const long long hidden = std::min<long long>(remainingScroll, k);
+        remainingScroll -= static_cast<int>(hidden);
+        const long long drawn = k - hidden;
+        const long long first = std::max<long long>(drawn - rowsLeft, 0);
+        const long long top = rowsLeft - drawn;
+        ShownLines seen(static_cast<size_t>(first), static_cast<size_t>(drawn), columns);
+        if (drawn > first) breakMessage<ShownLines>(*message, columns, seen, [](const ShownLines& s) { return s.complete(); });
+        for (long long i = first; i < drawn; ++i) {
+            SeenLine& line = seen.lines()[static_cast<size_t>(i - first)];
+            const unsigned x = lineColumn(line, columns);
+            shown.push_back({static_cast<int>(top + i), x, std::move(line.cells), i == first});
         }
-        rowsLeft -= drawn;
+        rowsLeft -= static_cast<int>(drawn);
     }
     return shown;
 }
