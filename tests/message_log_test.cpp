@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,19 @@ TEST_F(WideLog, LinesBreakByTheCellsCharactersTake) {
         {"a mark stays with its letter", std::string(79, 'a') + accent + "x", {0, 81, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(lineLengths(c.message, 80), c.lengths) << c.what;
+}
+
+TEST_F(WideLog, TheLogKeepsWhatAFullLineShowsAndCentresByTheWholeWidth) {
+    // A full line's last letter keeps its mark; a centred line wider than
+    // the terminal is placed by all its cells, so it lies off the edge.
+    const std::string accent = "e\u0301";
+    const std::vector<LogRow> full = layoutMessageLog(1, 80, 0, {std::string(79, 'a') + accent});
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(full.front().cells.size(), 81u);
+    EXPECT_EQ(full.front().cells.back().character, 0x301);
+    const std::vector<LogRow> wide = layoutMessageLog(1, 80, 0, {"`" + std::string(100, 'w') + "`"});
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide.front().x, (static_cast<std::uint32_t>(80) - 100u) / 2);
 }
 
 TEST_F(WideLog, CentringCountsCells) {
