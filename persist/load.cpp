@@ -71,26 +71,66 @@ Registry registryOf(int32_t kind) {
 
 // File uid to the first entity of the file with that uid, per registry, so
 // that every reference resolves in constant time and only within the file.
+// A saved file numbers its entities closely, so the first entity of each uid
+// is kept in a table indexed by the uid; only uids that the file gives more
+// than one entity (by hand) go into a map, per registry, as does every uid of
+// a file whose uids lie too far apart for a table.
 class FileIndex {
 public:
-    FileIndex(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) : byUid(memory) {
-        byUid.reserve(staged.size() * 2);
-        for (const StagedEntity& s : staged) {
-            byUid.emplace(keyOf(Registry::Entities, s.entity->uid), s.entity.get());
-            byUid.emplace(keyOf(registryOf(s.entity->kind), s.entity->uid), s.entity.get());
-        }
+    FileIndex(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory)
+        : table(memory), byRegistry(memory) {
+        if (staged.empty()) return;
+        const auto [low, high] = std::minmax_element(staged.begin(), staged.end(), [](const auto& a, const auto& b) {
+            return a.entity->uid < b.entity->uid;
+        });
+        lowest = low->entity->uid;
+        const int64_t span = int64_t{high->entity->uid} - lowest + 1;
+        if (span <= static_cast<int64_t>(2 * staged.size() + 1024)) table.assign(static_cast<size_t>(span), nullptr);
+        for (const StagedEntity& s : staged) add(s.entity.get());
     }
 
     DungeonEntity* find(Registry where, int32_t uid) const {
-        auto it = byUid.find(keyOf(where, uid));
-        return it == byUid.end() ? nullptr : it->second;
+        DungeonEntity* first = firstWith(uid);
+        if (!first) return nullptr;
+        if (where == Registry::Entities || registryOf(first->kind) == where) return first;
+        auto it = byRegistry.find(keyOf(where, uid));
+        return it == byRegistry.end() ? nullptr : it->second;
     }
 
 private:
+    bool tabled(int32_t uid) const {
+        const int64_t at = int64_t{uid} - lowest;
+        return !table.empty() && at >= 0 && at < static_cast<int64_t>(table.size());
+    }
+
+    DungeonEntity* firstWith(int32_t uid) const {
+        if (tabled(uid)) return table[static_cast<size_t>(int64_t{uid} - lowest)];
+        auto it = byRegistry.find(keyOf(Registry::Entities, uid));
+        return it == byRegistry.end() ? nullptr : it->second;
+    }
+
+    void add(DungeonEntity* entity) {
+        const int32_t uid = entity->uid;
+        DungeonEntity* first = firstWith(uid);
+        if (!first) {
+            if (tabled(uid))
+                table[static_cast<size_t>(int64_t{uid} - lowest)] = entity;
+            else
+                byRegistry.emplace(keyOf(Registry::Entities, uid), entity);
+            return;
+        }
+        // A uid met again: from now on its registries are told apart.
+        byRegistry.emplace(keyOf(registryOf(first->kind), uid), first);
+        byRegistry.emplace(keyOf(registryOf(entity->kind), uid), entity);
+    }
+
     static uint64_t keyOf(Registry where, int32_t uid) {
         return (static_cast<uint64_t>(where) << 32) | static_cast<uint32_t>(uid);
     }
-    std::pmr::unordered_map<uint64_t, DungeonEntity*> byUid;
+
+    int32_t lowest = 0;
+    std::pmr::vector<DungeonEntity*> table;
+    std::pmr::unordered_map<uint64_t, DungeonEntity*> byRegistry;
 };
 
 class FileLinks : public LinkSource {

@@ -8,11 +8,16 @@
 
 namespace {
 
+// What json-parser allocates holds nothing aligned more strictly than its
+// values are; packing them no wider keeps the tree, and the pages it
+// touches, small.
+constexpr size_t parserAlignment = alignof(json_value);
+
 // Fresh pages from the system are zero, and the arena never hands out a byte
 // twice, so json-parser's requests for zeroed memory cost nothing extra.
 void* allocateForParser(size_t bytes, int, void* arena) noexcept {
     try {
-        return static_cast<LoadArena*>(arena)->allocate(bytes > 0 ? bytes : 1, alignof(std::max_align_t));
+        return static_cast<LoadArena*>(arena)->allocate(bytes > 0 ? bytes : 1, parserAlignment);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -57,9 +62,6 @@ void LoadArena::addBlock(size_t atLeast) {
     blocks_.reserve(blocks_.size() + 1);
     void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED) throw std::bad_alloc();
-    // Large pages, where the system offers them, spare most of the faults of
-    // touching the block for the first time and of handing it back.
-    madvise(base, bytes, MADV_HUGEPAGE);
     blocks_.push_back({base, bytes});
     next_ = static_cast<char*>(base);
     end_ = next_ + bytes;
