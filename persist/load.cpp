@@ -187,11 +187,10 @@ void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
 
 // The start of the longest run of uids that nothing holds; used only when a
 // file holds the largest uid there is, so that counting on cannot clash soon.
-int32_t startOfLongestFreeRun(const std::pmr::unordered_set<int32_t>& used) {
-    std::vector<int64_t> sorted(used.begin(), used.end());
-    std::sort(sorted.begin(), sorted.end());
+int32_t startOfLongestFreeRun(std::pmr::vector<int64_t> held) {
+    std::sort(held.begin(), held.end());
     int64_t bestStart = 0, bestLength = -1, previous = INT32_MIN - int64_t{1};
-    for (int64_t uid : sorted) {
+    for (int64_t uid : held) {
         if (uid - previous - 1 > bestLength) {
             bestLength = uid - previous - 1;
             bestStart = previous + 1;
@@ -200,6 +199,40 @@ int32_t startOfLongestFreeRun(const std::pmr::unordered_set<int32_t>& used) {
     }
     return static_cast<int32_t>(bestStart);
 }
+
+// The uids in use while a load plans its own: one bit each over the range
+// the world's and the file's uids span when that range is small enough, as
+// for any saved file, and a set for the rest.
+class UidsInUse {
+public:
+    UidsInUse(int64_t lowest, int64_t highest, size_t count, std::pmr::memory_resource* memory)
+        : lowest_(lowest), bits_(memory), others_(memory) {
+        const int64_t span = highest - lowest + 1;
+        if (span <= static_cast<int64_t>(4 * count + 1024)) bits_.assign(static_cast<size_t>(span), false);
+    }
+
+    // False when the uid was in use already.
+    bool insert(int32_t uid) {
+        if (inRange(uid)) {
+            auto bit = bits_[static_cast<size_t>(uid - lowest_)];
+            if (bit) return false;
+            bit = true;
+            return true;
+        }
+        return others_.insert(uid).second;
+    }
+
+    bool contains(int32_t uid) const {
+        return inRange(uid) ? bits_[static_cast<size_t>(uid - lowest_)] : others_.count(uid) > 0;
+    }
+
+private:
+    bool inRange(int32_t uid) const { return uid >= lowest_ && uid - lowest_ < static_cast<int64_t>(bits_.size()); }
+
+    int64_t lowest_;
+    std::pmr::vector<bool> bits_;
+    std::pmr::unordered_set<int32_t> others_;
+};
 
 struct UidPlan {
     explicit UidPlan(std::pmr::memory_resource* memory) : uids(memory) {}
@@ -213,26 +246,30 @@ struct UidPlan {
 // so a file's entity with that uid is renumbered and no other gets it: a link
 // to it would be written as no link at all.
 UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) {
-    std::pmr::unordered_set<int32_t> used(memory);
-    used.reserve(entities.size() + staged.size() + 2);
-    used.insert(noUid);
+    std::pmr::vector<int64_t> held(memory);
+    held.reserve(entities.size() + staged.size() + 2);
+    held.push_back(noUid);
     for (const DungeonEntity* e : entities)
-        if (e) used.insert(e->uid);
-    if (currentPlayer) used.insert(currentPlayer->uid);
+        if (e) held.push_back(e->uid);
+    if (currentPlayer) held.push_back(currentPlayer->uid);
+    const size_t heldByWorld = held.size();
+    for (const StagedEntity& s : staged) held.push_back(s.entity->uid);
+    const auto [lowest, highest] = std::minmax_element(held.begin(), held.end());
 
+    UidsInUse used(*lowest, *highest, held.size(), memory);
+    for (size_t i = 0; i < heldByWorld; ++i) used.insert(static_cast<int32_t>(held[i]));
     UidPlan plan(memory);
     plan.uids.reserve(staged.size());
     std::pmr::vector<size_t> clashing(memory);
     for (const StagedEntity& s : staged) {
-        if (!used.insert(s.entity->uid).second) clashing.push_back(plan.uids.size());
+        if (!used.insert(s.entity->uid)) clashing.push_back(plan.uids.size());
         plan.uids.push_back(s.entity->uid);
     }
 
-    int64_t highest = static_cast<int64_t>(nextUid) - 1;
-    for (int32_t uid : used) highest = std::max<int64_t>(highest, uid);
-    int32_t next = highest < INT32_MAX ? static_cast<int32_t>(highest + 1) : startOfLongestFreeRun(used);
+    const int64_t last = std::max<int64_t>(static_cast<int64_t>(nextUid) - 1, *highest);
+    int32_t next = last < INT32_MAX ? static_cast<int32_t>(last + 1) : startOfLongestFreeRun(std::move(held));
     for (size_t position : clashing) {
-        while (used.count(next)) next = followingUid(next);
+        while (used.contains(next)) next = followingUid(next);
         used.insert(next);
         plan.uids[position] = next;
         next = followingUid(next);
