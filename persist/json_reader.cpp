@@ -19,9 +19,12 @@ std::string untilNul(const json_value& value) {
 }  // namespace
 
 const json_value* findMember(const json_value& object, std::string_view key) {
-    if (object.type != json_object) return nullptr;
+    if (object.type != json_object || key.empty()) return nullptr;
     for (const json_object_entry& entry : object.u.object) {
-        if (std::string_view(entry.name, entry.name_length) == key) return entry.value;
+        // Most keys of an entity differ in length or in their first letter.
+        if (entry.name_length == key.size() && entry.name[0] == key[0] &&
+            std::memcmp(entry.name, key.data(), key.size()) == 0)
+            return entry.value;
     }
     return nullptr;
 }

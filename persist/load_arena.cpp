@@ -17,7 +17,7 @@ constexpr size_t parserAlignment = alignof(json_value);
 // twice, so json-parser's requests for zeroed memory cost nothing extra.
 void* allocateForParser(size_t bytes, int, void* arena) noexcept {
     try {
-        return static_cast<LoadArena*>(arena)->allocate(bytes > 0 ? bytes : 1, parserAlignment);
+        return static_cast<LoadArena*>(arena)->take(bytes > 0 ? bytes : 1, parserAlignment);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -41,20 +41,6 @@ json_settings LoadArena::parserSettings() {
     settings.mem_free = freeForParser;
     settings.user_data = this;
     return settings;
-}
-
-void* LoadArena::do_allocate(size_t bytes, size_t alignment) {
-    auto aligned = [&] {
-        const auto at = reinterpret_cast<std::uintptr_t>(next_);
-        return reinterpret_cast<char*>((at + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
-    };
-    char* start = aligned();
-    if (next_ == nullptr || start > end_ || static_cast<size_t>(end_ - start) < bytes) {
-        addBlock(bytes + alignment);
-        start = aligned();
-    }
-    next_ = start + bytes;
-    return start;
 }
 
 void LoadArena::addBlock(size_t atLeast) {

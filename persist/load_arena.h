@@ -8,6 +8,7 @@
 #include <json.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <vector>
 
@@ -22,8 +23,20 @@ public:
     // json-parser's default settings, with its memory taken from this arena.
     json_settings parserSettings();
 
+    // What allocate does, without the call through the memory resource.
+    void* take(size_t bytes, size_t alignment) {
+        auto* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(next_) + alignment - 1) &
+                                              ~(std::uintptr_t{alignment} - 1));
+        if (next_ == nullptr || start > end_ || static_cast<size_t>(end_ - start) < bytes) {
+            addBlock(bytes + alignment);
+            return take(bytes, alignment);
+        }
+        next_ = start + bytes;
+        return start;
+    }
+
 private:
-    void* do_allocate(size_t bytes, size_t alignment) override;
+    void* do_allocate(size_t bytes, size_t alignment) override { return take(bytes, alignment); }
     // Nothing is given back before the arena goes.
     void do_deallocate(void*, size_t, size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
