@@ -1,6 +1,7 @@
 #include "persist/load_arena.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -51,5 +52,17 @@ void LoadArena::addBlock(size_t atLeast) {
     blocks_.push_back({base, bytes});
     next_ = static_cast<char*>(base);
     end_ = next_ + bytes;
+    populated_ = next_;
     nextBlockBytes_ = bytes * 2;
+}
+
+// A system without the request just takes the faults as the pages are
+// first written.
+void LoadArena::populateAhead() {
+    constexpr size_t step = size_t{4} << 20;
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* from = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(populated_) & ~(pageSize - 1));
+    char* to = static_cast<size_t>(end_ - next_) > step ? next_ + step : end_;
+    madvise(from, static_cast<size_t>(to - from), MADV_POPULATE_WRITE);
+    populated_ = to;
 }

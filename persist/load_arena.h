@@ -32,6 +32,7 @@ public:
             return take(bytes, alignment);
         }
         next_ = start + bytes;
+        if (next_ > populated_) populateAhead();
         return start;
     }
 
@@ -42,6 +43,9 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
     void addBlock(size_t atLeast);
+    // Asks for the pages the arena is about to fill in one go, which costs
+    // the system less than one fault per page.
+    void populateAhead();
 
     struct Block {
         void* base;
@@ -50,5 +54,6 @@ private:
     std::vector<Block> blocks_;
     char* next_ = nullptr;
     char* end_ = nullptr;
+    char* populated_ = nullptr;
     size_t nextBlockBytes_;
 };
