@@ -93,8 +93,13 @@ void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
     const size_t start = into.size();
     const size_t limit = gatheringLimit();
     auto append = [&](const ObjectList& level) {
-        for (DungeonObject* o : level)
-            if (o) into.push_back(o);
+        for (DungeonObject* o : level) {
+            if (!o) continue;
+            into.push_back(o);
+            // Each object's contents are looked at next; asking for them all
+            // now lets them arrive together instead of one after another.
+            __builtin_prefetch(&o->contents);
+        }
         return into.size() - start >= limit;
     };
     if (append(list)) return;
