@@ -7,6 +7,9 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "text/wording.h"
+#include "world/changes.h"
+#include "world/journal.h"
 #include "world/registry.h"
 
 namespace {
@@ -42,6 +45,17 @@ void MainMenu::draw() {
     refreshWindow(windows.body);
 }
 
+Outcome MainMenu::leave() {
+    if (!worldChanged() || warnedOfUnsavedWork_) return Outcome::close();
+    warnedOfUnsavedWork_ = true;
+    return Outcome::reply(unsavedWorkReply);
+}
+
+// Any command but "exit" between the warning and the next "exit" asks anew.
+void MainMenu::commandBegins(const std::string& what) {
+    if (splitWords(what).front() != "exit") warnedOfUnsavedWork_ = false;
+}
+
 // The resize key is handled by every screen; the menu also knows the word.
 Outcome MainMenu::handleCursesResize(const WordList&) {
     adoptTerminalSize();
@@ -52,7 +66,11 @@ Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoom
 
 Outcome MainMenu::handleEnter(const WordList&) {
     if (!startRoom) return Outcome::reply(noStartRoomReply);
-    return Outcome::open(startVisit());
+    // Play moves things about for good, past what the editors recorded.
+    return Outcome::open(startVisit(), [](const ScreenResult&) {
+        forgetHistory();
+        return Outcome::changed();
+    });
 }
 
 Outcome MainMenu::handleSave(const WordList& words) {
@@ -68,5 +86,9 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     if (words.size() != 2) return Outcome::reply("Requires single filename to load");
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice("Loading " + name + ".json ...", [name] { return Outcome::reply(loadWorld(name).message); });
+    return Outcome::notice("Loading " + name + ".json ...", [name] {
+        const PersistOutcome loaded = loadWorld(name);
+        if (loaded.ok) forgetHistory();
+        return Outcome::reply(loaded.message);
+    });
 }

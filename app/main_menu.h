@@ -12,10 +12,16 @@ public:
 private:
     void draw() override;
     void fillCommandMap() override;
+    // With unsaved work the first "exit" only says so; the very next one
+    // leaves.
+    Outcome leave() override;
+    void commandBegins(const std::string& what) override;
 
     Outcome handleCreate(const WordList& words);
     Outcome handleEnter(const WordList& words);
     Outcome handleSave(const WordList& words);
     Outcome handleLoad(const WordList& words);
     Outcome handleCursesResize(const WordList& words);
+
+    bool warnedOfUnsavedWork_ = false;
 };

@@ -10,7 +10,7 @@ public:
 
 private:
     void draw() override;
-    Outcome setField(const std::string& field, const WordList& words) override;
+    Outcome setHolderField(const std::string& field, const WordList& words) override;
     Outcome addOther(const std::string& kind, const WordList& words) override;
     Outcome deleteOther(const std::string& kind, const WordList& words) override;
     std::vector<DungeonEffect*> effectsShown() const override;

@@ -35,6 +35,16 @@ bool destroyUnlessOpen(DungeonEntity* entity) {
     return true;
 }
 
+bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities) {
+    for (const DungeonEntity* open : openEntities())
+        if (std::find(entities.begin(), entities.end(), open) != entities.end()) return true;
+    return false;
+}
+
+std::string undoneReply(const std::string& command) { return "Undone: " + command + "."; }
+
+std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
+
 std::string destinationName(const DungeonExit& exit) {
     return exit.room ? exit.room->getName() : "(nowhere)";
 }
@@ -43,15 +53,42 @@ std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getNam
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
 
+void renameEntity(DungeonEntity& entity, const std::string& name) {
+    std::vector<std::string> names = entity.names;
+    if (names.empty())
+        names.push_back(name);
+    else
+        names.front() = name;
+    setField(entity.names, std::move(names));
+}
+
+Outcome setNumber(int32_t& field, const std::string& word) {
+    int32_t value = field;
+    if (!leadingInteger(word, value)) return Outcome::reply(badNumberReply);
+    setField(field, value);
+    return Outcome::changed();
+}
+
+Outcome setFlag(bool& field, const std::string& word) {
+    const std::optional<bool> value = parseBool(word);
+    if (!value) return Outcome::reply(needsYesOrNoReply);
+    setField(field, *value);
+    return Outcome::changed();
+}
+
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
-    entity.addName(joinWords(words, 2, ' '));
+    std::vector<std::string> names = entity.names;
+    names.push_back(joinWords(words, 2, ' '));
+    setField(entity.names, std::move(names));
     return Outcome::changed();
 }
 
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
-    if (!removeName(entity, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    std::vector<std::string> names = entity.names;
+    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    setField(entity.names, std::move(names));
     return Outcome::changed();
 }
 

@@ -8,6 +8,7 @@
 #include "text/words.h"
 #include "ui/outcome.h"
 #include "world/entity.h"
+#include "world/journal.h"
 
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
@@ -28,6 +29,13 @@ private:
 // an editor; false, and nothing changed, in that case.
 bool destroyUnlessOpen(DungeonEntity* entity);
 
+// Whether an editor is open on any of the entities.
+bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities);
+
+// The replies to undo and redo, naming the command taken back or made again.
+std::string undoneReply(const std::string& command);
+std::string redoneReply(const std::string& command);
+
 // The reply when a named thing is not among those the command looks in.
 inline constexpr const char* notHereReply = "I don't see that here.";
 
@@ -43,6 +51,16 @@ std::string nameOf(const DungeonEntity* entity);
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity);
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity);
 
+// The changes every editor makes, recorded so they can be undone.
+// Replaces the first name (or gives the first one).
+void renameEntity(DungeonEntity& entity, const std::string& name);
+// Sets a number field from the whole number at the start of the word; the
+// reply when the word has none that fits, and the field keeps its value.
+Outcome setNumber(int32_t& field, const std::string& word);
+// Sets a flag from a yes or no word; the reply when the word is neither, and
+// the flag keeps its value.
+Outcome setFlag(bool& field, const std::string& word);
+
 // "add" and "del" of an editor whose only list is the names.
 Outcome addOnlyName(const WordList& words, DungeonEntity& entity);
 Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity);
@@ -54,7 +72,7 @@ T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name)
     T* made = new T();
     made->parent = &parent;
     made->addName(name);
-    list.push_back(made);
+    appendToList(list, made);
     return *made;
 }
 

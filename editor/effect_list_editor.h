@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class EffectListEditor : public CommandScreen {
+class EffectListEditor : public EditorScreen {
 protected:
     EffectListEditor(DungeonEntity& holder, const char* title);
 
     // "set FIELD VALUE" once the line has a field and a value.
-    virtual Outcome setField(const std::string& field, const WordList& words) = 0;
+    virtual Outcome setHolderField(const std::string& field, const WordList& words) = 0;
     // "add KIND ..." and "del KIND ..." for a kind other than effect; a
     // quiet redraw unless the holder knows the kind.
     virtual Outcome addOther(const std::string& kind, const WordList& words);
@@ -30,7 +30,7 @@ protected:
     void addEffectLines();
 
 private:
-    void fillCommandMap() final;
+    void fillEditorCommands() final;
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

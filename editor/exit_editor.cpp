@@ -9,7 +9,7 @@
 
 ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
 
-void ExitEditor::fillCommandMap() {
+void ExitEditor::fillEditorCommands() {
     addCommand("edit", &ExitEditor::handleEdit);
     addCommand("set", &ExitEditor::handleSet);
     addCommand("add", &ExitEditor::handleAdd);
@@ -36,7 +36,7 @@ void ExitEditor::draw() {
 
 Outcome ExitEditor::chooseDestination() {
     return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit_), [this](const ScreenResult& chosen) {
-        if (chosen.entity) exit_.room = static_cast<DungeonRoom*>(chosen.entity);
+        if (chosen.entity) setField(exit_.room, static_cast<DungeonRoom*>(chosen.entity));
         return Outcome::changed();
     });
 }
@@ -46,25 +46,24 @@ Outcome ExitEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
-    const bool flag = parseBool(words[2]);
     if (field == "room")
         return chooseDestination();
     if (field == "name")
-        exit_.setName(text);
+        renameEntity(exit_, text);
     else if (field == "door")
-        exit_.isDoor = flag;
+        return setFlag(exit_.isDoor, words[2]);
     else if (field == "open")
-        exit_.isOpen = flag;
+        return setFlag(exit_.isOpen, words[2]);
     else if (field == "opentext" || field == "desc")
-        exit_.openText = text;
+        setField(exit_.openText, text);
     else if (field == "closedtext")
-        exit_.closedText = text;
+        setField(exit_.closedText, text);
     else if (field == "closingtext")
-        exit_.closingText = text;
+        setField(exit_.closingText, text);
     else if (field == "openingtext")
-        exit_.openingText = text;
+        setField(exit_.openingText, text);
     else if (field == "traveltext")
-        exit_.travelText = text;
+        setField(exit_.travelText, text);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();

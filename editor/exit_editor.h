@@ -4,9 +4,9 @@
 #pragma once
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class ExitEditor : public CommandScreen {
+class ExitEditor : public EditorScreen {
 public:
     // The screen's result is the destination when the user leaves with
     // "edit room" (none when it has none), and none after "exit".
@@ -14,7 +14,7 @@ public:
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);

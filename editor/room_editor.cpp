@@ -12,10 +12,17 @@
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(DungeonRoom& room)
-    : CommandScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}), room_(&room) {}
+RoomEditor::RoomEditor(DungeonRoom& room) : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
+    editRoom(room);
+}
 
-void RoomEditor::fillCommandMap() {
+void RoomEditor::editRoom(DungeonRoom& room) {
+    editing_.reset();
+    room_ = &room;
+    editing_.emplace(room);
+}
+
+void RoomEditor::fillEditorCommands() {
     addCommand("edit", &RoomEditor::handleEdit);
     addCommand("set", &RoomEditor::handleSet);
     addCommand("add", &RoomEditor::handleAdd);
@@ -47,11 +54,11 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name")
-        room_->setName(value);
+        renameEntity(*room_, value);
     else if (field == "description" || field == "desc")
-        room_->description = value;
+        setField(room_->description, value);
     else if (field == "light")
-        room_->hasLight = parseBool(words[2]);
+        return setFlag(room_->hasLight, words[2]);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -65,7 +72,7 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
         DungeonRoom* room = room_;
         return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
                              [room](const ScreenResult& edited) {
-                                 room->description = edited.text;
+                                 setField(room->description, edited.text);
                                  return Outcome::changed();
                              });
     }
@@ -120,7 +127,7 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
 Outcome RoomEditor::addExit(DungeonExit& exit) {
     return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed("something has gone wrong.");
-        target->room = static_cast<DungeonRoom*>(chosen.entity);
+        setField(target->room, static_cast<DungeonRoom*>(chosen.entity));
         return openExitEditor(*target);
     });
 }
@@ -154,12 +161,12 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
     if (!exit) return Outcome::reply(notHereReply);
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
-    room_ = exit->room;
+    editRoom(*exit->room);
     return Outcome::changed();
 }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
-    if (result.entity) room_ = static_cast<DungeonRoom*>(result.entity);
+    if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));
     return Outcome::changed();
 }
 

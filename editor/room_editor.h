@@ -3,17 +3,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "ui/command_screen.h"
+#include "editor/editing.h"
+#include "editor/editor_screen.h"
 #include "world/entity.h"
 
-class RoomEditor : public CommandScreen {
+class RoomEditor : public EditorScreen {
 public:
     explicit RoomEditor(DungeonRoom& room);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);
@@ -30,7 +32,11 @@ private:
     // Carries on in the room a closed screen handed back, unless it is none.
     Outcome moveTo(const ScreenResult& result);
 
-    DungeonRoom* room_;
+    // Moves the editor to the room and marks it open there.
+    void editRoom(DungeonRoom& room);
+
+    DungeonRoom* room_ = nullptr;
+    std::optional<EditingScope> editing_;
 };
 
 // The main menu's "create": the room editor on the start room, which is made

@@ -121,14 +121,14 @@ TEST(ActionEditorScreen, NamesOutputAndHeld) {
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Action", "Start Room \u00bb lamp \u00bb pull"));
     s.line("set name yank");
     s.line("set output You feel  stronger.");
-    screentest::expectBody(s, rubLines({}, "yank,give a tug", "You feel  stronger."));
+    screentest::expectBody(s, rubLines({}, "yank,give a tug", "You feel stronger."));
 
     const struct {
         const char* line;
         const char* held;
     } helds[] = {
-        {"set held no", "No"}, {"set held YES", "Yes"}, {"set held 1", "No"},
-        {"set held t", "Yes"}, {"set held on", "No"},   {"SET HELD true false", "Yes"},
+        {"set held no", "No"}, {"set held YES", "Yes"}, {"set held 1", "Yes"},
+        {"set held t", "Yes"}, {"set held on", "Yes"},   {"SET HELD true false", "Yes"},
     };
     for (const auto& h : helds) {
         s.line(h.line);
@@ -138,7 +138,7 @@ TEST(ActionEditorScreen, NamesOutputAndHeld) {
 
     const std::string saved = saveFromAction(s);
     EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"names\":[\"yank\",\"give a tug\"],\"needToHold\":true,"
-                         "\"output\":\"You feel  stronger.\""),
+                         "\"output\":\"You feel stronger.\""),
               std::string::npos)
         << saved;
 }

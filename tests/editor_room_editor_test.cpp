@@ -116,16 +116,20 @@ TEST(RoomEditorScreen, SetChangesTheFieldsAndRedraws) {
     EXPECT_EQ(s.row(1), "[Set](Name):Great Hall");
     s.line("EDIT NAME Grand Hall");
     EXPECT_EQ(s.row(1), "[Set](Name):Grand Hall");
+    // A word that is neither yes nor no leaves the light as it is.
     const struct {
         const char* line;
         const char* shown;
+        const char* reply;
     } lights[] = {
-        {"set light no", "F"}, {"set light yes", "T"}, {"set light 1", "F"}, {"set light T", "T"},
-        {"set light on", "F"}, {"set LIGHT true", "T"}, {"set light f yes", "F"},
+        {"set light no", "F", ""},  {"set light yes", "T", ""},  {"set light 1", "T", "That needs yes or no."},
+        {"set light f", "F", ""},   {"set light on", "F", "That needs yes or no."},
+        {"set LIGHT true", "T", ""}, {"set light N yes", "F", ""},
     };
     for (const auto& l : lights) {
         s.line(l.line);
         EXPECT_EQ(s.row(3), std::string("[Set](Light)[T/F]:") + l.shown) << l.line;
+        EXPECT_EQ(screentest::messageLine(s), l.reply) << l.line;
     }
     const std::string sixty(60, 'x');
     s.line("set desc " + sixty);

@@ -159,8 +159,8 @@ TEST(TriggerEditorScreen, SetChangesTypeOutputHeldAndMagnitude) {
         const char* line;
         const char* held;
     } helds[] = {
-        {"set held false", "No"}, {"set held Y", "Yes"}, {"set held 1", "No"},
-        {"set held true", "Yes"}, {"set held on", "No"},
+        {"set held false", "No"}, {"set held Y", "Yes"}, {"set held 1", "Yes"},
+        {"set held true", "Yes"}, {"set held on", "Yes"}, {"set held n", "No"},
     };
     for (const auto& h : helds) {
         s.line(h.line);
@@ -169,13 +169,13 @@ TEST(TriggerEditorScreen, SetChangesTypeOutputHeldAndMagnitude) {
     s.line("set output The lamp  flickers.");
     TriggerFields f;
     f.type = "Age";
-    f.output = "The lamp  flickers.";
+    f.output = "The lamp flickers.";
     f.held = "No";
     f.magnitude = "-2147483648";
     screentest::expectBody(s, triggerLines(f));
     EXPECT_EQ(screentest::messageLine(s), "");
     const std::string saved = saveFromTrigger(s);
-    EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"type\":2,\"needToHold\":false,\"output\":\"The lamp  flickers.\","
+    EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"type\":2,\"needToHold\":false,\"output\":\"The lamp flickers.\","
                          "\"magnitude\":-2147483648,"),
               std::string::npos)
         << saved;

@@ -84,8 +84,46 @@ TEST(MainMenuScreen, KeyboardAtEndOfFileEndsTheProgramInsteadOfSpinning) {
     EXPECT_EQ(rig::runWithoutKeyboard(std::chrono::seconds(10)), 0);
 }
 
+TEST(MainMenuScreen, SpacesAroundACommandMakeNoWord) {
+    ScreenSession s(24, 80);
+    s.line("  exit  ");
+    EXPECT_EQ(s.waitExit(), 0);
+}
+
+// With unsaved work the menu says so once; the very next exit leaves.
+TEST(MainMenuScreen, ExitWithUnsavedWorkAsksOnce) {
+    const std::string warning = "Unsaved changes: save them, or exit again to leave without saving.";
+    const struct {
+        std::vector<std::string> before;
+        std::vector<std::string> exits;
+        std::vector<std::string> replies;
+    } cases[] = {
+        {{}, {"exit"}, {}},
+        {{"create", "exit"}, {"exit", "exit"}, {warning}},
+        {{"create", "exit"}, {"<Esc>", "<Esc>"}, {warning}},
+        {{"create", "exit"}, {"exit", "dance", "exit", "EXIT now"}, {warning, dave, warning}},
+        {{"create", "exit", "save w"}, {"exit"}, {}},
+        {{"create", "exit", "save w", "create", "set name Hall", "exit"}, {"exit", "<Esc>"}, {warning}},
+    };
+    for (const auto& c : cases) {
+        ScreenSession s(24, 80);
+        for (const std::string& line : c.before) s.line(line);
+        for (size_t i = 0; i < c.exits.size(); ++i) {
+            if (c.exits[i] == "<Esc>")
+                s.press(Key::Escape);
+            else
+                s.line(c.exits[i]);
+            if (i < c.replies.size()) {
+                ASSERT_TRUE(s.running()) << c.exits[i];
+                EXPECT_EQ(s.row(22), c.replies[i]) << c.exits[i];
+            }
+        }
+        EXPECT_EQ(s.waitExit(), 0);
+    }
+}
+
 TEST(MainMenuScreen, UnknownFirstWordsGetTheDaveReply) {
-    const char* lines[] = {"dance", "exits", " exit", " ", "page_up", "page_down", "%s%n"};
+    const char* lines[] = {"dance", "exits", " ", "page_up", "page_down", "%s%n"};
     for (const char* line : lines) {
         ScreenSession s(24, 80);
         s.line(line);

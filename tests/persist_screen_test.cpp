@@ -135,7 +135,7 @@ TEST(SaveLoadScreen, MergeLoadsPlayAndReloadsLeaveNoLeakAtExit) {
     ScreenSession s(24, 80);
     writeFile(s.dir() / "world.json", savedWorld);
     for (const char* line : {"load world", "load world", "enter", "take lamp", "exit", "load world", "create",
-                             "del object lamp", "exit", "load world", "exit"})
+                             "del object lamp", "exit", "load world", "exit", "exit"})
         s.line(line);
     EXPECT_EQ(s.waitExit(), 0);
 }

@@ -213,11 +213,11 @@ TEST(RoomListScreen, NewMakesTheExitsDestination) {
     s.line("new Cold  Cellar");
     s.line("exit");  // the exit editor
     EXPECT_EQ(screentest::messageLine(s), "");
-    EXPECT_EQ(s.row(7), "  north \u00bb Cold  Cellar");
+    EXPECT_EQ(s.row(7), "  north \u00bb Cold Cellar");
     s.line("go");
-    screentest::expectBody(s, {"0    Start Room ( ...)", "       north \u00bb Cold  Cellar", "2    Cold  Cellar ( ...)"});
+    screentest::expectBody(s, {"0    Start Room ( ...)", "       north \u00bb Cold Cellar", "2    Cold Cellar ( ...)"});
     s.line("2");
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cold  Cellar"));
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cold Cellar"));
 }
 
 TEST(RoomListScreen, ResizeRedrawsInFullAtTheNewSize) {

@@ -9,8 +9,20 @@ inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
 // fits; the field keeps its value.
 inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";
 
+// A flag given a word that is neither yes nor no; the flag keeps its value.
+inline constexpr const char* needsYesOrNoReply = "That needs yes or no.";
+
 // A deletion that would destroy what an editor further out is showing.
 inline constexpr const char* openElsewhereReply = "That is open in another editor.";
 
 // An exit without a destination.
 inline constexpr const char* leadsNowhereReply = "That way leads nowhere.";
+
+// "exit" at the main menu while the world holds unsaved work.
+inline constexpr const char* unsavedWorkReply = "Unsaved changes: save them, or exit again to leave without saving.";
+
+// Undo and redo in the editors.
+inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
+inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
+// Undo or redo would take away what an open editor shows.
+inline constexpr const char* undoWouldCloseReply = "That would remove what an open editor shows; leave it first.";

@@ -9,6 +9,12 @@ namespace {
 
 const char* const exitWord = "exit";
 
+// The line as a change it makes is named: its words, the first in lower case.
+std::string describedCommand(WordList words) {
+    toLower(words[0]);
+    return joinWords(words, 0, ' ');
+}
+
 }  // namespace
 
 CommandScreen::CommandScreen(LoopStyle style) : style_(style) {}
@@ -37,12 +43,15 @@ Outcome CommandScreen::respond(const std::string& line) {
     if (commands_.empty()) fillCommands();
     const WordList words = splitWords(line);
     if (words.empty()) return Outcome::reply("");
+    command_ = describedCommand(words);
+    commandBegins(command_);
     std::optional<Outcome> intercepted = interceptLine(words);
     Outcome outcome = intercepted ? std::move(*intercepted) : dispatch(words);
     while (outcome.kind() == Outcome::Kind::Notice) {
         Outcome next = outcome.resume({});
         outcome = std::move(next);
     }
+    commandEnds();
     return outcome;
 }
 
@@ -77,11 +86,13 @@ void CommandScreen::handleLine(const WordList& words) {
         if (!style_.ignoresEmptyLines && !lastLineRecognised_) showMessage(unknownCommandReply);
         return;
     }
-    if (auto intercepted = interceptLine(words)) {
+    command_ = describedCommand(words);
+    commandBegins(command_);
+    if (auto intercepted = interceptLine(words))
         carryOut(std::move(*intercepted));
-        return;
-    }
-    carryOut(dispatch(words));
+    else
+        carryOut(dispatch(words));
+    commandEnds();
 }
 
 Outcome CommandScreen::dispatch(WordList words) {
@@ -103,9 +114,12 @@ void CommandScreen::carryOut(Outcome outcome) {
     for (;;) {
         if (outcome.kind() == Outcome::Kind::Open) {
             std::unique_ptr<Screen> screen = outcome.takeScreen();
+            const bool ownChanges = screen->recordsChanges();
             closeWindows();
+            if (ownChanges) commandEnds();
             const ScreenResult result = screen->run();
             screen.reset();
+            if (ownChanges) commandBegins(command_);
             redrawNeeded = true;
             Outcome next = outcome.resume(result);
             outcome = std::move(next);
@@ -151,6 +165,10 @@ bool CommandScreen::page(InputKind key) {
 }
 
 Outcome CommandScreen::leave() { return Outcome::close(); }
+
+void CommandScreen::commandBegins(const std::string&) {}
+
+void CommandScreen::commandEnds() {}
 
 void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
 

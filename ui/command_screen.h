@@ -58,6 +58,12 @@ protected:
     virtual bool page(InputKind key);
     // "exit" or Escape.
     virtual Outcome leave();
+    // Around the carrying out of each command line: an editor records the
+    // change the command makes to the world, described by the line. A
+    // command that opens an editor of its own ends before it, and goes on
+    // as the same command after it.
+    virtual void commandBegins(const std::string& what);
+    virtual void commandEnds();
 
     template <class Derived>
     void addCommand(const std::string& word, Outcome (Derived::*handler)(const WordList&)) {
@@ -92,6 +98,8 @@ private:
 
     LoopStyle style_;
     std::map<std::string, Handler> commands_;
+    // The line being carried out, as the change it makes is described.
+    std::string command_;
     bool closing_ = false;
     ScreenResult result_;
     // Whether the last line whose first word was looked up was understood:

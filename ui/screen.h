@@ -23,4 +23,7 @@ public:
     // Draws the screen in windows of its own, runs it until it closes and
     // deletes its windows; the opener redraws itself afterwards.
     virtual ScreenResult run() = 0;
+    // Whether the screen records the changes its own commands make (the
+    // editors do); the command that opened it then ends before it runs.
+    virtual bool recordsChanges() const { return false; }
 };

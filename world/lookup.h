@@ -53,3 +53,5 @@ void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
 std::string extractName(std::string& phrase, std::vector<std::string> names);
 bool eraseName(std::vector<std::string>& names, const std::string& name);
 bool removeName(DungeonEntity& entity, const std::string& phrase);
+// As removeName, on a list of names: an entity keeps at least one name.
+bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase);
