@@ -38,3 +38,14 @@ int readKey(WINDOW* window) {
     }
     return keys::escape;
 }
+
+int readWaitingKey(WINDOW* window) {
+    WINDOW* source = window != nullptr ? window : stdscr;
+    for (;;) {
+        wtimeout(source, 0);
+        const int key = wgetch(source);
+        wtimeout(source, -1);
+        if (key == keys::escape && dropKeysAfterEscape(source)) continue;
+        return key;
+    }
+}

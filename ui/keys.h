@@ -24,3 +24,7 @@ inline bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_B
 // broken terminal makes every read fail at once; after a run of failures the
 // read answers Escape, so the screens unwind instead of spinning.
 int readKey(WINDOW* window);
+
+// As readKey, without waiting: ERR when no key has arrived yet. Keys that
+// arrived together (a paste) are read one after another this way.
+int readWaitingKey(WINDOW* window);
