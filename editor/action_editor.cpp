@@ -12,7 +12,7 @@ void ActionEditor::draw() {
     drawHeader();
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(action_));
-    paneLines.push_back("[Set](Output):" + action_.output);
+    paneLines.push_back(fittedTextLine("[Set](Output):", action_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(action_.needToHold));
     addEffectLines();
     drawPane();

@@ -15,6 +15,7 @@ private:
     Outcome deleteOther(const std::string& kind, const WordList& words) override;
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
+    std::string& output() override { return action_.output; }
 
     DungeonAction& action_;
 };

@@ -3,9 +3,11 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "text/text_width.h"
+#include "ui/text_editor.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -50,6 +52,21 @@ std::string destinationName(const DungeonExit& exit) {
 }
 
 std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getName() : std::string(); }
+
+std::string fittedTextLine(const char* label, const std::string& text) {
+    constexpr size_t ellipsisCells = 3;
+    const size_t taken = cellWidth(label) + ellipsisCells;
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    if (columns <= taken) return label + text;
+    return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
+}
+
+Outcome editTextField(const std::string& heading, std::string& field) {
+    return Outcome::open(std::make_unique<TextEditor>(heading, field), [&field](const ScreenResult& edited) {
+        setField(field, edited.text);
+        return Outcome::changed();
+    });
+}
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
 

@@ -76,6 +76,14 @@ T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name)
     return *made;
 }
 
+// The label and a text shortened with "..." to fit the terminal's width; on
+// a terminal too narrow for the label the whole text is shown.
+std::string fittedTextLine(const char* label, const std::string& text);
+
+// Opens the full-screen text editor under the heading on a text field, which
+// becomes the edited text when the editor closes.
+Outcome editTextField(const std::string& heading, std::string& field);
+
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);
 

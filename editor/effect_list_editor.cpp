@@ -58,6 +58,8 @@ Outcome EffectListEditor::handleSet(const WordList& words) {
 
 Outcome EffectListEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (toLowerCopy(words[1]) == "output")
+        return editTextField(std::string("Output For ") + title_ + ":" + holder_.getName(), output());
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")
         if (DungeonEffect* effect = entryAtPosition(effectsShown(), words[2])) return editEffect(*effect);
     return Outcome::changed();

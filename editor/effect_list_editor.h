@@ -21,6 +21,8 @@ protected:
     virtual Outcome addOther(const std::string& kind, const WordList& words);
     virtual Outcome deleteOther(const std::string& kind, const WordList& words);
     virtual std::vector<DungeonEffect*> effectsShown() const = 0;
+    // The holder's output, which "edit output" opens in the text editor.
+    virtual std::string& output() = 0;
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
 

@@ -7,6 +7,19 @@
 #include "ui/window.h"
 #include "world/registry.h"
 
+namespace {
+
+// The text editor's heading for one of the texts, before the exit's name.
+std::string textHeading(const std::string& word) {
+    if (word == "traveltext") return "Travel Text For Exit:";
+    if (word == "closedtext") return "Closed Text For Exit:";
+    if (word == "openingtext") return "Opening Text For Exit:";
+    if (word == "closingtext") return "Closing Text For Exit:";
+    return "Open Text For Exit:";
+}
+
+}  // namespace
+
 ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
 
 void ExitEditor::fillEditorCommands() {
@@ -20,15 +33,15 @@ void ExitEditor::draw() {
     beginDraw();
     drawBreadcrumbHeader(windows.header, 2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(exit_));
-    paneLines.push_back("[Set](TravelText):" + exit_.travelText);
+    paneLines.push_back(fittedTextLine("[Set](TravelText):", exit_.travelText));
     paneLines.push_back("[Set/Edit](Room):" + destinationName(exit_));
     paneLines.push_back(std::string("[Set](Door)[T/F]:") + yesNo(exit_.isDoor));
     if (exit_.isDoor) {
         paneLines.push_back(std::string("[Set](Open)[T/F]:") + yesNo(exit_.isOpen));
-        paneLines.push_back("[Set](Desc/OpenText):" + exit_.openText);
-        paneLines.push_back("[Set](ClosedText):" + exit_.closedText);
-        paneLines.push_back("[Set](OpeningText):" + exit_.openingText);
-        paneLines.push_back("[Set](ClosingText):" + exit_.closingText);
+        paneLines.push_back(fittedTextLine("[Set](Desc/OpenText):", exit_.openText));
+        paneLines.push_back(fittedTextLine("[Set](ClosedText):", exit_.closedText));
+        paneLines.push_back(fittedTextLine("[Set](OpeningText):", exit_.openingText));
+        paneLines.push_back(fittedTextLine("[Set](ClosingText):", exit_.closingText));
     }
     drawPane();
     refreshWindow(windows.body);
@@ -54,16 +67,8 @@ Outcome ExitEditor::handleSet(const WordList& words) {
         return setFlag(exit_.isDoor, words[2]);
     else if (field == "open")
         return setFlag(exit_.isOpen, words[2]);
-    else if (field == "opentext" || field == "desc")
-        setField(exit_.openText, text);
-    else if (field == "closedtext")
-        setField(exit_.closedText, text);
-    else if (field == "closingtext")
-        setField(exit_.closingText, text);
-    else if (field == "openingtext")
-        setField(exit_.openingText, text);
-    else if (field == "traveltext")
-        setField(exit_.travelText, text);
+    else if (std::string* shown = textField(field))
+        setField(*shown, text);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -74,7 +79,17 @@ Outcome ExitEditor::handleEdit(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
+    if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
     return Outcome::reply("I don't know how to edit that");
+}
+
+std::string* ExitEditor::textField(const std::string& word) {
+    if (word == "traveltext") return &exit_.travelText;
+    if (word == "opentext" || word == "desc") return &exit_.openText;
+    if (word == "closedtext") return &exit_.closedText;
+    if (word == "openingtext") return &exit_.openingText;
+    if (word == "closingtext") return &exit_.closingText;
+    return nullptr;
 }
 
 Outcome ExitEditor::handleAdd(const WordList& words) { return addOnlyName(words, exit_); }

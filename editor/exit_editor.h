@@ -22,6 +22,8 @@ private:
     Outcome handleDel(const WordList& words);
 
     Outcome chooseDestination();
+    // The text a field word of "set" and "edit" names; null for any other.
+    std::string* textField(const std::string& word);
 
     DungeonExit& exit_;
     EditingScope editing_;

@@ -9,7 +9,7 @@ TriggerEditor::TriggerEditor(DungeonTrigger& trigger) : EffectListEditor(trigger
 void TriggerEditor::draw() {
     drawHeader();
     paneLines.push_back("[Set](Type):" + trigger_.getName());
-    paneLines.push_back("[Set](Output):" + trigger_.output);
+    paneLines.push_back(fittedTextLine("[Set](Output):", trigger_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(trigger_.needToHold));
     paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(trigger_.magnitude));
     addEffectLines();

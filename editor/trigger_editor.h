@@ -13,6 +13,7 @@ private:
     Outcome setHolderField(const std::string& field, const WordList& words) override;
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
+    std::string& output() override { return trigger_.output; }
 
     DungeonTrigger& trigger_;
 };

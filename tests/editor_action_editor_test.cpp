@@ -291,4 +291,22 @@ TEST(ActionEditorScreen, ResizeAndPageKeysRedrawAtTheNewSize) {
     EXPECT_EQ(s.row(1), "[Set](Held):No");
 }
 
+// "edit output" opens the text editor on the output; a line break typed
+// there is saved as the line-break byte.
+TEST(ActionEditorScreen, EditOutputOpensTheTextEditor) {
+    ScreenSession s(24, 80);
+    openNewAction(s);
+    s.line("set output The lamp glows.");
+    s.line("edit output");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Action:rub"));
+    EXPECT_EQ(s.row(1), "The lamp glows.");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("It hums.");
+    s.press(Key::Escape);
+    screentest::expectBody(s, rubLines({}, "rub", "The lamp glows.\u00acIt hums."));
+    EXPECT_NE(saveFromAction(s).find("\"output\":\"The lamp glows.\xAAIt hums.\","), std::string::npos);
+}
+
 }  // namespace

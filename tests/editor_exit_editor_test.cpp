@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -343,6 +345,75 @@ TEST(ExitEditorBody, HasNoColourOfItsOwn) {
     EXPECT_EQ(cell.background, -1);
     EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):north");
     clearWorld();
+}
+
+// Each text of the door opens in the text editor, titled with the text and
+// the exit's name; what is typed there shows on the field's line.
+TEST(ExitEditorScreen, EditOpensEachTextInTheTextEditor) {
+    const struct {
+        const char* line;
+        const char* heading;
+        const char* original;
+        int row;
+        const char* label;
+    } cases[] = {
+        {"edit traveltext", "Travel Text For Exit:oak door", "You pass the door.", 2, "[Set](TravelText):"},
+        {"edit opentext", "Open Text For Exit:oak door", "The oak door stands open.", 6, "[Set](Desc/OpenText):"},
+        {"edit desc", "Open Text For Exit:oak door", "Now The oak door stands open.", 6, "[Set](Desc/OpenText):"},
+        {"EDIT ClosedText", "Closed Text For Exit:oak door", "The oak door is shut.", 7, "[Set](ClosedText):"},
+        {"edit openingtext", "Opening Text For Exit:oak door", "The door swings open.", 8, "[Set](OpeningText):"},
+        {"edit closingtext", "Closing Text For Exit:oak door", "The door shuts.", 9, "[Set](ClosingText):"},
+    };
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    for (const auto& c : cases) {
+        s.line(c.line);
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", c.heading)) << c.line;
+        EXPECT_EQ(s.row(1), c.original) << c.line;
+        s.type("Now ");
+        s.press(Key::Escape);
+        EXPECT_EQ(s.row(c.row), std::string(c.label) + "Now " + c.original) << c.line;
+    }
+}
+
+// A line break typed in the text editor stays the line-break byte: the
+// field line shows it as the description lines do, the file keeps the byte,
+// and play breaks the line there.
+TEST(ExitEditorScreen, ALineBreakInATextIsKeptAndBreaksTheLineInPlay) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    s.line("set open yes");
+    s.line("edit traveltext");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("Oil hangs in the air.");
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(2), "[Set](TravelText):You pass the door.\u00acOil hangs in the air.");
+    s.line("exit");
+    s.line("exit");
+    s.line("save castle");
+    std::ifstream saved(s.dir() / "castle.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"travelText\":\"You pass the door.\xAAOil hangs in the air.\","), std::string::npos);
+    s.line("enter");
+    s.line("oak door");
+    EXPECT_EQ(s.row(20), "You pass the door.");
+    EXPECT_EQ(s.row(21), "Oil hangs in the air.");
+    EXPECT_EQ(s.row(22), "Racks of rusty swords.");
+}
+
+// A text longer than the line is shortened to fit it.
+TEST(ExitEditorScreen, ALongTextIsShortenedOnItsLine) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit north");
+    const std::string text(100, 'w');
+    s.line("set traveltext " + text);
+    EXPECT_EQ(s.row(2), "[Set](TravelText):" + text.substr(0, 59) + "...");
+    EXPECT_EQ(s.row(3), "[Set/Edit](Room):Armoury");
 }
 
 }  // namespace

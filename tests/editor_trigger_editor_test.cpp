@@ -257,4 +257,26 @@ TEST(TriggerEditorScreen, ResizeAndPageKeysRedrawAtTheNewSize) {
     screentest::expectBody(s, shown);
 }
 
+// "edit output" opens the text editor on the output; a line break typed
+// there is saved as the line-break byte.
+TEST(TriggerEditorScreen, EditOutputOpensTheTextEditor) {
+    ScreenSession s(24, 80);
+    openNewTrigger(s);
+    s.line("set type age");
+    s.line("set output The lamp glows.");
+    s.line("edit output");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Trigger:Age"));
+    EXPECT_EQ(s.row(1), "The lamp glows.");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("It hums.");
+    s.press(Key::Escape);
+    TriggerFields fields;
+    fields.type = "Age";
+    fields.output = "The lamp glows.\u00acIt hums.";
+    screentest::expectBody(s, triggerLines(fields));
+    EXPECT_NE(saveFromTrigger(s).find("\"output\":\"The lamp glows.\xAAIt hums.\","), std::string::npos);
+}
+
 }  // namespace
