@@ -9,6 +9,7 @@
 #include "ui/outcome.h"
 #include "world/entity.h"
 #include "world/journal.h"
+#include "world/lookup.h"
 
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
@@ -83,6 +84,26 @@ std::string fittedTextLine(const char* label, const std::string& text);
 // Opens the full-screen text editor under the heading on a text field, which
 // becomes the edited text when the editor closes.
 Outcome editTextField(const std::string& heading, std::string& field);
+
+// What a line names among entries: the entry whose uid its first word is,
+// or else the one entry that carries the whole line as one of its names.
+template <class T>
+struct NamedEntry {
+    T* entry = nullptr;
+    // More than one entry carries the line as a name (and none has it as
+    // its uid).
+    bool several = false;
+};
+
+template <class T>
+NamedEntry<T> namedEntry(const WordList& words, const std::vector<T*>& entries) {
+    int32_t uid = 0;
+    if (isDecimalInteger(words[0]) && leadingInteger(words[0], uid))
+        if (T* chosen = findByUid(entries, uid)) return {chosen, false};
+    const std::vector<T*> named = findAllByName(joinWords(words, 0, ' '), entries, 2);
+    if (named.size() == 1) return {named.front(), false};
+    return {nullptr, named.size() > 1};
+}
 
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);

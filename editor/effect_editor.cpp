@@ -11,6 +11,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -62,7 +63,7 @@ Outcome EffectEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to edit?");
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
     if (words.size() < 3) return Outcome::reply("Which object do you want to edit?");
-    DungeonObject* found = findByName(joinWords(words, 2, ' '), effect_.transforms);
+    DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(*found));
 }

@@ -10,6 +10,7 @@
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
@@ -120,7 +121,7 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
 
 Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list) {
     if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
-    DungeonObject* found = findByName(joinWords(words, 2, ' '), list);
+    DungeonObject* found = findObjectAnywhere(list, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(*found));
 }

@@ -9,6 +9,7 @@
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -82,10 +83,11 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     return Outcome::reply("I don't know how to edit that");
 }
 
-// An object chosen or made in the list is edited where it is; it is not
-// moved into the room.
+// The room's objects are searched at any depth, inside closed containers
+// and on top of things too. An object chosen or made in the list is edited
+// where it is; it is not moved into the room.
 Outcome RoomEditor::editObject(const WordList& words) {
-    if (DungeonObject* found = words.size() < 3 ? nullptr : findByName(joinWords(words, 2, ' '), room_->objects))
+    if (DungeonObject* found = words.size() < 3 ? nullptr : findObjectAnywhere(room_->objects, joinWords(words, 2, ' ')))
         return Outcome::open(std::make_unique<ObjectEditor>(*found));
     return Outcome::open(std::make_unique<ObjectListScreen>(objects), [](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed();

@@ -254,4 +254,52 @@ TEST(RoomEditorScreen, LeavingReturnsToTheMenuAndCreateReopensTheSameRoom) {
     EXPECT_NE(readFile(s.dir() / "c.json").find("{\"uid\":0,\"names\":[\"Cellar\"]"), std::string::npos);
 }
 
+// A room with a closed chest holding a coin in a closed purse, and a table
+// with a candle on top, in the room editor.
+void editStoreroom(ScreenSession& s) {
+    std::ofstream file(s.dir() / "store.json");
+    file << "{\"rooms\":[{\"uid\":0,\"names\":[\"Store\"],\"hasLight\":true,\"objects\":[1,4,]},],\n"
+            "\"objects\":[\n"
+            "{\"uid\":1,\"parent\":0,\"names\":[\"chest\"],\"canOpen\":true,\"contents\":[2,]},\n"
+            "{\"uid\":2,\"parent\":1,\"names\":[\"purse\"],\"canOpen\":true,\"contents\":[3,]},\n"
+            "{\"uid\":3,\"parent\":2,\"names\":[\"coin\"]},\n"
+            "{\"uid\":4,\"parent\":0,\"names\":[\"table\"],\"isSurface\":true,\"ontops\":[5,]},\n"
+            "{\"uid\":5,\"parent\":4,\"names\":[\"candle\"]},\n"
+            "{\"uid\":6,\"names\":[\"spoon\"]},\n"
+            "],}\n";
+    file.close();
+    s.line("load store");
+    s.line("create");
+}
+
+// "edit object NAME" finds the object at any depth, in closed containers and
+// on top of things, before it falls back to the object list.
+TEST(RoomEditorScreen, EditObjectFindsAnObjectAtAnyDepth) {
+    const struct {
+        const char* line;
+        const char* header;
+    } cases[] = {
+        {"edit object COIN", "purse \u00bb coin \u00bb empty"},
+        {"edit object candle", "table \u00bb candle \u00bb empty"},
+        {"edit object purse", "chest \u00bb purse \u00bb coin"},
+    };
+    ScreenSession s(24, 80);
+    editStoreroom(s);
+    for (const auto& c : cases) {
+        s.line(c.line);
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object", c.header)) << c.line;
+        s.line("exit");
+    }
+    s.line("edit object spoon");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
+    s.line("exit");
+    // In the object editor, "edit contents" looks as deep.
+    s.line("edit object chest");
+    s.line("edit contents coin");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object", "purse \u00bb coin \u00bb empty"));
+    s.line("exit");
+    s.line("edit ontop coin");
+    EXPECT_EQ(screentest::messageLine(s), "I don't see that here.");
+}
+
 }  // namespace

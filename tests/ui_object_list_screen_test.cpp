@@ -177,6 +177,31 @@ TEST(ObjectListScreen, AUidChoosesItsObjectEvenOffThePage) {
     }
 }
 
+TEST(ObjectListScreen, ANameChoosesTheOneObjectThatCarriesIt) {
+    const struct {
+        const char* line;
+        int chosen;         // the uid whose object editor opens, or 0
+        const char* reply;  // otherwise, with the list still open
+    } cases[] = {
+        {"BRASS key", 1, ""},
+        {"12", 3, ""},
+        {"key", 0, "More than one has that name; type the uid of the one you mean."},
+        {"spoon", 0, "What are you doing, dave?"},
+    };
+    for (const auto& c : cases) {
+        ScreenSession s(24, 80);
+        openListOver(s, {{1, "brass key"}, {2, "key"}, {3, "12"}, {4, "Key"}});
+        s.line(c.line);
+        if (c.chosen == 0) {
+            EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
+            EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):")) << c.line;
+            continue;
+        }
+        const std::string saved = markChoiceAndSave(s);
+        EXPECT_TRUE(holdsAnAction(saved, c.chosen)) << c.line << "\n" << saved;
+    }
+}
+
 TEST(ObjectListScreen, NewMakesANamedObjectAndExitChoosesNothing) {
     ScreenSession s(24, 80);
     openListOver(s, numberedThings(2));

@@ -21,6 +21,10 @@ inline constexpr const char* leadsNowhereReply = "That way leads nowhere.";
 // "exit" at the main menu while the world holds unsaved work.
 inline constexpr const char* unsavedWorkReply = "Unsaved changes: save them, or exit again to leave without saving.";
 
+// A name given in place of a uid that more than one of the entities offered
+// carries.
+inline constexpr const char* severalNamedReply = "More than one has that name; type the uid of the one you mean.";
+
 // Undo and redo in the editors.
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";

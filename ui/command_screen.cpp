@@ -170,6 +170,10 @@ void CommandScreen::commandBegins(const std::string&) {}
 
 void CommandScreen::commandEnds() {}
 
+bool CommandScreen::knowsCommand(const std::string& word) const {
+    return word == exitWord || commands_.count(word) > 0;
+}
+
 void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
 
 void CommandScreen::beginDraw() {

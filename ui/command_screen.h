@@ -73,6 +73,9 @@ protected:
     }
 
     void showMessage(const std::string& text);
+    // Whether the lower-case word is one of the screen's commands ("exit"
+    // included).
+    bool knowsCommand(const std::string& word) const;
 
     // The scrolling pane: the body shows the pane lines from the scroll
     // offset on, one per row, each written as it stands.

@@ -73,6 +73,23 @@ DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
     return place.object;
 }
 
+DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& query) {
+    std::unordered_set<const DungeonObject*> seen;
+    ObjectList level;
+    for (DungeonObject* o : list)
+        if (o && seen.insert(o).second) level.push_back(o);
+    while (!level.empty()) {
+        if (DungeonObject* found = findByName(query, level)) return found;
+        ObjectList below;
+        for (const DungeonObject* o : level)
+            for (const ObjectList* held : {&o->contents, &o->ontops})
+                for (DungeonObject* h : *held)
+                    if (h && seen.insert(h).second) below.push_back(h);
+        level = std::move(below);
+    }
+    return nullptr;
+}
+
 size_t gatheringLimit() {
     constexpr size_t smallest = 16384;
     return std::max(smallest, 4 * objects.size());

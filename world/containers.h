@@ -26,6 +26,11 @@ DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::stri
 // As findObjectDeep, and the object is removed from the list that held it.
 DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
+// The object of the list, or of what lies inside or on top of its objects at
+// any depth, open or closed, that carries the name: the nearest level that
+// holds one wins, and within a level findByName chooses.
+DungeonObject* findObjectAnywhere(const std::vector<DungeonObject*>& list, const std::string& query);
+
 // A gathering stops once it holds this many objects, finishing the list it
 // is adding, so it may return somewhat more: four times as many as the world
 // holds, and never fewer than 16384.

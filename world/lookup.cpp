@@ -31,6 +31,12 @@ DungeonEntity* findEntityByName(const std::string& query, const std::vector<Dung
     return best;
 }
 
+bool hasFoldedName(const DungeonEntity& entity, const std::string& foldedQuery) {
+    for (const std::string& name : entity.names)
+        if (foldCase(name) == foldedQuery) return true;
+    return false;
+}
+
 namespace {
 
 // The folded text with one space at each end, so that whole words can be
