@@ -31,6 +31,7 @@ void MainMenu::fillCommandMap() {
     addCommand("enter", &MainMenu::handleEnter);
     addCommand("save", &MainMenu::handleSave);
     addCommand("load", &MainMenu::handleLoad);
+    addCommand("new", &MainMenu::handleNew);
     addCommand("curses_resize", &MainMenu::handleCursesResize);
 }
 
@@ -45,15 +46,27 @@ void MainMenu::draw() {
     refreshWindow(windows.body);
 }
 
-Outcome MainMenu::leave() {
-    if (!worldChanged() || warnedOfUnsavedWork_) return Outcome::close();
-    warnedOfUnsavedWork_ = true;
-    return Outcome::reply(unsavedWorkReply);
+bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {
+    if (!worldChanged() || warnedFor_ == command) return true;
+    warnedFor_ = command;
+    return false;
 }
 
-// Any command but "exit" between the warning and the next "exit" asks anew.
+Outcome MainMenu::leave() {
+    if (!goesAheadDespiteUnsavedWork("exit")) return Outcome::reply(unsavedWorkReply);
+    return Outcome::close();
+}
+
+// Any other command between the warning and the warned one asks anew.
 void MainMenu::commandBegins(const std::string& what) {
-    if (splitWords(what).front() != "exit") warnedOfUnsavedWork_ = false;
+    if (splitWords(what).front() != warnedFor_) warnedFor_.clear();
+}
+
+Outcome MainMenu::handleNew(const WordList&) {
+    if (!goesAheadDespiteUnsavedWork("new")) return Outcome::reply(newUnsavedWorkReply);
+    warnedFor_.clear();
+    clearWorld();
+    return Outcome::reply(worldEmptiedReply);
 }
 
 // The resize key is handled by every screen; the menu also knows the word.

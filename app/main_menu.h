@@ -15,6 +15,10 @@ private:
     // With unsaved work the first "exit" only says so; the very next one
     // leaves.
     Outcome leave() override;
+    // Whether a command that would lose the world's unsaved work goes ahead:
+    // with such work, only when it is the same command again right after
+    // the warning.
+    bool goesAheadDespiteUnsavedWork(const std::string& command);
     void commandBegins(const std::string& what) override;
 
     Outcome handleCreate(const WordList& words);
@@ -22,6 +26,9 @@ private:
     Outcome handleSave(const WordList& words);
     Outcome handleLoad(const WordList& words);
     Outcome handleCursesResize(const WordList& words);
+    // Empties the world, to start another dungeon.
+    Outcome handleNew(const WordList& words);
 
-    bool warnedOfUnsavedWork_ = false;
+    // The command last warned of unsaved work, until another one comes.
+    std::string warnedFor_;
 };

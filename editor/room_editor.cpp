@@ -1,5 +1,7 @@
 #include "editor/room_editor.h"
 
+#include <algorithm>
+
 #include "editor/creature_editor.h"
 #include "editor/editing.h"
 #include "editor/exit_editor.h"
@@ -51,6 +53,11 @@ void RoomEditor::draw() {
 
 Outcome RoomEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    // The start room needs no value: it is this room.
+    if (toLowerCopy(words[1]) == "start") {
+        setField(startRoom, room_);
+        return Outcome::changed(nowStartRoomReply);
+    }
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
@@ -148,12 +155,33 @@ Outcome RoomEditor::handleDel(const WordList& words) {
     } else if (kind == "exit") {
         if (words.size() < 3) return Outcome::reply("Which exit do you want to delete?");
         found = findByName(name, room_->exits);
+    } else if (kind == "room") {
+        return deleteRoom(words);
     } else {
         return Outcome::reply("I don't know how to delete that");
     }
     if (!found) return Outcome::reply(notHereReply);
     if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
+}
+
+// Any room of the world but the edited one, the start room and one an
+// editor further out shows; exits that led to it then lead nowhere.
+Outcome RoomEditor::deleteRoom(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply(whichRoomToDeleteReply);
+    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), rooms);
+    if (named.several) return Outcome::reply(severalNamedReply);
+    DungeonRoom* doomed = named.entry;
+    if (!doomed) return Outcome::reply(noSuchRoomReply);
+    if (doomed == room_) return Outcome::reply(deletingEditedRoomReply);
+    if (doomed == startRoom) return Outcome::reply(deletingStartRoomReply);
+    const std::string name = doomed->getName();
+    size_t leadingThere = 0;
+    for (const DungeonExit* e : exits)
+        if (e && e->room == doomed && std::find(doomed->exits.begin(), doomed->exits.end(), e) == doomed->exits.end())
+            ++leadingThere;
+    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
 Outcome RoomEditor::handleGo(const WordList& words) {

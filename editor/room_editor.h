@@ -27,6 +27,7 @@ private:
     Outcome editCreature(const WordList& words);
     Outcome editExit(const WordList& words);
     Outcome addExit(DungeonExit& exit);
+    Outcome deleteRoom(const WordList& words);
     // Opens the exit editor, and carries on in the room it hands back.
     Outcome openExitEditor(DungeonExit& exit);
     // Carries on in the room a closed screen handed back, unless it is none.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +117,23 @@ PersistOutcome writeInPlace(const std::string& path, const std::string& shownPat
 
 }  // namespace
 
+namespace {
+
+// Loading makes the first room the start room, so it is written first; the
+// others keep their order.
+std::vector<DungeonRoom*> roomsStartFirst() {
+    if (!startRoom || rooms.empty() || rooms.front() == startRoom ||
+        std::find(rooms.begin(), rooms.end(), startRoom) == rooms.end())
+        return rooms;
+    std::vector<DungeonRoom*> ordered{startRoom};
+    ordered.reserve(rooms.size());
+    for (DungeonRoom* room : rooms)
+        if (room != startRoom) ordered.push_back(room);
+    return ordered;
+}
+
+}  // namespace
+
 // About what one entity takes in the file; reserving it up front spares the
 // copies of a text that grows to hundreds of megabytes.
 constexpr size_t typicalEntityBytes = 256;
@@ -124,7 +142,7 @@ std::string saveText() {
     std::string out;
     out.reserve(entities.size() * typicalEntityBytes + 128);
     out += "{\n";
-    appendArray(out, "rooms", rooms);
+    appendArray(out, "rooms", roomsStartFirst());
     appendArray(out, "objects", objects);
     appendArray(out, "creatures", creatures);
     appendArray(out, "exits", exits);

@@ -302,4 +302,70 @@ TEST(RoomEditorScreen, EditObjectFindsAnObjectAtAnyDepth) {
     EXPECT_EQ(screentest::messageLine(s), "I don't see that here.");
 }
 
+// "del room" deletes any other room of the world, named or by uid, with
+// everything it holds; exits elsewhere that led there then lead nowhere.
+TEST(RoomEditorScreen, DelRoomDeletesAnotherRoomAndUndoBringsItBack) {
+    const struct {
+        const char* line;
+        const char* reply;
+    } refusals[] = {
+        {"del room", "Which room do you want to delete?"},
+        {"del room Attic", "No room has that name or uid."},
+        {"del room great hall", "That is the room you are editing; go to another room first."},
+        {"del room 0", "That is the room you are editing; go to another room first."},
+    };
+    ScreenSession s(24, 80);
+    editCastle(s);
+    for (const auto& r : refusals) {
+        s.line(r.line);
+        EXPECT_EQ(screentest::messageLine(s), r.reply) << r.line;
+        screentest::expectBody(s, greatHall);
+    }
+    s.line("del room ARMOURY");
+    EXPECT_EQ(screentest::messageLine(s), "Deleted the room Armoury; 2 exits now lead nowhere.");
+    std::vector<std::string> left = greatHall;
+    left[8] = "  north \u00bb (nowhere)";
+    left[9] = "  oak door \u00bb (nowhere)";
+    screentest::expectBody(s, left);
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: del room ARMOURY.");
+    screentest::expectBody(s, greatHall);
+    s.line("redo");
+    screentest::expectBody(s, left);
+    s.line("exit");
+    s.line("save after");
+    const std::string saved = readFile(s.dir() / "after.json");
+    EXPECT_EQ(saved.find("Armoury"), std::string::npos);
+    EXPECT_EQ(saved.find("south"), std::string::npos) << "the Armoury's exit went with it";
+}
+
+// The start room cannot be deleted; "set start" makes another room the start
+// room, which enter and create then begin in and a save writes first.
+TEST(RoomEditorScreen, SetStartMovesTheStartRoomForPlayCreateAndTheSave) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("go north");
+    s.line("del room Great Hall");
+    EXPECT_EQ(screentest::messageLine(s), "That is the start room; make another room the start room first.");
+    s.line("set start");
+    EXPECT_EQ(screentest::messageLine(s), "This is now the start room.");
+    s.line("exit");
+    s.line("create");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Armoury"));
+    s.line("del room Great Hall");
+    EXPECT_EQ(screentest::messageLine(s), "Deleted the room Great Hall; 1 exit now leads nowhere.");
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: del room Great Hall.");
+    s.line("exit");
+    s.line("save moved");
+    const std::string saved = readFile(s.dir() / "moved.json");
+    EXPECT_EQ(saved.find("{\n\"rooms\":[\n{\"uid\":1,\"names\":[\"Armoury\"]"), 0u) << saved;
+    EXPECT_NE(saved.find("{\"uid\":0,\"names\":[\"Great Hall\"]"), std::string::npos) << saved;
+    s.line("new");
+    s.line("load moved");
+    s.line("enter");
+    EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
+    EXPECT_NE(s.row(0).find("Armoury"), std::string::npos) << s.row(0);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // kept together so that every screen says a thing the same way.
 #pragma once
 
+#include <string>
+
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
 
@@ -24,6 +26,24 @@ inline constexpr const char* unsavedWorkReply = "Unsaved changes: save them, or 
 // A name given in place of a uid that more than one of the entities offered
 // carries.
 inline constexpr const char* severalNamedReply = "More than one has that name; type the uid of the one you mean.";
+
+// Rooms in the room editor: "del room", "set start".
+inline constexpr const char* whichRoomToDeleteReply = "Which room do you want to delete?";
+inline constexpr const char* noSuchRoomReply = "No room has that name or uid.";
+inline constexpr const char* deletingEditedRoomReply = "That is the room you are editing; go to another room first.";
+inline constexpr const char* deletingStartRoomReply = "That is the start room; make another room the start room first.";
+inline std::string roomDeletedReply(const std::string& name, size_t exitsLeadingNowhere) {
+    if (exitsLeadingNowhere == 0) return "Deleted the room " + name + ".";
+    return "Deleted the room " + name + "; " + std::to_string(exitsLeadingNowhere) +
+           (exitsLeadingNowhere == 1 ? " exit now leads" : " exits now lead") + " nowhere.";
+}
+inline constexpr const char* nowStartRoomReply = "This is now the start room.";
+
+// "new" at the main menu while the world holds unsaved work, and once it
+// has emptied the world.
+inline constexpr const char* newUnsavedWorkReply =
+    "Unsaved changes: save them, or type new again to empty the world without saving.";
+inline constexpr const char* worldEmptiedReply = "The world is empty; create starts a new dungeon.";
 
 // Undo and redo in the editors.
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
