@@ -1,5 +1,6 @@
 #include "editor/exit_editor.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "editor/room_list_screen.h"
@@ -16,6 +17,19 @@ std::string textHeading(const std::string& word) {
     if (word == "openingtext") return "Opening Text For Exit:";
     if (word == "closingtext") return "Closing Text For Exit:";
     return "Open Text For Exit:";
+}
+
+// The room whose exits hold the exit: its parent, as a rule; a file may have
+// left another.
+DungeonRoom* roomHolding(const DungeonExit& exit) {
+    const auto holds = [&](const DungeonRoom* room) {
+        return std::find(room->exits.begin(), room->exits.end(), &exit) != room->exits.end();
+    };
+    if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)))
+        return static_cast<DungeonRoom*>(exit.parent);
+    for (DungeonRoom* room : rooms)
+        if (room && holds(room)) return room;
+    return nullptr;
 }
 
 }  // namespace
@@ -92,6 +106,28 @@ std::string* ExitEditor::textField(const std::string& word) {
     return nullptr;
 }
 
-Outcome ExitEditor::handleAdd(const WordList& words) { return addOnlyName(words, exit_); }
+Outcome ExitEditor::handleAdd(const WordList& words) {
+    if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
+    return addOnlyName(words, exit_);
+}
+
+// The other side of this exit: in the destination, an exit of the given name
+// back to this exit's room, a door or not as this one is, and with its texts.
+Outcome ExitEditor::addWayBack(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
+    DungeonRoom* there = exit_.room;
+    DungeonRoom* here = roomHolding(exit_);
+    if (!there || !here) return Outcome::reply(leadsNowhereReply);
+    DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
+    setField(back.room, here);
+    setField(back.isDoor, exit_.isDoor);
+    setField(back.isOpen, exit_.isOpen);
+    setField(back.travelText, exit_.travelText);
+    setField(back.openText, exit_.openText);
+    setField(back.closedText, exit_.closedText);
+    setField(back.openingText, exit_.openingText);
+    setField(back.closingText, exit_.closingText);
+    return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
+}
 
 Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(words, exit_); }

@@ -22,6 +22,7 @@ private:
     Outcome handleDel(const WordList& words);
 
     Outcome chooseDestination();
+    Outcome addWayBack(const WordList& words);
     // The text a field word of "set" and "edit" names; null for any other.
     std::string* textField(const std::string& word);
 

@@ -38,6 +38,25 @@ ObjectPlace findInCarriedContainer(PlayState& state, const std::string& phrase) 
     return {};
 }
 
+// The other side of a door: the one door of its destination that leads back
+// to the room it is in. None when there is no such door, or more than one.
+DungeonExit* otherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
+    if (!door.room) return nullptr;
+    DungeonExit* found = nullptr;
+    for (DungeonExit* e : door.room->exits) {
+        if (!e || e == &door || !e->isDoor || e->room != doorRoom) continue;
+        if (found) return nullptr;
+        found = e;
+    }
+    return found;
+}
+
+// Opens or closes the door, and its other side with it.
+void setDoorOpen(DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
+    door.isOpen = open;
+    if (DungeonExit* other = otherSide(door, doorRoom)) other->isOpen = open;
+}
+
 int openExit(PlayState& state, const std::string& phrase) {
     DungeonExit* e = findByName(phrase, state.currentRoom->exits);
     if (!e) {
@@ -48,7 +67,7 @@ int openExit(PlayState& state, const std::string& phrase) {
         state.say("You try but fail.");
         return 0;
     }
-    e->isOpen = true;
+    setDoorOpen(*e, state.currentRoom, true);
     state.say(e->openingText);
     return 1;
 }
@@ -63,7 +82,7 @@ int closeExit(PlayState& state, const std::string& phrase) {
         state.say("You try but fail.");
         return 0;
     }
-    e->isOpen = false;
+    setDoorOpen(*e, state.currentRoom, false);
     state.say(e->closingText);
     return 1;
 }

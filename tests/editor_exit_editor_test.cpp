@@ -416,4 +416,55 @@ TEST(ExitEditorScreen, ALongTextIsShortenedOnItsLine) {
     EXPECT_EQ(s.row(3), "[Set/Edit](Room):Armoury");
 }
 
+// "add back NAME" makes the other side of the door in its destination; in
+// play the two sides then open and close together.
+TEST(ExitEditorScreen, AddBackMakesTheOtherSideWhichPlayKeepsInStep) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    s.line("add back");
+    EXPECT_EQ(screentest::messageLine(s), "Name the way back: add back NAME.");
+    s.line("add back Oak Door");
+    EXPECT_EQ(screentest::messageLine(s), "Added Oak Door in Armoury, leading back to Great Hall.");
+    screentest::expectBody(s, oakDoor);
+    s.line("exit");
+    s.line("go north");
+    EXPECT_EQ(s.row(7), "  south \u00bb Great Hall");
+    EXPECT_EQ(s.row(8), "  Oak Door \u00bb Great Hall");
+    s.line("edit exit oak door");
+    std::vector<std::string> otherSide = oakDoor;
+    otherSide[0] = "[Add/Del/Set](Name):Oak Door";
+    otherSide[2] = "[Set/Edit](Room):Great Hall";
+    screentest::expectBody(s, otherSide);
+    s.line("exit");
+    s.line("exit");
+    s.line("enter");
+    // An arrival ends with the state of the room's doors.
+    const struct {
+        const char* line;
+        const char* said;  // the newest line of the log
+    } steps[] = {
+        {"open oak door", "The door swings open."},
+        {"oak door", "The oak door stands open."},
+        {"close oak door", "The door shuts."},
+        {"south", "The oak door is shut."},
+        {"oak door", "The oak door is shut."},
+        {"open oak door", "The door swings open."},
+        {"north", "The oak door stands open."},
+        {"oak door", "The oak door stands open."},
+    };
+    for (const auto& step : steps) {
+        s.line(step.line);
+        EXPECT_EQ(s.row(22), step.said) << step.line << "\n" << s.screenDump();
+    }
+}
+
+TEST(ExitEditorScreen, AddBackNeedsADestination) {
+    ScreenSession s(24, 80);
+    editExitToNowhere(s);
+    s.line("add back south");
+    EXPECT_EQ(screentest::messageLine(s), "That way leads nowhere.");
+    screentest::expectBody(s, northToNowhere);
+}
+
 }  // namespace

@@ -267,4 +267,44 @@ TEST_F(Verbs, NullEntriesNeverBreakAVerb) {
     EXPECT_EQ(putObject(state, "coin in bag"), 0);
 }
 
+// Opening or closing a door does the same to its other side: the one door of
+// the destination that leads back. With none, or more than one, only the
+// door itself changes.
+TEST_F(Verbs, ADoorOpensAndClosesWithItsOtherSide) {
+    DungeonRoom* cellar = named<DungeonRoom>({"Cellar"});
+    const auto door = [&](DungeonRoom* from, const char* name, DungeonRoom* to, bool isDoor = true) {
+        DungeonExit* e = exitTo(from, name, to);
+        e->isDoor = isDoor;
+        e->isOpen = false;
+        return e;
+    };
+    using Exits = std::vector<DungeonExit*>;
+    struct FarSide {
+        Exits following;
+        Exits staying;
+    };
+    const struct {
+        const char* name;
+        std::function<FarSide()> build;
+    } cases[] = {
+        {"one other side", [&] { return FarSide{{door(cellar, "trapdoor", room)}, {}}; }},
+        {"none", [] { return FarSide{}; }},
+        {"two candidates", [&] { return FarSide{{}, {door(cellar, "up", room), door(cellar, "ladder", room)}}; }},
+        {"back, but no door", [&] { return FarSide{{}, {door(cellar, "stairs", room, false)}}; }},
+        {"a door elsewhere", [&] { return FarSide{{}, {door(cellar, "hatch", cellar)}}; }},
+    };
+    for (const auto& c : cases) {
+        room->exits.clear();
+        cellar->exits.clear();
+        DungeonExit* trapdoor = door(room, "trapdoor", cellar);
+        const FarSide far = c.build();
+        ASSERT_EQ(openThing(state, "trapdoor"), 1) << c.name;
+        EXPECT_TRUE(trapdoor->isOpen) << c.name;
+        for (const DungeonExit* e : far.following) EXPECT_TRUE(e->isOpen) << c.name;
+        for (const DungeonExit* e : far.staying) EXPECT_FALSE(e->isOpen) << c.name << " " << e->getName();
+        ASSERT_EQ(closeThing(state, "trapdoor"), 1) << c.name;
+        for (const DungeonExit* e : far.following) EXPECT_FALSE(e->isOpen) << c.name;
+    }
+}
+
 }  // namespace

@@ -45,6 +45,13 @@ inline constexpr const char* newUnsavedWorkReply =
     "Unsaved changes: save them, or type new again to empty the world without saving.";
 inline constexpr const char* worldEmptiedReply = "The world is empty; create starts a new dungeon.";
 
+// "add back" in the exit editor: without a name, and once the way back is
+// made in the destination room.
+inline constexpr const char* wayBackNeedsNameReply = "Name the way back: add back NAME.";
+inline std::string wayBackMadeReply(const std::string& name, const std::string& there, const std::string& here) {
+    return "Added " + name + " in " + there + ", leading back to " + here + ".";
+}
+
 // Undo and redo in the editors.
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
