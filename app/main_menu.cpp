@@ -24,7 +24,7 @@ constexpr int firstMenuRow = 5;
 
 }  // namespace
 
-MainMenu::MainMenu() : CommandScreen({.hasPane = false}) {}
+MainMenu::MainMenu(std::string greeting) : CommandScreen({.hasPane = false}), greeting_(std::move(greeting)) {}
 
 void MainMenu::fillCommandMap() {
     addCommand("create", &MainMenu::handleCreate);
@@ -44,6 +44,8 @@ void MainMenu::draw() {
     int row = firstMenuRow;
     for (const char* line : menuLines) drawBold(windows.body, row++, 0, line);
     refreshWindow(windows.body);
+    if (!greeting_.empty()) showMessage(greeting_);
+    greeting_.clear();
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {

@@ -7,7 +7,9 @@
 
 class MainMenu : public CommandScreen {
 public:
-    MainMenu();
+    // The greeting, if any, is shown on the message line when the menu
+    // first appears.
+    explicit MainMenu(std::string greeting = {});
 
 private:
     void draw() override;
@@ -29,6 +31,7 @@ private:
     // Empties the world, to start another dungeon.
     Outcome handleNew(const WordList& words);
 
+    std::string greeting_;
     // The command last warned of unsaved work, until another one comes.
     std::string warnedFor_;
 };

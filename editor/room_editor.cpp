@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/check_screen.h"
 #include "editor/creature_editor.h"
 #include "editor/editing.h"
 #include "editor/exit_editor.h"
@@ -31,6 +32,7 @@ void RoomEditor::fillEditorCommands() {
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
+    addCommand("check", &RoomEditor::handleCheck);
 }
 
 void RoomEditor::draw() {
@@ -194,6 +196,8 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     editRoom(*exit->room);
     return Outcome::changed();
 }
+
+Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>()); }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));

@@ -203,11 +203,12 @@ TEST(LineReaderScreen, AResizeKeepsTheLineAndFitsItToTheNewWidth) {
     // The whole line is still there when it is sent.
     s.press(Key::Enter);
     EXPECT_EQ(screentest::messageLine(s), "What are you doing, dave?");
-    // Each resize entered the history, as the key word it stands for.
+    // The resizes did not enter the history: the line they interrupted did,
+    // once.
     s.press(Key::Up);
     EXPECT_EQ(s.row(inputRow), ">" + text);
     s.press(Key::Up);
-    EXPECT_EQ(s.row(inputRow), ">curses_resize");
+    EXPECT_EQ(s.row(inputRow), ">" + text);
 }
 
 TEST(LineReaderScreen, APasteBeyondTheLimitKeepsTheFirstKilobytes) {

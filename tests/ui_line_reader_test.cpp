@@ -102,7 +102,7 @@ TEST(LineEditor, EndingKeysReturnTextOrToken) {
         {'\n', "ab", true},
         {KEY_ENTER, "ab", true},
         {27, "exit", true},
-        {KEY_RESIZE, "curses_resize", true},
+        {KEY_RESIZE, "curses_resize", false},
         {KEY_NPAGE, "page_down", false},
         {KEY_PPAGE, "page_up", false},
     };

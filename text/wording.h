@@ -52,6 +52,27 @@ inline std::string wayBackMadeReply(const std::string& name, const std::string& 
     return "Added " + name + " in " + there + ", leading back to " + here + ".";
 }
 
+// The dungeon check: what each finding says after naming its entity, the
+// line of an empty list, and the check screen's replies.
+inline constexpr const char* leadsNowhereFinding = " leads nowhere.";
+inline constexpr const char* unreachableFinding = " cannot be reached from the start room.";
+inline constexpr const char* noOtherSideFinding = " is a door without another side.";
+inline constexpr const char* severalOtherSidesFinding = " is a door with more than one other side, so neither follows it.";
+inline constexpr const char* darkRoomFinding = " is dark, and nothing in the world gives light.";
+inline constexpr const char* liesNowhereFinding = " lies nowhere; del and its uid delete it.";
+inline constexpr const char* noNameFinding = " has no name.";
+inline std::string sharedNameFinding(const std::string& name, const std::string& other) {
+    return " shares the name " + name + " with " + other + "; play takes only one of them.";
+}
+inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ages to fire it.";
+inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
+inline constexpr const char* nothingToFixLine = "Nothing to fix.";
+inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
+inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";
+
+// The menu's message once a file named on the command line has loaded.
+inline std::string loadedReply(const std::string& file) { return "Loaded " + file + "."; }
+
 // Undo and redo in the editors.
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";

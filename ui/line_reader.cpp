@@ -114,8 +114,10 @@ std::string LineReader::finishLine() { return finishInput().text; }
 
 Input LineReader::finishInput() {
     Input input = endedBy_ == InputKind::Line ? classifyLine(buffer_) : Input{endedBy_, buffer_};
-    // Paging is not worth recalling; everything else is, Escape included.
-    if (input.kind != InputKind::PageUp && input.kind != InputKind::PageDown) {
+    // Paging is not worth recalling, and a resize ends no line of the
+    // user's (what was typed comes back); everything else is, Escape
+    // included.
+    if (input.kind != InputKind::PageUp && input.kind != InputKind::PageDown && input.kind != InputKind::Resize) {
         history_.push_back(buffer_);
         historyIndex_ = history_.size();
     }

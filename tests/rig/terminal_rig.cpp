@@ -115,7 +115,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-ScreenSession::ScreenSession(int rows, int cols) : rows_(rows), cols_(cols) {
+ScreenSession::ScreenSession(int rows, int cols) : ScreenSession(rows, cols, {}) {}
+
+ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare)
+    : rows_(rows), cols_(cols), arguments_(std::move(arguments)) {
+    if (prepare) prepare(dir());
     vt_ = vterm_new(rows, cols);
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
@@ -153,7 +157,10 @@ void ScreenSession::start() {
         unsetenv("LINES");
         unsetenv("COLUMNS");
         unsetenv("ESCDELAY");
-        execl(VORLENTH_BINARY, "vorlenth", static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>("vorlenth")};
+        for (std::string& argument : arguments_) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VORLENTH_BINARY, argv.data());
         _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -359,6 +366,62 @@ std::string ScreenSession::screenDump() const {
     std::ostringstream out;
     for (int r = 0; r < rows_; ++r) out << (r < 10 ? " " : "") << r << "|" << row(r) << "\n";
     return out.str();
+}
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         std::chrono::milliseconds limit) {
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> copies = arguments;
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
+        dup2(outPipe[1], STDOUT_FILENO);
+        dup2(errPipe[1], STDERR_FILENO);
+        close(outPipe[0]);
+        close(errPipe[0]);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        std::vector<char*> argv{const_cast<char*>("vorlenth")};
+        for (std::string& argument : copies) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VORLENTH_BINARY, argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    CommandResult result;
+    const auto deadline = Clock::now() + limit;
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    int open = 2;
+    while (open > 0 && Clock::now() < deadline) {
+        if (poll(fds, 2, 10) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (open > 0) {
+        kill(pid, SIGKILL);
+        for (const pollfd& fd : fds)
+            if (fd.fd >= 0) close(fd.fd);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (open > 0) ADD_FAILURE() << "vorlenth did not end in time";
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
 }
 
 int runWithoutKeyboard(std::chrono::milliseconds limit) {

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -55,7 +57,13 @@ struct Position {
 // stderr (a sanitizer report, for one).
 class ScreenSession {
 public:
+    // Files the program finds in its working directory when it starts.
+    using Preparation = std::function<void(const std::filesystem::path& dir)>;
+
     ScreenSession(int rows, int cols);
+    // The program started with these arguments after its name, once
+    // `prepare` has filled its working directory.
+    ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {});
     ~ScreenSession();
     ScreenSession(const ScreenSession&) = delete;
     ScreenSession& operator=(const ScreenSession&) = delete;
@@ -113,6 +121,7 @@ private:
     TempDir errorDir_;
     int rows_;
     int cols_;
+    std::vector<std::string> arguments_;
     pid_t pid_ = -1;
     int master_ = -1;
     int slave_ = -1;
@@ -123,6 +132,18 @@ private:
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
 };
+
+// What a run of vorlenth without a terminal printed, and how it ended.
+struct CommandResult {
+    int status = -1;  // the exit status, 128 + signal number for a signal
+    std::string out;
+    std::string err;
+};
+
+// Runs vorlenth with the arguments in the directory, its standard input at
+// end of file and its output captured; the run must end within the limit.
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still

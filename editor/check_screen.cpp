@@ -1,0 +1,79 @@
+#include "editor/check_screen.h"
+
+#include <curses.h>
+
+#include <memory>
+
+#include "editor/action_editor.h"
+#include "editor/creature_editor.h"
+#include "editor/editing.h"
+#include "editor/effect_editor.h"
+#include "editor/exit_editor.h"
+#include "editor/object_editor.h"
+#include "editor/room_editor.h"
+#include "editor/trigger_editor.h"
+#include "ui/color.h"
+#include "ui/draw.h"
+#include "ui/window.h"
+#include "world/check.h"
+#include "world/registry.h"
+
+namespace {
+
+const char* const choiceCrumb = "[#/Del #](Uid):";
+
+// The entity with the uid the word gives; null when it gives none or no
+// entity has it.
+DungeonEntity* entityWithUid(const std::string& word) {
+    int32_t uid = 0;
+    if (!isDecimalInteger(word) || !leadingInteger(word, uid)) return nullptr;
+    return findByUid(entities, uid);
+}
+
+Outcome openEditorOf(DungeonEntity& e) {
+    switch (e.kind) {
+        case KindRoom: return Outcome::open(std::make_unique<RoomEditor>(static_cast<DungeonRoom&>(e)));
+        case KindObject: return Outcome::open(std::make_unique<ObjectEditor>(static_cast<DungeonObject&>(e)));
+        case KindCreature: return Outcome::open(std::make_unique<CreatureEditor>(static_cast<DungeonCreature&>(e)));
+        case KindAction: return Outcome::open(std::make_unique<ActionEditor>(static_cast<DungeonAction&>(e)));
+        case KindTrigger: return Outcome::open(std::make_unique<TriggerEditor>(static_cast<DungeonTrigger&>(e)));
+        case KindEffect: return Outcome::open(std::make_unique<EffectEditor>(static_cast<DungeonEffect&>(e)));
+        default: break;
+    }
+    // Leaving with "edit room" carries on in the room the exit leads to.
+    return Outcome::open(std::make_unique<ExitEditor>(static_cast<DungeonExit&>(e)), [](const ScreenResult& left) {
+        if (!left.entity) return Outcome::changed();
+        return Outcome::open(std::make_unique<RoomEditor>(*static_cast<DungeonRoom*>(left.entity)));
+    });
+}
+
+}  // namespace
+
+void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel); }
+
+void CheckScreen::draw() {
+    beginDraw();
+    drawTitleBar(windows.header, "Check", choiceCrumb);
+    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    for (const Finding& finding : checkDungeon()) paneLines.push_back(finding.text);
+    if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
+    drawPane();
+}
+
+std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
+    if (!isDecimalInteger(words[0])) return std::nullopt;
+    DungeonEntity* chosen = entityWithUid(words[0]);
+    if (!chosen) return Outcome::reply("Id not found");
+    return openEditorOf(*chosen);
+}
+
+Outcome CheckScreen::handleDel(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply(whatToDeleteReply);
+    DungeonEntity* doomed = entityWithUid(words[1]);
+    bool liesNowhere = false;
+    for (const Finding& finding : checkDungeon())
+        if (finding.liesNowhere && finding.entity == doomed) liesNowhere = true;
+    if (!liesNowhere) return Outcome::reply(onlyNowhereDeletedReply);
+    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed();
+}
