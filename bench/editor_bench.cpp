@@ -1,7 +1,9 @@
 // Room editor commands as the user meets them, each a whole cycle of reading
 // the line, carrying it out and redrawing, in a small world and in one of
 // about 100 000 entities: a redraw after a change, "add object" (with the
-// object editor it opens) and "del object".
+// object editor it opens), "del object", the dungeon check, choosing a room
+// by name in the room list, and a paste of 100 000 characters into the
+// command line.
 #include <benchmark/benchmark.h>
 #include <curses.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
@@ -66,7 +69,7 @@ DungeonRoom& prepareWorld(benchmark::State& state) {
 
 void runEditor(const ScriptedTerminal& terminal, DungeonRoom& room, const std::string& lines) {
     terminal.type(lines + "exit\n");
-    RoomEditor().run(room);
+    RoomEditor(room).run();
 }
 
 void redrawAfterAChange(benchmark::State& state) {
@@ -103,6 +106,40 @@ void delObject(benchmark::State& state) {
     clearWorld();
 }
 
+void checkTheDungeon(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "check\nexit\n");
+    clearWorld();
+}
+
+// The last room of the list, so the whole list is searched; the editor then
+// carries on there, and the next run starts on the start room again.
+void chooseARoomByName(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    rooms.back()->setName("bench far room");
+    for (auto _ : state) runEditor(terminal, room, "go\nbench far room\n");
+    clearWorld();
+}
+
+// More than the pipe holds, so it is written while the editor reads; all
+// but the first 8192 bytes are refused by the full line.
+void pasteIntoTheCommandLine(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    const std::string pasted(100000, 'x');
+    for (auto _ : state) {
+        std::thread typist([&] { terminal.type(pasted + "\nexit\n"); });
+        RoomEditor(room).run();
+        typist.join();
+    }
+    clearWorld();
+}
+
+BENCHMARK(checkTheDungeon)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseARoomByName)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(pasteIntoTheCommandLine)->ArgName("entities")->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
