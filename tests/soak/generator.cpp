@@ -17,6 +17,7 @@ using Phrases = std::vector<std::string>;
 const Phrases menuPhrases = {
     "create", "CREATE lots of words", "enter", "Enter", "save {save}", "save", "save {save} more words",
     "load {load}", "load {load}", "load", "load {load} more", "exit", "page_up", "curses_resize", "dance",
+    "new",
 };
 
 const Phrases roomPhrases = {
@@ -29,7 +30,8 @@ const Phrases roomPhrases = {
     "exit now", "page_down", "page_up",
     // The creature and exit editors are reached only from here.
     "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
-    "add creature {new}", "add exit {new}",
+    "add creature {new}", "add exit {new}", "check", "check", "del room {name}", "del room {uid}", "del room",
+    "set start", "edit object {name}",
 };
 
 const Phrases objectPhrases = {
@@ -56,19 +58,20 @@ const Phrases exitPhrases = {
     "set openingtext {text}", "set traveltext {text}", "set colour red", "set", "edit name {new}",
     "edit room", "edit colour", "edit", "add name {new}", "add name", "add colour", "add",
     "del name {name}", "del name", "del colour blue", "del", "exit", "page_down", "page_up",
+    "add back {new}", "add back", "edit traveltext", "edit opentext", "edit desc", "edit closingtext",
 };
 
 const Phrases actionPhrases = {
     "add name {new}", "add name", "add effect {effect}", "add effect", "add colour", "add",
     "del name {name}", "del name", "del effect {effect}", "del effect {num}", "del", "set name {new}",
     "set output {text}", "set held {bool}", "set held", "set colour red", "set", "edit effect {num}",
-    "edit effect {effect}", "edit", "exit", "page_down", "page_up",
+    "edit effect {effect}", "edit", "exit", "page_down", "page_up", "edit output",
 };
 
 const Phrases triggerPhrases = {
     "add effect {effect}", "add effect", "add", "set type {trigger}", "set output {text}",
     "set magnitude {num}", "set held {bool}", "set held", "set", "set colour red", "edit effect {num}",
-    "edit", "del effect {num}", "del", "exit", "page_down", "page_up",
+    "edit", "del effect {num}", "del", "exit", "page_down", "page_up", "edit output",
 };
 
 const Phrases effectPhrases = {
@@ -80,6 +83,11 @@ const Phrases effectPhrases = {
 const Phrases pickerPhrases = {
     "{uid}", "{uid}", "{uid}", "{num}", "new {new}", "New {new}", "new", "12a", "exit", "page_down",
     "page_up", "dance",
+};
+
+const Phrases checkPhrases = {
+    "{uid}", "{uid}", "{num}", "del {uid}", "del {uid}", "del {num}", "del", "undo", "redo", "exit",
+    "page_down", "page_up", "dance",
 };
 
 const Phrases playPhrases = {
@@ -104,6 +112,7 @@ const Phrases& phrasesFor(Screen screen) {
         case Screen::ObjectList:
         case Screen::RoomList:
         case Screen::ExitRoomList: return pickerPhrases;
+        case Screen::Check: return checkPhrases;
         case Screen::TextEditor:
         case Screen::Unknown: break;
     }
@@ -112,7 +121,7 @@ const Phrases& phrasesFor(Screen screen) {
 
 const Screen commandScreens[] = {
     Screen::Menu,   Screen::Play,    Screen::Room,   Screen::Object,     Screen::Creature, Screen::Exit,
-    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList,
+    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList, Screen::Check,
 };
 
 // Names of the fixture world (tests/soak/rich_world.json).
@@ -194,6 +203,7 @@ const char* screenName(Screen screen) {
         case Screen::ObjectList: return "object list";
         case Screen::RoomList: return "room list";
         case Screen::ExitRoomList: return "exit room list";
+        case Screen::Check: return "check";
         case Screen::TextEditor: return "text editor";
         case Screen::Unknown: break;
     }
