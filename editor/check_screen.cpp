@@ -3,6 +3,8 @@
 #include <curses.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/action_editor.h"
 #include "editor/creature_editor.h"
@@ -12,6 +14,7 @@
 #include "editor/object_editor.h"
 #include "editor/room_editor.h"
 #include "editor/trigger_editor.h"
+#include "text/text_width.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
@@ -28,6 +31,28 @@ DungeonEntity* entityWithUid(const std::string& word) {
     int32_t uid = 0;
     if (!isDecimalInteger(word) || !leadingInteger(word, uid)) return nullptr;
     return findByUid(entities, uid);
+}
+
+// Continuation rows of a finding wider than the screen are indented by this.
+const char* const continuationIndent = "  ";
+
+// The text cut at spaces into rows of at most `columns` cells, the rows
+// after the first indented; a word wider than a row stands on a row of its
+// own.
+std::vector<std::string> wrappedRows(const std::string& text, size_t columns) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& word : splitWords(text)) {
+        const std::string candidate = row.empty() ? word : row + " " + word;
+        if (row.empty() || cellWidth(candidate) <= columns) {
+            row = candidate;
+            continue;
+        }
+        rows.push_back(row);
+        row = continuationIndent + word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }
 
 Outcome openEditorOf(DungeonEntity& e) {
@@ -55,7 +80,9 @@ void CheckScreen::draw() {
     beginDraw();
     drawTitleBar(windows.header, "Check", choiceCrumb);
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    for (const Finding& finding : checkDungeon()) paneLines.push_back(finding.text);
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    for (const Finding& finding : checkDungeon())
+        for (std::string& row : wrappedRows(finding.text, columns)) paneLines.push_back(std::move(row));
     if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
     drawPane();
 }

@@ -1,5 +1,6 @@
-// The dungeon check on the screen: one line per finding, paged like the
-// editors' panes and found afresh on every redraw. A uid opens the editor of
+// The dungeon check on the screen: each finding on a row of its own (wrapped
+// onto indented rows when wider than the screen), paged like the editors'
+// panes and found afresh on every redraw. A uid opens the editor of
 // that entity; "del UID" deletes an object or creature that lies nowhere.
 #pragma once
 

@@ -153,4 +153,47 @@ TEST(CheckScreen, ARoomOpenFurtherOutCannotBeDeleted) {
     EXPECT_EQ(s.row(8), "  north \u00bb Cellar");
 }
 
+// One of every kind of finding, in the order of the list; a finding wider
+// than the screen goes on onto an indented row.
+TEST(CheckScreen, ShowsEveryKindOfFinding) {
+    ScreenSession s(24, 80);
+    std::ofstream file(s.dir() / "all.json");
+    file << "{\"rooms\":[\n"
+            "{\"uid\":0,\"names\":[\"Hall\"],\"hasLight\":true,\"exits\":[10,11,13,],\"objects\":[5,6,]},\n"
+            "{\"uid\":1,\"names\":[\"Cellar\"],\"hasLight\":false,\"exits\":[12,]},\n"
+            "{\"uid\":3,\"names\":[\"Attic\"],\"hasLight\":true,\"exits\":[14,]},\n"
+            "],\"exits\":[\n"
+            "{\"uid\":10,\"parent\":0,\"names\":[\"east\"]},\n"
+            "{\"uid\":11,\"parent\":0,\"names\":[\"north\"],\"room\":1},\n"
+            "{\"uid\":13,\"parent\":0,\"names\":[\"North\"],\"room\":1},\n"
+            "{\"uid\":12,\"parent\":1,\"names\":[\"south\"],\"room\":0},\n"
+            "{\"uid\":14,\"parent\":3,\"names\":[\"trapdoor\"],\"isDoor\":true,\"room\":0},\n"
+            "],\"objects\":[\n"
+            "{\"uid\":2,\"names\":[\"coin\"]},\n"
+            "{\"uid\":5,\"parent\":0,\"names\":[\"\"]},\n"
+            "{\"uid\":6,\"parent\":0,\"names\":[\"egg\"],\"triggers\":[20,]},\n"
+            "],\"triggers\":[\n"
+            "{\"uid\":20,\"parent\":6,\"type\":1},\n"
+            "{\"uid\":21,\"type\":2},\n"
+            "],\"creatures\":[{\"uid\":4,\"names\":[\"rat\"]},],}\n";
+    file.close();
+    s.line("load all");
+    s.line("create");
+    s.line("check");
+    screentest::expectBody(s, {
+                                  "Exit east (uid 10) in Room Hall (uid 0) leads nowhere.",
+                                  "Room Attic (uid 3) cannot be reached from the start room.",
+                                  "Exit trapdoor (uid 14) in Room Attic (uid 3) is a door without another side.",
+                                  "Room Cellar (uid 1) is dark, and nothing in the world gives light.",
+                                  "Object coin (uid 2) lies nowhere; del and its uid delete it.",
+                                  "Creature rat (uid 4) lies nowhere; del and its uid delete it.",
+                                  "Object (uid 5) has no name.",
+                                  "Exit North (uid 13) in Room Hall (uid 0) shares the name North with Exit north",
+                                  "  (uid 11); play takes only one of them.",
+                                  "Age trigger (uid 21) is on no object, so nothing ages to fire it.",
+                                  "Evil trigger (uid 20) on Object egg (uid 6) waits for an evil creature, and the",
+                                  "  world holds none.",
+                              });
+}
+
 }  // namespace
