@@ -6,6 +6,7 @@
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
+#include "play/play_test.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
@@ -28,6 +29,7 @@ void RoomEditor::fillEditorCommands() {
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
+    addCommand("play", &RoomEditor::handlePlay);
 }
 
 void RoomEditor::draw() {
@@ -164,6 +166,9 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     editRoom(*exit->room);
     return Outcome::changed();
 }
+
+// On a copy of the world: the editor finds the dungeon as it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));

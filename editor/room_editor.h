@@ -22,6 +22,7 @@ private:
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);
     Outcome handleGo(const WordList& words);
+    Outcome handlePlay(const WordList& words);
 
     Outcome editObject(const WordList& words);
     Outcome editCreature(const WordList& words);

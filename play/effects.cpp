@@ -1,5 +1,7 @@
 #include "play/effects.h"
 
+#include <algorithm>
+
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -56,8 +58,13 @@ void Firing::transform(const DungeonEffect& effect) {
     ownerList_ = list;
     // A transform that would end up inside itself would make containment loop.
     const DungeonObject* container = containerOf(*root_, list);
+    std::vector<DungeonObject*> arriving;
     for (DungeonObject* t : effect.transforms)
-        if (t && !isWithin(container, t)) list->push_back(t);
+        if (t && !isWithin(container, t) && std::find(arriving.begin(), arriving.end(), t) == arriving.end())
+            arriving.push_back(t);
+    // Each object lies in one place: it leaves wherever it was.
+    takeOutOfEveryPlace(arriving, state_.player);
+    list->insert(list->end(), arriving.begin(), arriving.end());
 }
 
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {

@@ -164,6 +164,41 @@ TEST_F(Actions, TransformWithoutAnOwnerObjectChangesNothing) {
     EXPECT_TRUE(room->objects.empty());
 }
 
+// An object a transform brings lies in one place only: wherever it lay
+// before (another room, a container, a surface, a creature's hands), it
+// leaves, and stays listed in the effect.
+TEST_F(Actions, ATransformMovesItsObjectsFromWhereverTheyLie) {
+    const char* places[] = {"other room", "room chest", "on the table", "troll", "carried"};
+    for (const std::string where : places) {
+        SetUp();
+        DungeonObject* statue = object("statue");
+        auto* elsewhere = named<DungeonRoom>({"Crypt"});
+        auto* troll = named<DungeonCreature>({"troll"});
+        room->creatures.push_back(troll);
+        if (where == "other room") elsewhere->objects.push_back(statue);
+        if (where == "room chest") inside(inRoom(container("chest", true)), statue);
+        if (where == "on the table") onTop(inRoom(object("table")), statue);
+        if (where == "troll") troll->objects.push_back(statue);
+        if (where == "carried") carried(statue);
+        DungeonObject* wand = carried(object("wand"));
+        DungeonEffect* change = effect(action(wand, "wave", "Poof."), EffectTransform);
+        change->transforms = {statue, statue};
+        ASSERT_EQ(runAction(state, "wave", "wand"), 1) << where;
+        EXPECT_EQ(player->inventory.back(), statue) << where;
+        long places = 0;
+        const auto count = [&](const Objects& list) { places += std::count(list.begin(), list.end(), statue); };
+        for (const DungeonRoom* r : rooms) count(r->objects);
+        for (const DungeonObject* o : objects) {
+            count(o->contents);
+            count(o->ontops);
+        }
+        count(troll->objects);
+        count(player->inventory);
+        EXPECT_EQ(places, 1) << where;
+        EXPECT_EQ(change->transforms, (Objects{statue, statue})) << where;
+    }
+}
+
 TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
     struct Case {
         const char* where;
@@ -185,7 +220,8 @@ TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
         effect(holder, EffectTransform)->transforms = {chick};
         DungeonEffect* second = effect(holder, EffectTransform);
         second->transforms = {shell};
-        // The same effect listed twice brings its objects twice.
+        // The same effect listed twice moves its objects again: they lie
+        // once, at the end.
         if (c.byTrigger)
             static_cast<DungeonTrigger*>(holder)->effects.push_back(second);
         else
@@ -200,7 +236,7 @@ TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
             worldTurn(state);
         else
             EXPECT_EQ(runAction(state, "crack", "egg"), 1) << c.where;
-        EXPECT_EQ(*list, (Objects{chick, shell, shell})) << c.where << c.byTrigger;
+        EXPECT_EQ(*list, (Objects{chick, shell})) << c.where << c.byTrigger;
     }
 }
 

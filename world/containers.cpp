@@ -119,3 +119,17 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     }
     return false;
 }
+
+void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player) {
+    const std::unordered_set<const DungeonObject*> leaving(moving.begin(), moving.end());
+    const auto takeOut = [&](std::vector<DungeonObject*>& list) {
+        std::erase_if(list, [&](const DungeonObject* o) { return o && leaving.count(o); });
+    };
+    for (DungeonRoom* room : rooms) takeOut(room->objects);
+    for (DungeonObject* object : objects) {
+        takeOut(object->contents);
+        takeOut(object->ontops);
+    }
+    for (DungeonCreature* creature : creatures) takeOut(creature->objects);
+    if (player) takeOut(player->inventory);
+}

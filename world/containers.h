@@ -47,3 +47,8 @@ std::vector<DungeonObject*>* findHoldingList(std::vector<DungeonObject*>& list,
 
 // True when `inner` is `outer` or lies anywhere in its contents or on its top.
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
+
+// Takes the objects out of every place in the world where they lie: a room,
+// a container or a surface, a creature's hands, the player's inventory. The
+// lists of effects that would bring them are left alone.
+void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player);
