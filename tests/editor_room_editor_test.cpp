@@ -290,3 +290,37 @@ TEST(RoomEditorScreen, PlayTestsACopyFromTheEditedRoomAndLeavesTheWorldAsItWas) 
 }
 
 }  // namespace
+
+namespace {
+
+// One session of the text editor is one change; undo names the command.
+TEST(RoomEditorScreen, UndoTakesBackATextEditorSessionAndAPickedDestination) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("set desc Old.");
+    s.line("edit desc");
+    s.type("New words");
+    s.press(Key::Enter);
+    s.type("more ");
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(2), "[Edit](Desc):New words\u00acmore Old.");
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: edit desc.");
+    EXPECT_EQ(s.row(2), "[Edit](Desc):Old.");
+    s.line("add exit north");
+    s.line("new Cellar");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Exit", "Start Room \u00bb north \u00bb Cellar"));
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "That would remove what an open editor shows; leave it first.");
+    s.line("exit");
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: add exit north.") << "the exit, its new room and its destination";
+    s.line("go");
+    screentest::expectBody(s, {"0    Start Room (Old. ...)"});
+    s.line("exit");
+    s.line("redo");
+    EXPECT_EQ(screentest::messageLine(s), "Redone: add exit north.");
+    EXPECT_EQ(s.row(7), "  north \u00bb Cellar");
+}
+
+}  // namespace
