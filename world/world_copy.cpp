@@ -1,11 +1,52 @@
 #include "world/world_copy.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "world/changes.h"
 #include "world/registry.h"
+
+namespace {
+
+// From each entity of the world to its copy. Open addressing on the
+// pointers: a copy of a large world looks up every reference once, and a
+// node-based map would spend most of the copy on its own nodes.
+class CopyIndex {
+public:
+    explicit CopyIndex(size_t count) {
+        size_t slots = 16;
+        while (slots < count * 2) slots *= 2;
+        slots_.assign(slots, {nullptr, nullptr});
+        mask_ = slots - 1;
+    }
+
+    void add(const DungeonEntity* original, DungeonEntity* copy) {
+        size_t i = slotOf(original);
+        while (slots_[i].first) i = (i + 1) & mask_;
+        slots_[i] = {original, copy};
+    }
+
+    DungeonEntity* find(const DungeonEntity* original) const {
+        for (size_t i = slotOf(original);; i = (i + 1) & mask_) {
+            if (slots_[i].first == original) return slots_[i].second;
+            if (!slots_[i].first) return nullptr;
+        }
+    }
+
+private:
+    size_t slotOf(const DungeonEntity* e) const {
+        auto bits = reinterpret_cast<uintptr_t>(e);
+        bits ^= bits >> 17;
+        bits *= 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(bits >> 20) & mask_;
+    }
+
+    std::vector<std::pair<const DungeonEntity*, DungeonEntity*>> slots_;
+    size_t mask_ = 0;
+};
+
+}  // namespace
 
 // The registries and globals of one world, swapped in and out whole.
 class WorldCopy {
@@ -22,7 +63,7 @@ public:
     int32_t nextUid = 0;
     DungeonPlayer* currentPlayer = nullptr;
     bool changed = false;
-    std::unordered_map<const DungeonEntity*, DungeonEntity*> copies;
+    CopyIndex copies{0};
 
     void swapWithGlobals() {
         std::swap(rooms, ::rooms);
@@ -62,14 +103,12 @@ DungeonEntity* cloneOf(const DungeonEntity& e) {
 
 class Remap {
 public:
-    explicit Remap(const std::unordered_map<const DungeonEntity*, DungeonEntity*>& copies) : copies_(copies) {}
+    explicit Remap(const CopyIndex& copies) : copies_(copies) {}
 
     // A reference to something outside the world copied points nowhere.
     template <class T>
     void operator()(T*& reference) const {
-        if (!reference) return;
-        const auto found = copies_.find(reference);
-        reference = found == copies_.end() ? nullptr : static_cast<T*>(found->second);
+        if (reference) reference = static_cast<T*>(copies_.find(reference));
     }
     template <class T>
     void operator()(std::vector<T*>& list) const {
@@ -116,7 +155,7 @@ public:
     }
 
 private:
-    const std::unordered_map<const DungeonEntity*, DungeonEntity*>& copies_;
+    const CopyIndex& copies_;
 };
 
 template <class T>
@@ -130,14 +169,19 @@ std::vector<T*> copiesOf(const std::vector<T*>& registry, const Remap& remap) {
 
 CopiedWorld::CopiedWorld() : held_(std::make_unique<WorldCopy>()) {
     WorldCopy& copy = *held_;
-    copy.copies.reserve(::entities.size());
+    copy.copies = CopyIndex(::entities.size());
     copy.entities.reserve(::entities.size());
-    for (const DungeonEntity* e : ::entities) {
-        if (!e) continue;
-        DungeonEntity* clone = cloneOf(*e);
-        if (!clone) continue;
-        copy.copies.emplace(e, clone);
-        copy.entities.push_back(clone);
+    try {
+        for (const DungeonEntity* e : ::entities) {
+            DungeonEntity* clone = e ? cloneOf(*e) : nullptr;
+            if (!clone) continue;
+            copy.entities.push_back(clone);
+            copy.copies.add(e, clone);
+        }
+    } catch (...) {
+        // Out of memory half way: the world stays as it is, the copy goes.
+        for (DungeonEntity* e : copy.entities) delete e;
+        throw;
     }
     const Remap remap(copy.copies);
     for (DungeonEntity* clone : copy.entities) remap.references(*clone);
@@ -163,6 +207,5 @@ CopiedWorld::~CopiedWorld() {
 }
 
 DungeonRoom* CopiedWorld::copyOf(const DungeonRoom* original) const {
-    const auto found = held_->copies.find(original);
-    return found == held_->copies.end() ? nullptr : static_cast<DungeonRoom*>(found->second);
+    return static_cast<DungeonRoom*>(held_->copies.find(original));
 }
