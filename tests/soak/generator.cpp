@@ -30,6 +30,9 @@ const Phrases roomPhrases = {
     // The creature and exit editors are reached only from here.
     "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
     "add creature {new}", "add exit {new}",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
+    "play",
 };
 
 const Phrases objectPhrases = {
@@ -41,6 +44,8 @@ const Phrases objectPhrases = {
     "add contents {new}", "add contents", "add ontop {new}", "add colour", "add", "del name {name}",
     "del name", "del action {name}", "del action", "del contents {name}", "del ontop {name}",
     "del trigger {trigger}", "del", "exit", "EXIT", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases creaturePhrases = {
@@ -48,6 +53,8 @@ const Phrases creaturePhrases = {
     "set", "set name", "edit name {new}", "edit desc", "edit description", "edit colour", "edit",
     "add name {new}", "add name", "add colour", "add", "del name {name}", "del name", "del hitpoints",
     "del", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases exitPhrases = {
@@ -56,6 +63,8 @@ const Phrases exitPhrases = {
     "set openingtext {text}", "set traveltext {text}", "set colour red", "set", "edit name {new}",
     "edit room", "edit colour", "edit", "add name {new}", "add name", "add colour", "add",
     "del name {name}", "del name", "del colour blue", "del", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases actionPhrases = {
@@ -63,18 +72,24 @@ const Phrases actionPhrases = {
     "del name {name}", "del name", "del effect {effect}", "del effect {num}", "del", "set name {new}",
     "set output {text}", "set held {bool}", "set held", "set colour red", "set", "edit effect {num}",
     "edit effect {effect}", "edit", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases triggerPhrases = {
     "add effect {effect}", "add effect", "add", "set type {trigger}", "set output {text}",
     "set magnitude {num}", "set held {bool}", "set held", "set", "set colour red", "edit effect {num}",
     "edit", "del effect {num}", "del", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases effectPhrases = {
     "add object {new}", "add object", "add", "del object {name}", "del object", "del", "set type {effect}",
     "set type", "set magnitude {num}", "set magnitude", "set object", "set object {name}", "set",
     "edit object {name}", "edit object", "edit", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases pickerPhrases = {
