@@ -66,7 +66,9 @@ Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoom
 
 Outcome MainMenu::handleEnter(const WordList&) {
     if (!startRoom) return Outcome::reply(noStartRoomReply);
-    // Play moves things about for good, past what the editors recorded.
+    // Play moves things about for good, past what the editors recorded (and
+    // replaces the player whose hands a recorded deletion may name).
+    forgetHistory();
     return Outcome::open(startVisit(), [](const ScreenResult&) {
         forgetHistory();
         return Outcome::changed();
