@@ -7,6 +7,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/failure.h"
+#include "ui/keys.h"
 #include "text/text_width.h"
 #include "ui/window.h"
 
@@ -39,6 +40,10 @@ ScreenResult PlayScreen::run() {
         while (visiting) {
             drawHeader();
             drawLog();
+            if (fallen()) {
+                awaitAnyKey();
+                break;
+            }
             const Input input = reader.read(inputWindow, ">");
             if (!survived([&] { visiting = handle(input); })) state().say(somethingWentWrongReply);
         }
@@ -46,6 +51,17 @@ ScreenResult PlayScreen::run() {
     deletePlayWindows();
     clearWindow(stdscr);
     return {};
+}
+
+void PlayScreen::awaitAnyKey() {
+    eraseWindow(inputWindow);
+    refreshWindow(inputWindow);
+    // A resize is no key pressed: the screen is drawn again at the new size.
+    while (readKey(inputWindow) == KEY_RESIZE) {
+        resize();
+        drawHeader();
+        drawLog();
+    }
 }
 
 void PlayScreen::createPlayWindows() {

@@ -24,6 +24,8 @@ private:
     void createPlayWindows();
     void drawHeader();
     void drawLog();
+    // The fallen player's last look at the log, until any key.
+    void awaitAnyKey();
     void deletePlayWindows();
 
     WINDOW* headerWindow = nullptr;

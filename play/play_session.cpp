@@ -2,18 +2,25 @@
 
 #include <climits>
 #include <exception>
+#include <set>
 #include <vector>
 
 #include "play/actions.h"
 #include "play/describe.h"
+#include "play/effects.h"
 #include "play/markup.h"
 #include "play/verbs.h"
 #include "play/world_turn.h"
 #include "text/wording.h"
 #include "world/changes.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
+
+// The player's own verbs, which the world's words come before: where an exit
+// or an action within reach has the same name, that is used instead.
+const std::set<std::string> verbsThatYield = {"help", "health", "hp", "exits"};
 
 template <class Map>
 std::vector<std::string> keysOf(const Map& map) {
@@ -35,6 +42,10 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
 bool PlaySession::handleLine(const std::string& line) { return handle(classifyLine(line)); }
 
 bool PlaySession::handle(const Input& input) {
+    if (fallen()) {
+        end();
+        return false;
+    }
     switch (input.kind) {
         case InputKind::Escape:
             end();
@@ -65,10 +76,14 @@ void PlaySession::handleText(const std::string& line) {
     if (line.empty()) return;
     bool matched = matchVerb(line);
     if (!matched) matched = matchExit(line);
-    // Action names are looked for in every line, even after a verb ran.
-    if (matchAction(line)) matched = true;
+    // Action names are looked for in every line, even after a verb ran,
+    // unless that verb's turn was the player's last.
+    if (!fallen() && matchAction(line)) matched = true;
     if (!matched) state_.say("I don't understand...");
+    if (fallen()) state_.say(fallenReply);
 }
+
+bool PlaySession::fallen() const { return hasFallen(state_); }
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
@@ -86,7 +101,7 @@ void PlaySession::end() noexcept {
 
 bool PlaySession::matchVerb(std::string line) {
     const std::string key = extractName(line, keysOf(verbMap));
-    if (key.empty()) return false;
+    if (key.empty() || yieldsToTheWorld(key)) return false;
     passTurns((this->*verbMap.at(key))(line));
     return true;
 }
@@ -103,6 +118,10 @@ bool PlaySession::matchAction(std::string line) {
     if (key.empty()) return false;
     passTurns((this->*actionMap.at(key))(key, line));
     return true;
+}
+
+bool PlaySession::yieldsToTheWorld(const std::string& verb) const {
+    return verbsThatYield.count(verb) && (exitMap.count(verb) || actionMap.count(verb));
 }
 
 void PlaySession::passTurns(int turns) {
@@ -126,7 +145,9 @@ void PlaySession::fillVerbMap() {
         {"drop", &PlaySession::drop},           {"open", &PlaySession::open},
         {"close", &PlaySession::close},         {"put", &PlaySession::put},
         {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
-        {"i", &PlaySession::inventory},
+        {"i", &PlaySession::inventory},         {"health", &PlaySession::health},
+        {"hp", &PlaySession::health},           {"help", &PlaySession::help},
+        {"exits", &PlaySession::exits},
     };
 }
 
@@ -144,8 +165,8 @@ void PlaySession::fillActionMap() {
     if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
 }
 
-void PlaySession::addActionsOf(const std::vector<DungeonObject*>& objects) {
-    for (const DungeonObject* o : objects)
+void PlaySession::addActionsOf(std::vector<DungeonObject*>& objects) {
+    for (const DungeonObject* o : gatherWithinReach(objects))
         if (o)
             for (const DungeonAction* a : o->actions)
                 if (a)
@@ -178,6 +199,9 @@ int PlaySession::open(const std::string& phrase) { return openThing(state_, phra
 int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
 int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
 int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
+int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
+int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
+int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
 
 int PlaySession::action(const std::string& key, const std::string& phrase) {
     return runAction(state_, key, phrase);

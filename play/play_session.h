@@ -19,7 +19,8 @@ public:
     // Starts a visit in the room: the log opens with its description.
     void begin(DungeonRoom* start, DungeonPlayer* player);
     // One input as read; false when it ends the visit. A line sent brings
-    // the log back to its newest message; the page keys scroll it.
+    // the log back to its newest message; the page keys scroll it. Once the
+    // player has fallen, any input ends the visit.
     bool handle(const Input& input);
     // A line as typed: a line that is exactly a key word acts as the key.
     bool handleLine(const std::string& line);
@@ -36,6 +37,9 @@ public:
     // more, so a move counts two turns and a closed door one.
     bool moveThrough(DungeonExit& exit);
 
+    // The player has fallen: the log says so, and the visit goes no further.
+    bool fallen() const;
+
     PlayState& state() { return state_; }
     const PlayState& state() const { return state_; }
 
@@ -51,7 +55,11 @@ private:
     void fillVerbMap();
     void fillExitMap();
     void fillActionMap();
-    void addActionsOf(const std::vector<DungeonObject*>& objects);
+    // The actions of everything within reach under the list.
+    void addActionsOf(std::vector<DungeonObject*>& objects);
+    // A verb of the player's own that an exit or an action of the same name
+    // comes before.
+    bool yieldsToTheWorld(const std::string& verb) const;
     // Counts the turns and lets the world take its turn when any were used.
     void passTurns(int turns);
 
@@ -69,6 +77,9 @@ private:
     int close(const std::string& phrase);
     int put(const std::string& phrase);
     int inventory(const std::string& phrase);
+    int health(const std::string& phrase);
+    int help(const std::string& phrase);
+    int exits(const std::string& phrase);
     int action(const std::string& key, const std::string& phrase);
 
     PlayState state_;

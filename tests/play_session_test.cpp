@@ -204,18 +204,82 @@ TEST_F(Session, AVerbAndAnActionInOneLineBothRunEachWithItsTurn) {
     EXPECT_EQ(lamp->age, 2);
 }
 
-TEST_F(Session, ActionKeysComeFromTopLevelCarriedAndRoomObjectsOnly) {
+TEST_F(Session, ActionKeysComeFromEverythingWithinReach) {
     action(lamp, "rub", "Glow.");
     DungeonObject* box = carried(container("box", true));
     DungeonObject* coin = inside(box, object("coin"));
     action(coin, "flip", "Heads.");
     DungeonObject* statue = inRoom(object("statue"));
     action(statue, "Touch", "Cold.")->needToHold = false;
+    DungeonObject* plate = onTop(inRoom(object("table")), object("plate"));
+    action(onTop(plate, object("egg")), "crack", "Crack.")->needToHold = false;
+    DungeonObject* chest = inRoom(container("chest", false));
+    action(inside(chest, object("gem")), "polish", "Shiny.")->needToHold = false;
     start();
-    for (const char* line : {"rub lamp", "touch the statue", "flip coin"}) session.handleLine(line);
-    EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin",
-                               "I don't understand..."}));
-    EXPECT_EQ(session.state().turnCount, 2);
+    for (const char* line : {"rub lamp", "touch the statue", "flip coin", "crack egg", "polish gem"})
+        session.handleLine(line);
+    EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin", "Heads.",
+                               ">crack egg", "Crack.", ">polish gem", "I don't understand..."}));
+    EXPECT_EQ(session.state().turnCount, 4);
+}
+
+TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
+    start();
+    session.handleLine("hp");
+    session.handleLine("exits");
+    session.handleLine("HELP");
+    Lines expected{">hp", "You have 100 of 100 hit points.", ">exits", "Exits: down.", ">HELP"};
+    expected.insert(expected.end(), std::begin(helpLines), std::end(helpLines));
+    EXPECT_EQ(saidBy(), expected);
+    EXPECT_EQ(session.state().turnCount, 0);
+
+    action(lamp, "help", "Help is on its way.");
+    DungeonExit* exits = exitTo(room, "exits", cellar);
+    exits->travelText = "You find a way out.";
+    action(lamp, "hp", "The lamp flickers.");
+    for (const char* line : {"help lamp", "hp lamp", "health", "exits"}) session.handleLine(line);
+    EXPECT_EQ(saidBy(), (Lines{">help lamp", "Help is on its way.", ">hp lamp", "The lamp flickers.", ">health",
+                               "You have 100 of 100 hit points.", ">exits", "You find a way out.", "Cellar."}));
+    EXPECT_EQ(session.state().currentRoom, cellar);
+}
+
+TEST_F(Session, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown) {
+    DungeonObject* potion = carried(object("potion"));
+    DungeonAction* drink = action(potion, "drink", "It burns.");
+    DungeonEffect* poison = new DungeonEffect();
+    poison->type = EffectDamage;
+    poison->magnitude = 100;
+    poison->parent = drink;
+    drink->effects.push_back(poison);
+    start();
+    EXPECT_TRUE(session.handleLine("drink potion"));
+    EXPECT_TRUE(session.fallen());
+    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", fallenReply}));
+    EXPECT_FALSE(session.handleLine("look"));
+    EXPECT_EQ(saidBy(), Lines{});
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{lamp, potion}));
+    EXPECT_TRUE(player->inventory.empty());
+}
+
+TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
+    DungeonObject* nettle = inRoom(object("nettle"));
+    auto* sting = new DungeonTrigger();
+    sting->parent = nettle;
+    sting->type = TriggerProximity;
+    sting->needToHold = false;
+    sting->output = "The nettle stings.";
+    nettle->triggers.push_back(sting);
+    auto* wound = new DungeonEffect();
+    wound->type = EffectDamage;
+    wound->magnitude = 100;
+    wound->parent = sting;
+    sting->effects.push_back(wound);
+    // "open" is both a verb and the box's action; the action never runs.
+    action(inRoom(container("box", false)), "open", "The lid groans.")->needToHold = false;
+    start();
+    session.handleLine("open box");
+    EXPECT_EQ(saidBy(), (Lines{">open box", "You open the box, it is empty.", "The nettle stings.", fallenReply}));
+    EXPECT_EQ(session.state().turnCount, 1);
 }
 
 TEST_F(Session, AMoveBringsTheNewRoomsActionsIntoReach) {

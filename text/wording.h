@@ -2,6 +2,8 @@
 // kept together so that every screen says a thing the same way.
 #pragma once
 
+#include <string>
+
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
 
@@ -26,3 +28,32 @@ inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
 // Undo or redo would take away what an open editor shows.
 inline constexpr const char* undoWouldCloseReply = "That would remove what an open editor shows; leave it first.";
+
+// Play: the player has fallen; the next key ends the visit.
+inline constexpr const char* fallenReply = "You have died; press any key to leave.";
+
+// Play: a creature attacked down to 0 hitpoints or below.
+inline std::string defeatedSentence(const std::string& name) { return "The " + name + " is defeated."; }
+
+// Play: the "health" verb.
+inline std::string healthSentence(int hitpoints, int maxHitpoints) {
+    return "You have " + std::to_string(hitpoints) + " of " + std::to_string(maxHitpoints) + " hit points.";
+}
+
+// Play: the "exits" verb, with the names of the room's exits, or none.
+inline constexpr const char* exitsIntro = "Exits: ";
+inline constexpr const char* noExitsReply = "There is no way out of here.";
+
+// Play: "put ... on" a thing that is no surface, and the put that succeeds.
+inline constexpr const char* notASurfaceReply = "You can't put things on that.";
+inline std::string putOnSentence(const std::string& item, const std::string& surface) {
+    return "You put the " + item + " on the " + surface + ".";
+}
+
+// Play: the "help" verb, one message a line.
+inline constexpr const char* helpLines[] = {
+    "You can look, look at or examine a thing, take, drop, open or close it, put it in or on another, and "
+    "ask for your inventory (i), your health (hp), the exits and this help.",
+    "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
+    "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
+};

@@ -102,7 +102,7 @@ const Phrases playPhrases = {
     "close {name}", "put {name} in {name}", "place {name} in {name}", "put {name} on {name}",
     "inventory", "i", "{name}", "{name} i", "{action} {name}", "{action} the {name}",
     "{action} {name} with {name}", "{action} {name} at {name}", "{action}", "look  at {name}", "exit",
-    "EXIT", "page_up", "page_down",
+    "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}",
 };
 
 const Phrases& phrasesFor(Screen screen) {
