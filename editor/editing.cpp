@@ -36,7 +36,7 @@ bool destroyUnlessOpen(DungeonEntity* entity) {
 }
 
 std::string destinationName(const DungeonExit& exit) {
-    return exit.room ? exit.room->getName() : "(nowhere)";
+    return exit.room ? exit.room->getName() : nowhereName;
 }
 
 std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getName() : std::string(); }
