@@ -6,6 +6,7 @@
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
+#include "editor/room_map_screen.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
@@ -21,6 +22,7 @@ void RoomEditor::fillCommandMap() {
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
+    addCommand("map", &RoomEditor::handleMap);
 }
 
 void RoomEditor::draw() {
@@ -156,6 +158,11 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
     room_ = exit->room;
     return Outcome::changed();
+}
+
+// Further words are ignored, as after "exit".
+Outcome RoomEditor::handleMap(const WordList&) {
+    return Outcome::open(std::make_unique<RoomMapScreen>(*room_), [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {

@@ -20,6 +20,7 @@ private:
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);
     Outcome handleGo(const WordList& words);
+    Outcome handleMap(const WordList& words);
 
     Outcome editObject(const WordList& words);
     Outcome editCreature(const WordList& words);

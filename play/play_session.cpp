@@ -29,6 +29,7 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
     state_.scrollBack = 0;
+    if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
 }
 
@@ -67,6 +68,7 @@ void PlaySession::handleText(const std::string& line) {
     if (!matched) matched = matchExit(line);
     // Action names are looked for in every line, even after a verb ran.
     if (matchAction(line)) matched = true;
+    if (!matched) matched = matchYieldingVerb(line);
     if (!matched) state_.say("I don't understand...");
 }
 
@@ -105,6 +107,13 @@ bool PlaySession::matchAction(std::string line) {
     return true;
 }
 
+bool PlaySession::matchYieldingVerb(std::string line) {
+    const std::string key = extractName(line, keysOf(yieldingVerbMap));
+    if (key.empty()) return false;
+    passTurns((this->*yieldingVerbMap.at(key))(line));
+    return true;
+}
+
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
@@ -128,6 +137,7 @@ void PlaySession::fillVerbMap() {
         {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
         {"i", &PlaySession::inventory},
     };
+    yieldingVerbMap = {{"map", &PlaySession::askForMap}};
 }
 
 void PlaySession::fillExitMap() {
@@ -164,6 +174,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
     }
     state_.say(exit.travelText);
     state_.turnCount += 1;
+    state_.takenExits.emplace(&exit, state_.currentRoom);
+    state_.visitedRooms.insert(exit.room);
     state_.currentRoom = exit.room;
     rebuildCommandMaps();
     describeRoom(state_);
@@ -178,6 +190,11 @@ int PlaySession::open(const std::string& phrase) { return openThing(state_, phra
 int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
 int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
 int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
+
+int PlaySession::askForMap(const std::string&) {
+    showMap();
+    return 0;
+}
 
 int PlaySession::action(const std::string& key, const std::string& phrase) {
     return runAction(state_, key, phrase);

@@ -42,10 +42,15 @@ public:
 protected:
     // The terminal changed size; a screen makes its windows again.
     virtual void resize() {}
+    // The player asked for the map of where they have been.
+    virtual void showMap() {}
 
     std::map<std::string, ActionHandler> actionMap;
     std::map<std::string, VerbHandler> verbMap;
     std::map<std::string, DungeonExit*> exitMap;
+    // Verbs tried only when a line matched nothing else, so they never hide
+    // a verb, an exit or an action of the same name.
+    std::map<std::string, VerbHandler> yieldingVerbMap;
 
 private:
     void fillVerbMap();
@@ -58,6 +63,7 @@ private:
     bool matchVerb(std::string line);
     bool matchExit(std::string line);
     bool matchAction(std::string line);
+    bool matchYieldingVerb(std::string line);
     // A typed line: echoed, then matched against verbs, exits and actions.
     void handleText(const std::string& line);
 
@@ -69,6 +75,7 @@ private:
     int close(const std::string& phrase);
     int put(const std::string& phrase);
     int inventory(const std::string& phrase);
+    int askForMap(const std::string& phrase);
     int action(const std::string& key, const std::string& phrase);
 
     PlayState state_;
