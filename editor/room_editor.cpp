@@ -162,7 +162,8 @@ Outcome RoomEditor::handleGo(const WordList& words) {
 
 // Further words are ignored, as after "exit".
 Outcome RoomEditor::handleMap(const WordList&) {
-    return Outcome::open(std::make_unique<RoomMapScreen>(*room_), [this](const ScreenResult& chosen) { return moveTo(chosen); });
+    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {

@@ -251,7 +251,9 @@ const MapGlyphs& terminalGlyphs() {
 }
 
 MapCanvas::MapCanvas(int rows, int cols)
-    : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), cells_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
+    : rows_(std::max(rows, 0)),
+      cols_(std::max(cols, 0)),
+      cells_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
 
 void MapCanvas::write(int row, int col, const std::string& text, bool marked) {
     if (row < 0 || row >= rows_) return;
@@ -299,7 +301,8 @@ MapPage composeMapPage(DungeonRoom& centre, GridCell focus, int rows, int cols,
     const DrawnMap drawn = drawMap(page.canvas, centre, focus, rows - listRows, knowledge, glyphs);
     page.rooms = drawn.rooms;
     // The drawing may run past its rows; the list has them.
-    for (int row = rows - listRows; row < rows; ++row) page.canvas.write(row, 0, std::string(static_cast<size_t>(cols), ' '));
+    const std::string blank(static_cast<size_t>(cols), ' ');
+    for (int row = rows - listRows; row < rows; ++row) page.canvas.write(row, 0, blank);
     if (listRows > 0) writeList(page.canvas, rows - listRows, drawn.listed);
     addListed(page, drawn.listed);
     return page;

@@ -42,7 +42,7 @@ struct MapCell {
 
 class MapCanvas {
 public:
-    MapCanvas(int rows = 0, int cols = 0);
+    MapCanvas(int rows, int cols);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
@@ -56,7 +56,9 @@ public:
     std::string rowText(int row) const;
 
 private:
-    size_t index(int row, int col) const { return static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col); }
+    size_t index(int row, int col) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
+    }
     bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
 
     int rows_;

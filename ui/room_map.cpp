@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "text/wording.h"
-#include "text/words.h"
 #include "ui/draw.h"
 
 namespace {
@@ -113,24 +112,21 @@ private:
     }
 
     void addKnownWaysOf(const DungeonRoom& room, GridCell cell) {
-        for (const DungeonExit* exit : room.exits) {
-            const std::optional<Compass> direction = exit ? compassOf(*exit) : std::nullopt;
-            if (!direction) continue;
-            const GridCell next = step(cell, *direction);
-            if (!layout_.region.contains(next)) continue;
-            const DungeonRoom* there = layout_.roomIn(next);
-            if (there && there == knownDestination(*exit, knowledge_)) addWay(cell, *direction, *exit);
-        }
+        for (const DungeonExit* exit : room.exits)
+            if (exit && shapeOf(layout_, cell, *exit, knowledge_) == ExitShape::Passage)
+                addWay(cell, *compassOf(*exit), *exit);
     }
 
+    // Stubs, and the unknown ways that keep an arrow off a passage.
     void addOtherWaysOf(const DungeonRoom& room, GridCell cell) {
         for (const DungeonExit* exit : room.exits) {
             if (!exit) continue;
             const ExitShape shape = shapeOf(layout_, cell, *exit, knowledge_);
             const std::optional<Compass> direction = compassOf(*exit);
+            const bool unknown = direction && !knowledge_.knowsWay(*exit);
             if (shape == ExitShape::Stub)
                 layout_.stubs.push_back({cell, *direction, exit->isDoor, exit->isDoor && !exit->isOpen});
-            else if ((shape == ExitShape::Along || shape == ExitShape::Listed) && direction && !knowledge_.knowsWay(*exit))
+            else if (unknown && (shape == ExitShape::Along || shape == ExitShape::Listed))
                 noteUnknownWay(cell, *direction);
         }
     }
