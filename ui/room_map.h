@@ -33,7 +33,8 @@ struct GridCell {
 
 GridCell step(GridCell cell, Compass direction);
 Compass opposite(Compass direction);
-// A passage is kept once, from its upper or left end: these directions.
+// East, South, SouthEast and SouthWest: a passage is kept once, from the end
+// it leaves in one of these.
 bool isPassageDirection(Compass direction);
 
 struct GridCellHash {
@@ -76,8 +77,8 @@ public:
     virtual std::vector<WayIn> waysInto(const DungeonRoom&) const { return {}; }
 };
 
-// A line between two neighbouring cells. `from` is the upper or left end;
-// the direction is East, South, SouthEast or SouthWest.
+// A line between two neighbouring cells, kept from the end it leaves going
+// East, South, SouthEast or SouthWest.
 struct MapPassage {
     GridCell from;
     Compass direction = Compass::East;
