@@ -1,7 +1,10 @@
 // Room editor commands as the user meets them, each a whole cycle of reading
 // the line, carrying it out and redrawing, in a small world and in one of
 // about 100 000 entities: a redraw after a change, "add object" (with the
-// object editor it opens) and "del object".
+// object editor it opens) and "del object". The map, which lays out only
+// what the view reaches, is measured at 100 entities and at 1 000 000:
+// opened and left, moved by the arrow and page keys, and redrawn at a new
+// terminal size.
 #include <benchmark/benchmark.h>
 #include <curses.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@
 
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
+#include "editor/room_map_screen.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -66,7 +70,7 @@ DungeonRoom& prepareWorld(benchmark::State& state) {
 
 void runEditor(const ScriptedTerminal& terminal, DungeonRoom& room, const std::string& lines) {
     terminal.type(lines + "exit\n");
-    RoomEditor().run(room);
+    RoomEditor(room).run();
 }
 
 void redrawAfterAChange(benchmark::State& state) {
@@ -103,8 +107,42 @@ void delObject(benchmark::State& state) {
     clearWorld();
 }
 
+void openMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\nexit\n");
+    clearWorld();
+}
+
+// Up, right, down, left, then a page up and down, as xterm sends them.
+void moveMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\n\x1bOA\x1bOC\x1bOB\x1bOD\x1b[5~\x1b[6~exit\n");
+    clearWorld();
+}
+
+// The map opened, then drawn again at another size four times.
+void resizeMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        resize_term(large ? 40 : 24, large ? 132 : 80);
+        for (int i = 0; i < 4; ++i) ungetch(KEY_RESIZE);
+        terminal.type("exit\n");
+        RoomMapScreen(room).run();
+    }
+    resize_term(24, 80);
+    clearWorld();
+}
+
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resizeMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

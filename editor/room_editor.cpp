@@ -6,6 +6,7 @@
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
+#include "editor/room_map_screen.h"
 #include "play/play_test.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
@@ -30,6 +31,7 @@ void RoomEditor::fillEditorCommands() {
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
     addCommand("play", &RoomEditor::handlePlay);
+    addCommand("map", &RoomEditor::handleMap);
 }
 
 void RoomEditor::draw() {
@@ -169,6 +171,12 @@ Outcome RoomEditor::handleGo(const WordList& words) {
 
 // On a copy of the world: the editor finds the dungeon as it left it.
 Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
+
+// Further words are ignored, as after "exit".
+Outcome RoomEditor::handleMap(const WordList&) {
+    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
+}
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));

@@ -23,6 +23,7 @@ private:
     Outcome handleDel(const WordList& words);
     Outcome handleGo(const WordList& words);
     Outcome handlePlay(const WordList& words);
+    Outcome handleMap(const WordList& words);
 
     Outcome editObject(const WordList& words);
     Outcome editCreature(const WordList& words);

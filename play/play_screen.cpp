@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/message_log.h"
+#include "play/visit_map_screen.h"
 #include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
@@ -80,6 +81,14 @@ void PlayScreen::createPlayWindows() {
 void PlayScreen::resize() {
     adoptTerminalSize();
     createPlayWindows();
+}
+
+void PlayScreen::showMap() {
+    VisitMapScreen map(state());
+    const bool shown = survived([&] { map.run(); });
+    // The map took the whole terminal, perhaps at another size.
+    createPlayWindows();
+    if (!shown) state().say(somethingWentWrongReply);
 }
 
 void PlayScreen::drawHeader() {

@@ -18,6 +18,7 @@ public:
 
 protected:
     void resize() override;
+    void showMap() override;
 
 private:
     // Makes the header, input and log windows at the current terminal size.

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <exception>
-#include <set>
 #include <vector>
 
 #include "play/actions.h"
@@ -18,10 +17,6 @@
 
 namespace {
 
-// The player's own verbs, which the world's words come before: where an exit
-// or an action within reach has the same name, that is used instead.
-const std::set<std::string> verbsThatYield = {"help", "health", "hp", "exits"};
-
 template <class Map>
 std::vector<std::string> keysOf(const Map& map) {
     std::vector<std::string> keys;
@@ -36,6 +31,7 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
     state_.scrollBack = 0;
+    if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
 }
 
@@ -79,6 +75,7 @@ void PlaySession::handleText(const std::string& line) {
     // Action names are looked for in every line, even after a verb ran,
     // unless that verb's turn was the player's last.
     if (!fallen() && matchAction(line)) matched = true;
+    if (!matched) matched = matchYieldingVerb(line);
     if (!matched) state_.say("I don't understand...");
     if (fallen()) state_.say(fallenReply);
 }
@@ -101,7 +98,7 @@ void PlaySession::end() noexcept {
 
 bool PlaySession::matchVerb(std::string line) {
     const std::string key = extractName(line, keysOf(verbMap));
-    if (key.empty() || yieldsToTheWorld(key)) return false;
+    if (key.empty()) return false;
     passTurns((this->*verbMap.at(key))(line));
     return true;
 }
@@ -120,8 +117,11 @@ bool PlaySession::matchAction(std::string line) {
     return true;
 }
 
-bool PlaySession::yieldsToTheWorld(const std::string& verb) const {
-    return verbsThatYield.count(verb) && (exitMap.count(verb) || actionMap.count(verb));
+bool PlaySession::matchYieldingVerb(std::string line) {
+    const std::string key = extractName(line, keysOf(yieldingVerbMap));
+    if (key.empty()) return false;
+    passTurns((this->*yieldingVerbMap.at(key))(line));
+    return true;
 }
 
 void PlaySession::passTurns(int turns) {
@@ -145,9 +145,11 @@ void PlaySession::fillVerbMap() {
         {"drop", &PlaySession::drop},           {"open", &PlaySession::open},
         {"close", &PlaySession::close},         {"put", &PlaySession::put},
         {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
-        {"i", &PlaySession::inventory},         {"health", &PlaySession::health},
-        {"hp", &PlaySession::health},           {"help", &PlaySession::help},
-        {"exits", &PlaySession::exits},
+        {"i", &PlaySession::inventory},
+    };
+    yieldingVerbMap = {
+        {"health", &PlaySession::health}, {"hp", &PlaySession::health},   {"help", &PlaySession::help},
+        {"exits", &PlaySession::exits},   {"map", &PlaySession::askForMap},
     };
 }
 
@@ -185,6 +187,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
     }
     state_.say(exit.travelText);
     state_.turnCount += 1;
+    state_.takenExits.emplace(&exit, state_.currentRoom);
+    state_.visitedRooms.insert(exit.room);
     state_.currentRoom = exit.room;
     rebuildCommandMaps();
     describeRoom(state_);
@@ -202,6 +206,11 @@ int PlaySession::inventory(const std::string& phrase) { return showInventory(sta
 int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
 int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
 int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
+
+int PlaySession::askForMap(const std::string&) {
+    showMap();
+    return 0;
+}
 
 int PlaySession::action(const std::string& key, const std::string& phrase) {
     return runAction(state_, key, phrase);

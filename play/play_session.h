@@ -46,10 +46,15 @@ public:
 protected:
     // The terminal changed size; a screen makes its windows again.
     virtual void resize() {}
+    // The player asked for the map of where they have been.
+    virtual void showMap() {}
 
     std::map<std::string, ActionHandler> actionMap;
     std::map<std::string, VerbHandler> verbMap;
     std::map<std::string, DungeonExit*> exitMap;
+    // Verbs tried only when a line matched nothing else, so they never hide
+    // a verb, an exit or an action of the same name.
+    std::map<std::string, VerbHandler> yieldingVerbMap;
 
 private:
     void fillVerbMap();
@@ -57,15 +62,13 @@ private:
     void fillActionMap();
     // The actions of everything within reach under the list.
     void addActionsOf(std::vector<DungeonObject*>& objects);
-    // A verb of the player's own that an exit or an action of the same name
-    // comes before.
-    bool yieldsToTheWorld(const std::string& verb) const;
     // Counts the turns and lets the world take its turn when any were used.
     void passTurns(int turns);
 
     bool matchVerb(std::string line);
     bool matchExit(std::string line);
     bool matchAction(std::string line);
+    bool matchYieldingVerb(std::string line);
     // A typed line: echoed, then matched against verbs, exits and actions.
     void handleText(const std::string& line);
 
@@ -80,6 +83,7 @@ private:
     int health(const std::string& phrase);
     int help(const std::string& phrase);
     int exits(const std::string& phrase);
+    int askForMap(const std::string& phrase);
     int action(const std::string& key, const std::string& phrase);
 
     PlayState state_;

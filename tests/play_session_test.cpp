@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "play/markup.h"
 #include "play/play_session.h"
 #include "text/wording.h"
@@ -93,6 +96,18 @@ TEST_F(Session, ThingsNamedLikeKeysAreTakenAndUsed) {
     }
     EXPECT_EQ(session.state().scrollBack, 0);
     EXPECT_EQ(player->inventory.size(), 4u);
+}
+
+// The player's own verbs come last: a line a fixed verb takes is that verb's.
+TEST_F(Session, ThePlayersOwnVerbsNeverHideAVerb) {
+    room->objects.push_back(object("help"));
+    room->objects.push_back(object("map"));
+    room->objects.push_back(container("box", true));
+    start();
+    session.handleLine("put help in box");
+    EXPECT_EQ(saidBy(), (Lines{">put help in box", "You put the help in the box."}));
+    session.handleLine("take map");
+    EXPECT_EQ(saidBy(), (Lines{">take map", "map taken."}));
 }
 
 TEST_F(Session, ExitEndsTheVisitOnlyWhenTypedExactly) {
@@ -302,6 +317,62 @@ TEST_F(Session, NullEntriesInTheWorldNeverBreakACommand) {
     start();
     for (const char* line : {"look", "take x", "i", "down", "look"}) EXPECT_TRUE(session.handleLine(line));
     EXPECT_EQ(session.state().currentRoom, cellar);
+}
+
+// A session that counts the maps asked for, where the screen would show one.
+class MapCountingSession : public PlaySession {
+public:
+    int mapsShown = 0;
+
+protected:
+    void showMap() override { ++mapsShown; }
+};
+
+class VisitRecord : public PlayTest {
+public:
+    void SetUp() override {
+        PlayTest::SetUp();
+        cellar = named<DungeonRoom>({"Cellar"});
+        down = exitTo(room, "down", cellar);
+        DungeonExit* gate = exitTo(room, "gate", named<DungeonRoom>({"Yard"}));
+        gate->isDoor = true;
+        gate->isOpen = false;
+        session.begin(room, player);
+    }
+
+    MapCountingSession session;
+    DungeonRoom* cellar = nullptr;
+    DungeonExit* down = nullptr;
+};
+
+TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
+    EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room}));
+    session.handleLine("gate");
+    session.handleLine("down");
+    EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room, cellar}));
+    // A closed door is seen, not taken.
+    EXPECT_EQ(session.state().takenExits, (std::unordered_map<const DungeonExit*, DungeonRoom*>{{down, room}}));
+}
+
+TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
+    session.handleLine("MAP");
+    EXPECT_EQ(session.mapsShown, 1);
+    EXPECT_EQ(session.state().turnCount, 0);
+    EXPECT_EQ(session.state().messageLog.back(), ">MAP");
+
+    DungeonObject* chart = carried(object("map"));
+    action(chart, "map", "You trace the way.");
+    session.handleLine("map map");
+    EXPECT_EQ(session.mapsShown, 1);
+    EXPECT_EQ(session.state().messageLog.back(), "You trace the way.");
+    chart->actions.clear();
+    session.handleLine("drop map");
+    EXPECT_EQ(session.state().messageLog.back(), "You drop the map.");
+
+    exitTo(room, "map", cellar);
+    session.handleLine("map");
+    EXPECT_EQ(session.state().currentRoom, cellar);
+    EXPECT_EQ(session.mapsShown, 1);
 }
 
 }  // namespace

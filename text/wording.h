@@ -2,6 +2,7 @@
 // kept together so that every screen says a thing the same way.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A command or key whose step failed inside; nothing was lost.
@@ -57,3 +58,18 @@ inline constexpr const char* helpLines[] = {
     "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
     "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
 };
+
+// Where an exit without a destination leads, as the editors and maps show it.
+inline constexpr const char* nowhereName = "(nowhere)";
+
+// On a player's map, where an exit not yet taken leads.
+inline constexpr const char* unknownWayName = "?";
+
+// A map on a terminal too small for one room's box; the exits are listed.
+inline constexpr const char* mapTooSmallText = "Too small for the map.";
+
+// The last line of a map's list when more exits are listed than fit.
+inline std::string moreListedLine(size_t hidden) { return "and " + std::to_string(hidden) + " more"; }
+
+// Under the player's map.
+inline constexpr const char* mapReturnHint = "Any key returns to the log.";

@@ -155,13 +155,14 @@ void LineReader::drawLine() const {
         moveCursor(window_, 0, static_cast<int>(column));
 }
 
-Input LineReader::read(WINDOW* window, const std::string& prompt) {
+Input LineReader::read(WINDOW* window, const std::string& prompt, const KeyTaker& takesKey) {
     window_ = window;
     beginLine(prompt);
     if (window_ != nullptr) keypad(window_, TRUE);
     while (!done_) {
         drawLine();
-        handleKey(readKey(window_), COLS);
+        const int key = readKey(window_);
+        if (!takesKey || !takesKey(key)) handleKey(key, COLS);
     }
     clearWindow(window_);
     return finishInput();

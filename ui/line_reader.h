@@ -6,6 +6,7 @@
 
 #include <curses.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,14 @@
 
 class LineReader {
 public:
+    // A key the screen acts on itself while a line is typed (the map's
+    // arrow keys): true when it took the key, which then leaves the line as
+    // it stands.
+    using KeyTaker = std::function<bool(int key)>;
+
     // Lets the user edit one line after the prompt in row 0 of the window and
     // returns it, or the key that ended it.
-    Input read(WINDOW* window, const std::string& prompt);
+    Input read(WINDOW* window, const std::string& prompt, const KeyTaker& takesKey = {});
 
     // The editing steps of readLine, usable without a terminal.
     // Starts a new empty line after the prompt.

@@ -17,6 +17,7 @@ const std::pair<const char*, Screen> headerTitles[] = {
     {"Creature", Screen::Creature},      {"Exit", Screen::Exit},
     {"Action", Screen::Action},          {"Trigger", Screen::Trigger},
     {"Effect", Screen::Effect},          {"Vorlenth", Screen::Play},
+    {"Map", Screen::Map},
 };
 const char* const menuLine = "[Create] a Dungeon";
 // What the screens show when a command failed on an exception.

@@ -29,7 +29,7 @@ const Phrases roomPhrases = {
     "exit now", "page_down", "page_up",
     // The creature and exit editors are reached only from here.
     "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
-    "add creature {new}", "add exit {new}",
+    "add creature {new}", "add exit {new}", "map", "MAP now",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
     "play",
@@ -102,7 +102,13 @@ const Phrases playPhrases = {
     "close {name}", "put {name} in {name}", "place {name} in {name}", "put {name} on {name}",
     "inventory", "i", "{name}", "{name} i", "{action} {name}", "{action} the {name}",
     "{action} {name} with {name}", "{action} {name} at {name}", "{action}", "look  at {name}", "exit",
-    "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}",
+    "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}", "map",
+};
+
+// The author's map; on the player's map any key returns.
+const Phrases mapPhrases = {
+    "{uid}", "{name}", "hall", "Armoury", "go {name}", "go north", "go", "exit", "page_down", "page_up",
+    "dance",
 };
 
 const Phrases& phrasesFor(Screen screen) {
@@ -119,6 +125,7 @@ const Phrases& phrasesFor(Screen screen) {
         case Screen::ObjectList:
         case Screen::RoomList:
         case Screen::ExitRoomList: return pickerPhrases;
+        case Screen::Map: return mapPhrases;
         case Screen::TextEditor:
         case Screen::Unknown: break;
     }
@@ -127,7 +134,7 @@ const Phrases& phrasesFor(Screen screen) {
 
 const Screen commandScreens[] = {
     Screen::Menu,   Screen::Play,    Screen::Room,   Screen::Object,     Screen::Creature, Screen::Exit,
-    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList,
+    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList, Screen::Map,
 };
 
 // Names of the fixture world (tests/soak/rich_world.json).
@@ -209,6 +216,7 @@ const char* screenName(Screen screen) {
         case Screen::ObjectList: return "object list";
         case Screen::RoomList: return "room list";
         case Screen::ExitRoomList: return "exit room list";
+        case Screen::Map: return "map";
         case Screen::TextEditor: return "text editor";
         case Screen::Unknown: break;
     }
