@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -102,6 +103,14 @@ Activity activityOf(pid_t pid) {
     }
 }
 
+template <class Properties>
+int noteProperty(VTermProp property, VTermValue* value, void* user) {
+    auto* properties = static_cast<Properties*>(user);
+    if (property == VTERM_PROP_ALTSCREEN) properties->alternateScreen = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORVISIBLE) properties->cursorVisible = value->boolean != 0;
+    return 1;
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -120,6 +129,9 @@ ScreenSession::ScreenSession(int rows, int cols) : rows_(rows), cols_(cols) {
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
     vterm_screen_enable_altscreen(screen_, 1);
+    static VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = noteProperty<Properties>;
+    vterm_screen_set_callbacks(screen_, &callbacks, &properties_);
     vterm_screen_reset(screen_, 1);
     start();
     waitIdle();
@@ -209,6 +221,37 @@ void ScreenSession::press(Key key) {
 void ScreenSession::line(const std::string& text) {
     type(text);
     press(Key::Enter);
+}
+
+void ScreenSession::startLine(const std::string& text, const std::string& shown) {
+    outputSinceInput_.clear();
+    send(text + keyBytes(Key::Enter));
+    waitForOutput(shown);
+}
+
+void ScreenSession::waitForOutput(const std::string& shown) {
+    const auto deadline = Clock::now() + timeLimit;
+    while (outputSinceInput_.find(shown) == std::string::npos) {
+        pumpOutput(1);
+        if (reap()) failWait("vorlenth ended before it showed \"" + shown + "\"");
+        if (Clock::now() > deadline) failWait("vorlenth did not show \"" + shown + "\"");
+    }
+}
+
+void ScreenSession::signal(int number) { kill(pid_, number); }
+
+TerminalModes ScreenSession::terminalModes() {
+    while (pumpOutput(0)) {}
+    TerminalModes modes;
+    termios line{};
+    if (tcgetattr(slave_, &line) == 0) {
+        modes.echo = (line.c_lflag & ECHO) != 0;
+        modes.lineEditing = (line.c_lflag & ICANON) != 0;
+    }
+    modes.alternateScreen = properties_.alternateScreen;
+    modes.cursorVisible = properties_.cursorVisible;
+    modes.applicationKeys = keyBytes(Key::Up) == "\x1bOA";
+    return modes;
 }
 
 void ScreenSession::resize(int rows, int cols) {
