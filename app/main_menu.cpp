@@ -1,8 +1,12 @@
 #include "app/main_menu.h"
 
+#include <utility>
+
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
+#include "persist/world_files.h"
+#include "text/wording.h"
 #include "play/enter.h"
 #include "ui/color.h"
 #include "ui/draw.h"
@@ -55,13 +59,27 @@ Outcome MainMenu::handleEnter(const WordList&) {
     return Outcome::open(startVisit());
 }
 
+// The question about replacing a file holds for the very next line only.
+std::optional<Outcome> MainMenu::interceptLine(const WordList&) {
+    mayReplace_ = std::exchange(askedToReplace_, {});
+    return std::nullopt;
+}
+
+bool MainMenu::asksBeforeReplacing(const std::string& path) {
+    if (path == mayReplace_ || !replacesAnotherFile(path)) return false;
+    askedToReplace_ = path;
+    return true;
+}
+
 Outcome MainMenu::handleSave(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("Save to what filename?");
     const std::string name = words[1];
     const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
-    // A large world takes seconds to write; say what is going on meanwhile.
     if (!startRoom) return save();
-    return Outcome::notice("Saving " + name + ".json ...", save);
+    const std::string path = name + ".json";
+    if (asksBeforeReplacing(path)) return Outcome::reply(replaceFileQuestion(path));
+    // A large world takes seconds to write; say what is going on meanwhile.
+    return Outcome::notice("Saving " + path + " ...", save);
 }
 
 Outcome MainMenu::handleLoad(const WordList& words) {

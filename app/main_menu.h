@@ -3,6 +3,9 @@
 // ends the program.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ui/command_screen.h"
 
 class MainMenu : public CommandScreen {
@@ -12,10 +15,21 @@ public:
 private:
     void draw() override;
     void fillCommandMap() override;
+    std::optional<Outcome> interceptLine(const WordList& words) override;
 
     Outcome handleCreate(const WordList& words);
     Outcome handleEnter(const WordList& words);
     Outcome handleSave(const WordList& words);
     Outcome handleLoad(const WordList& words);
     Outcome handleCursesResize(const WordList& words);
+
+    // Whether a save to the path must ask first: it would replace a file
+    // that does not hold this world, and the line before was not the same
+    // save asking.
+    bool asksBeforeReplacing(const std::string& path);
+
+    // The file the last line's save asked about, and the one the line before
+    // this one asked about (which this line's save may replace).
+    std::string askedToReplace_;
+    std::string mayReplace_;
 };
