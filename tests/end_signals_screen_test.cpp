@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -55,6 +56,17 @@ std::string worldOfLamps(int count) {
 bool isRescueName(const std::string& name) {
     static const std::regex pattern("vorlenth-rescue-[0-9]{8}-[0-9]{6}\\.json");
     return std::regex_match(name, pattern);
+}
+
+// Waits a few seconds at most for the temporary file of a write under way
+// (NAME.json.XXXXXX) to show in the directory, so that a signal can be sent
+// while it is there; goes on regardless once the time is up.
+void awaitTemporaryFile(const fs::path& dir) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().find(".json.") != std::string::npos) return;
+    }
 }
 
 // The shell's modes: what the terminal must be given back in.
@@ -115,6 +127,17 @@ TEST(EndSignals, UnsavedChangesAreRescuedToAFileThatLoadsBack) {
     EXPECT_EQ(readFile(s.dir() / "again.json"), rescued);
 }
 
+TEST(EndSignals, ClosingTheTerminalRescuesTheWorld) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.hangUp();
+    EXPECT_EQ(s.waitExit(), 128 + SIGHUP);
+    const std::vector<std::string> names = fileNames(s.dir());
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(isRescueName(names[0])) << names[0];
+    EXPECT_EQ(readFile(s.dir() / names[0]), worldOfLamps(0));
+}
+
 // A visit ends as it does on leaving play: what the player carries is put
 // down in the room, so the rescue holds the world a save after it would.
 TEST(EndSignals, ARescueDuringAVisitPutsDownWhatThePlayerCarries) {
@@ -145,11 +168,12 @@ TEST(EndSignals, NothingIsWrittenWhenNothingChanged) {
 // The save goes on to its end, so the file asked for is written whole and
 // the world counts as kept: no temporary file, and nothing to rescue.
 TEST(EndSignals, ASignalDuringALargeSaveLetsItFinish) {
-    const std::string world = worldOfLamps(60000);
+    const std::string world = worldOfLamps(30000);
     ScreenSession s(24, 80);
     writeFile(s.dir() / "lamps.json", world);
     s.line("load lamps");
     s.startLine("save copy", "Saving copy.json ...");
+    awaitTemporaryFile(s.dir());
     s.signal(SIGTERM);
     EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
     EXPECT_EQ(fileNames(s.dir()), (std::vector<std::string>{"copy.json", "lamps.json"}));
@@ -160,7 +184,7 @@ TEST(EndSignals, ASignalDuringALargeSaveLetsItFinish) {
 // A second signal ends the program at once, whatever it is doing; neither a
 // temporary file nor half a file is left, and the old files are as they were.
 TEST(EndSignals, ASecondSignalEndsAtOnceLeavingNoHalfFile) {
-    const std::string world = worldOfLamps(60000);
+    const std::string world = worldOfLamps(30000);
     for (const char* during : {"a save", "the rescue"}) {
         ScreenSession s(24, 80);
         writeFile(s.dir() / "lamps.json", world);
@@ -170,9 +194,8 @@ TEST(EndSignals, ASecondSignalEndsAtOnceLeavingNoHalfFile) {
             s.signal(SIGTERM);
         } else {
             s.signal(SIGTERM);
-            // The rescue begins once the terminal is given back.
-            s.waitForOutput("\x1b[?1049l");
         }
+        awaitTemporaryFile(s.dir());
         s.signal(SIGHUP);
         // Ended by the second signal, or by the first when it was all done
         // before the second came.

@@ -240,6 +240,11 @@ void ScreenSession::waitForOutput(const std::string& shown) {
 
 void ScreenSession::signal(int number) { kill(pid_, number); }
 
+void ScreenSession::hangUp() {
+    close(master_);
+    master_ = -1;
+}
+
 TerminalModes ScreenSession::terminalModes() {
     while (pumpOutput(0)) {}
     TerminalModes modes;
@@ -270,6 +275,10 @@ void ScreenSession::resize(int rows, int cols) {
 }
 
 bool ScreenSession::pumpOutput(int waitMs) {
+    if (master_ < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        return false;
+    }
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, waitMs) <= 0 || (fd.revents & POLLIN) == 0) return false;
     bool any = false;

@@ -88,6 +88,9 @@ public:
     void waitForOutput(const std::string& shown);
     // Sends the signal to the program, waiting for nothing.
     void signal(int number);
+    // Closes the terminal, as closing its window does: the program sees a
+    // hang-up. Nothing can be typed or read from the screen after it.
+    void hangUp();
     void resize(int rows, int cols);
 
     // Text of a row, trailing blanks removed.
