@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ std::string rescueName(int attempt) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string name = std::string("vorlenth-rescue-") + stamp;
-    if (attempt > 0) name += "-" + std::to_string(attempt + 1);
-    return name + ".json";
+    if (attempt > 0) {
+        name += '-';
+        name += std::to_string(attempt + 1);
+    }
+    name += ".json";
+    return name;
 }
 
 std::vector<std::string> rescuePlaces() {
@@ -46,7 +51,13 @@ void say(std::FILE* stream, const std::string& line) {
 
 void rescueUnsavedWork() {
     if (!worldChanged()) return;
-    const std::string text = saveText();
+    std::string text;
+    try {
+        text = saveText();
+    } catch (const std::bad_alloc&) {
+        say(stderr, rescueFailedNote("out of memory"));
+        return;
+    }
     std::string lastFailure;
     for (const std::string& place : rescuePlaces()) {
         for (int attempt = 0; attempt < namesPerPlace; ++attempt) {
