@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "ui/failure.h"
@@ -61,6 +62,13 @@ void install(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+// A signal that whoever started the program ignores (as nohup does SIGHUP)
+// stays ignored.
+bool ignoredFromTheStart(int signal) {
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexcept) {
@@ -68,8 +76,8 @@ void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexce
     cutShortStep = cutShort;
     signal(SIGXFSZ, SIG_IGN);
     install(SIGALRM, onAlarm);
-    install(SIGHUP, onEndSignal);
-    install(SIGTERM, onEndSignal);
+    for (int ending : {SIGHUP, SIGTERM})
+        if (!ignoredFromTheStart(ending)) install(ending, onEndSignal);
 }
 
 void endIfSignalled() {

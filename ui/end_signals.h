@@ -9,7 +9,8 @@
 // steps that ready the world run (innermost first), then the last words, and
 // the program ends by that signal. A second one before it has ended ends it
 // at once from the handler: `cutShort` runs there, so it must be
-// async-signal-safe, and the terminal is given back. SIGXFSZ is ignored, so
+// async-signal-safe, and the terminal is given back. A signal ignored when
+// the program started (nohup) stays ignored. SIGXFSZ is ignored, so
 // that a write past the file-size limit fails ("File too large") instead of
 // ending the program.
 void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexcept);
