@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -111,6 +112,16 @@ int noteProperty(VTermProp property, VTermValue* value, void* user) {
     return 1;
 }
 
+// The program starts as from a fresh shell, whatever the test runner ignores
+// or blocks (a runner under nohup ignores SIGHUP, and the program keeps an
+// ignored signal ignored).
+void startWithPlainSignals() {
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -157,6 +168,7 @@ void ScreenSession::start() {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
+        startWithPlainSignals();
         const int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
