@@ -1,9 +1,13 @@
 #include "app/main_menu.h"
 
+#include <utility>
+
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
+#include "persist/world_files.h"
 #include "play/enter.h"
+#include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
@@ -46,14 +50,18 @@ void MainMenu::draw() {
 }
 
 Outcome MainMenu::leave() {
+    askedToReplace_.clear();
     if (!worldChanged() || warnedOfUnsavedWork_) return Outcome::close();
     warnedOfUnsavedWork_ = true;
     return Outcome::reply(unsavedWorkReply);
 }
 
-// Any command but "exit" between the warning and the next "exit" asks anew.
+// A question is answered by the very next command only: any command but
+// "exit" between the warning and the next "exit" asks anew, and a save may
+// replace the file only the line after it asked.
 void MainMenu::commandBegins(const std::string& what) {
     if (splitWords(what).front() != "exit") warnedOfUnsavedWork_ = false;
+    mayReplace_ = std::exchange(askedToReplace_, {});
 }
 
 // The resize key is handled by every screen; the menu also knows the word.
@@ -75,13 +83,22 @@ Outcome MainMenu::handleEnter(const WordList&) {
     });
 }
 
+// The question about replacing a file holds for the very next line only.
+bool MainMenu::asksBeforeReplacing(const std::string& path) {
+    if (path == mayReplace_ || !replacesAnotherFile(path)) return false;
+    askedToReplace_ = path;
+    return true;
+}
+
 Outcome MainMenu::handleSave(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("Save to what filename?");
     const std::string name = words[1];
     const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
-    // A large world takes seconds to write; say what is going on meanwhile.
     if (!startRoom) return save();
-    return Outcome::notice("Saving " + name + ".json ...", save);
+    const std::string path = name + ".json";
+    if (asksBeforeReplacing(path)) return Outcome::reply(replaceFileQuestion(path));
+    // A large world takes seconds to write; say what is going on meanwhile.
+    return Outcome::notice("Saving " + path + " ...", save);
 }
 
 Outcome MainMenu::handleLoad(const WordList& words) {

@@ -7,6 +7,7 @@
 #include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
+#include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
 #include "text/text_width.h"
@@ -37,6 +38,9 @@ ScreenResult PlayScreen::run() {
             PlaySession& session;
             ~EndOfVisit() { session.end(); }
         } endOfVisit{*this};
+        // So does a signal that ends the program mid-visit, before the world
+        // is rescued.
+        const BeforeLastWords putDownOnEnding([this] { end(); });
         bool visiting = true;
         while (visiting) {
             drawHeader();

@@ -1,6 +1,9 @@
 #include "play/play_test.h"
 
+#include <optional>
+
 #include "play/play_screen.h"
+#include "ui/end_signals.h"
 #include "world/journal.h"
 #include "world/registry.h"
 #include "world/world_copy.h"
@@ -14,8 +17,11 @@ public:
     ScreenResult run() override {
         // What the visit does to the copy is no change of the world's.
         const RecordingPause notRecorded;
-        const CopiedWorld copy;
-        PlayScreen(*copy.copyOf(&room_), *startNewPlayer()).run();
+        std::optional<CopiedWorld> copy(std::in_place);
+        // A signal that ends the program meanwhile rescues the world, not
+        // the copy.
+        const BeforeLastWords backToTheWorld([&copy] { copy.reset(); });
+        PlayScreen(*copy->copyOf(&room_), *startNewPlayer()).run();
         return {};
     }
 

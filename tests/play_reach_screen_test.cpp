@@ -92,8 +92,8 @@ TEST(PlayReach, HelpExitsAndHealthUseNoTurnAndYieldToAnActionOfTheirName) {
                 {"help", {"Page Up and Page Down scroll this log; Escape leaves the dungeon.",
                           "to use it, as in rub lamp.",
                           "Type an exit's name to go through it, and an action's name with a thing at hand",
-                          "and this help.",
-                          "in or on another, and ask for your inventory (i), your health (hp), the exits",
+                          " map of where you have been and this help.",
+                          "in or on another, and ask for your inventory (i), your health (hp), the exits, a",
                           "You can look, look at or examine a thing, take, drop, open or close it, put it",
                           ">help"}},
             });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+
 #include <string>
 
 // A command or key whose step failed inside; nothing was lost.
@@ -52,9 +53,11 @@ inline std::string putOnSentence(const std::string& item, const std::string& sur
 }
 
 // Play: the "help" verb, one message a line.
-inline constexpr const char* helpLines[] = {
+inline constexpr const char* helpLine1 =
     "You can look, look at or examine a thing, take, drop, open or close it, put it in or on another, and "
-    "ask for your inventory (i), your health (hp), the exits and this help.",
+    "ask for your inventory (i), your health (hp), the exits, a map of where you have been and this help.";
+inline constexpr const char* helpLines[] = {
+    helpLine1,
     "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
     "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
 };
@@ -73,3 +76,22 @@ inline std::string moreListedLine(size_t hidden) { return "and " + std::to_strin
 
 // Under the player's map.
 inline constexpr const char* mapReturnHint = "Any key returns to the log.";
+
+// Why a file that is rewritten in place could not be: no place would take a
+// copy of its old bytes, so it was not touched.
+inline constexpr const char* noPlaceForCopyReason = "found no place for a copy of the old file";
+
+// Follows the reason a rewrite in place failed once the file had changed.
+inline std::string oldBytesKeptNote(const std::string& copy) { return "the old file is kept as " + copy; }
+
+// Said on leaving when a signal ended the program with unsaved changes.
+inline std::string rescuedNote(const std::string& path) { return "Unsaved changes were written to " + path + "."; }
+inline std::string rescueFailedNote(const std::string& reason) {
+    return "vorlenth: unsaved changes were lost: " + reason;
+}
+
+// A save that would replace a file this world was neither loaded from nor
+// saved to; the same save given again replaces it.
+inline std::string replaceFileQuestion(const std::string& file) {
+    return file + " already exists: save again to replace it.";
+}
