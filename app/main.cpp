@@ -4,6 +4,9 @@
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
+#include "app/rescue.h"
+#include "persist/file_write.h"
+#include "ui/end_signals.h"
 #include "ui/terminal.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     }
     const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
     startTerminal();
+    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
     MainMenu(greeting).run();
     stopTerminal();
 }

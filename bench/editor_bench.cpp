@@ -3,7 +3,9 @@
 // about 100 000 entities: a redraw after a change, "add object" (with the
 // object editor it opens), "del object", the dungeon check, choosing a room
 // by name in the room list, and a paste of 100 000 characters into the
-// command line.
+// command line. The map, which lays out only what the view reaches, is
+// measured at 100 entities and at 1 000 000: opened and left, moved by the
+// arrow and page keys, and redrawn at a new terminal size.
 #include <benchmark/benchmark.h>
 #include <curses.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
+#include "editor/room_map_screen.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -140,8 +143,43 @@ void pasteIntoTheCommandLine(benchmark::State& state) {
 BENCHMARK(checkTheDungeon)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(chooseARoomByName)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pasteIntoTheCommandLine)->ArgName("entities")->Arg(100)->Unit(benchmark::kMillisecond);
+
+void openMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\nexit\n");
+    clearWorld();
+}
+
+// Up, right, down, left, then a page up and down, as xterm sends them.
+void moveMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\n\x1bOA\x1bOC\x1bOB\x1bOD\x1b[5~\x1b[6~exit\n");
+    clearWorld();
+}
+
+// The map opened, then drawn again at another size four times.
+void resizeMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        resize_term(large ? 40 : 24, large ? 132 : 80);
+        for (int i = 0; i < 4; ++i) ungetch(KEY_RESIZE);
+        terminal.type("exit\n");
+        RoomMapScreen(room).run();
+    }
+    resize_term(24, 80);
+    clearWorld();
+}
+
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resizeMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

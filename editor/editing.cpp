@@ -48,7 +48,7 @@ std::string undoneReply(const std::string& command) { return "Undone: " + comman
 std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
 
 std::string destinationName(const DungeonExit& exit) {
-    return exit.room ? exit.room->getName() : "(nowhere)";
+    return exit.room ? exit.room->getName() : nowhereName;
 }
 
 std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getName() : std::string(); }

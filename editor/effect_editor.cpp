@@ -19,7 +19,7 @@ namespace {
 
 const char* const noValueReply = "Please supply the value directly in the command.";
 
-bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage; }
+bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage || type == EffectAttack; }
 
 }  // namespace
 

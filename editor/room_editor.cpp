@@ -9,6 +9,8 @@
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
+#include "editor/room_map_screen.h"
+#include "play/play_test.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
@@ -32,6 +34,8 @@ void RoomEditor::fillEditorCommands() {
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
+    addCommand("play", &RoomEditor::handlePlay);
+    addCommand("map", &RoomEditor::handleMap);
     addCommand("check", &RoomEditor::handleCheck);
 }
 
@@ -195,6 +199,15 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
     editRoom(*exit->room);
     return Outcome::changed();
+}
+
+// On a copy of the world: the editor finds the dungeon as it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
+
+// Further words are ignored, as after "exit".
+Outcome RoomEditor::handleMap(const WordList&) {
+    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
 Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>()); }

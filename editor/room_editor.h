@@ -22,6 +22,8 @@ private:
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);
     Outcome handleGo(const WordList& words);
+    Outcome handlePlay(const WordList& words);
+    Outcome handleMap(const WordList& words);
     // Opens the dungeon check.
     Outcome handleCheck(const WordList& words);
 

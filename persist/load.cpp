@@ -21,6 +21,7 @@
 #include "persist/entity_links.h"
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
+#include "persist/world_files.h"
 #include "world/changes.h"
 #include "world/registry.h"
 
@@ -312,6 +313,7 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
 
 PersistOutcome loadWorld(const std::string& name) {
     const std::string path = name + ".json";
+    const bool intoEmptyWorld = entities.empty();
     std::string text;
     try {
         PersistOutcome read = readWholeFile(path, text);
@@ -319,5 +321,7 @@ PersistOutcome loadWorld(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return refusal(path, "out of memory");
     }
-    return loadText(text, path);
+    PersistOutcome loaded = loadText(text, path);
+    if (loaded.ok) noteWorldFile(path, intoEmptyWorld);
+    return loaded;
 }

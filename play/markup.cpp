@@ -65,10 +65,10 @@ private:
 
     size_t ordinary(size_t i) {
         const int ch = byteAt(message_, i);
-        if (ch == ' ') return gather(i, ' ');
+        if (ch == ' ') return gather(i, ' ', ' ');
         if (ch == lineBreakByte) {
             look_.centred = false;
-            return gather(i, lineBreakByte);
+            return gather(i, lineBreakByte, lineBreakCell);
         }
         char32_t codePoint = 0;
         if (const size_t length = decodeCharacter(message_, i, codePoint); length > 0) {
@@ -80,12 +80,13 @@ private:
         return i + 1;
     }
 
-    // Closes the current word and makes one run of the repeats of `ch` at i.
-    size_t gather(size_t i, int ch) {
+    // Closes the current word and makes one run of cells `shown` for the
+    // repeats of the byte at i.
+    size_t gather(size_t i, int byte, int shown) {
         closeWord();
         Run run;
-        while (i < message_.size() && byteAt(message_, i) == ch) {
-            run.push_back(cell(ch));
+        while (i < message_.size() && byteAt(message_, i) == byte) {
+            run.push_back(cell(shown));
             ++i;
         }
         runs_.push_back(std::move(run));

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "text/text_width.h"
+
+// The character of a cell that stands for a line break. It lies outside
+// Unicode, so no character can be taken for it (a decoded "ª" is U+00AA, the
+// line-break byte's value), and its low byte is the line-break byte.
+inline constexpr int lineBreakCell = 0x1000000 | lineBreakByte;
+
 struct StyledCell {
     // A character code: text is read as UTF-8, one StyledCell per character,
     // and a byte that starts no character becomes U+FFFD. Only a line-break

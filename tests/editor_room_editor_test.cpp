@@ -369,3 +369,72 @@ TEST(RoomEditorScreen, SetStartMovesTheStartRoomForPlayCreateAndTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+const fs::path farmhouse = fs::path(__FILE__).parent_path().parent_path() / "examples" / "farmhouse.json";
+
+// A play-test changes only its copy: the dungeon saves to the same bytes
+// after it, and the menu has no unsaved work to warn of.
+TEST(RoomEditorScreen, PlayTestsACopyFromTheEditedRoomAndLeavesTheWorldAsItWas) {
+    ScreenSession s(24, 80);
+    fs::copy_file(farmhouse, s.dir() / "farm.json");
+    for (const char* line : {"load farm", "create", "go north"}) s.line(line);
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Kitchen"));
+    s.line("play");
+    EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
+    EXPECT_NE(s.row(0).find("Kitchen"), std::string::npos) << "the visit starts in the room being edited";
+    EXPECT_EQ(s.row(0).substr(70), "0");
+    for (const char* line : {"open chest", "take lamp", "open trapdoor", "trapdoor", "up", "south", "east",
+                             "crack the egg", "take chick"})
+        s.line(line);
+    EXPECT_NE(s.row(0).find("Henhouse"), std::string::npos);
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Kitchen"));
+    s.line("play");
+    s.line("i");
+    EXPECT_EQ(s.row(s.rows() - 2), "You are empty handed") << "each test starts afresh";
+    s.line("exit");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Kitchen"));
+    s.line("exit");
+    s.line("save after");
+    EXPECT_EQ(readFile(s.dir() / "after.json"), readFile(farmhouse));
+    s.line("exit");
+    EXPECT_EQ(s.waitExit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One session of the text editor is one change; undo names the command.
+TEST(RoomEditorScreen, UndoTakesBackATextEditorSessionAndAPickedDestination) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("set desc Old.");
+    s.line("edit desc");
+    s.type("New words");
+    s.press(Key::Enter);
+    s.type("more ");
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(2), "[Edit](Desc):New words\u00acmore Old.");
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: edit desc.");
+    EXPECT_EQ(s.row(2), "[Edit](Desc):Old.");
+    s.line("add exit north");
+    s.line("new Cellar");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Exit", "Start Room \u00bb north \u00bb Cellar"));
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "That would remove what an open editor shows; leave it first.");
+    s.line("exit");
+    s.line("undo");
+    EXPECT_EQ(screentest::messageLine(s), "Undone: add exit north.") << "the exit, its new room and its destination";
+    s.line("go");
+    screentest::expectBody(s, {"0    Start Room (Old. ...)"});
+    s.line("exit");
+    s.line("redo");
+    EXPECT_EQ(screentest::messageLine(s), "Redone: add exit north.");
+    EXPECT_EQ(s.row(7), "  north \u00bb Cellar");
+}
+
+}  // namespace

@@ -115,6 +115,8 @@ TEST(ExampleDungeon, PlaysToTheEndOfItsWalkthroughAndSavesBackUnchanged) {
                    "You step into the kitchen."}},
         {"open chest", {"  a lamp", "You open the chest, inside you see"}},
         {"take lamp", {"lamp taken."}},
+        {"examine bowl", {"A chipped bowl."}},
+        {"take bowl", {"bowl taken."}},
         {"trapdoor", {"The trapdoor is shut."}},
         {"open trapdoor", {"The trapdoor creaks open."}},
         {"trapdoor", {"The lamp flickers near something wicked.", "There is a rat here",
@@ -136,7 +138,7 @@ TEST(ExampleDungeon, PlaysToTheEndOfItsWalkthroughAndSavesBackUnchanged) {
         expectLogBottom(s, step.newestFirst);
     }
     s.line("i");
-    expectLogBottom(s, {"  a chick", "  a lamp", "You are carrying"});
+    expectLogBottom(s, {"  a chick", "  a bowl", "  a lamp", "You are carrying"});
 }
 
 }  // namespace

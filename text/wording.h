@@ -2,6 +2,7 @@
 // kept together so that every screen says a thing the same way.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A command or key whose step failed inside; nothing was lost.
@@ -78,3 +79,68 @@ inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
 // Undo or redo would take away what an open editor shows.
 inline constexpr const char* undoWouldCloseReply = "That would remove what an open editor shows; leave it first.";
+
+// Play: the player has fallen; the next key ends the visit.
+inline constexpr const char* fallenReply = "You have died; press any key to leave.";
+
+// Play: a creature attacked down to 0 hitpoints or below.
+inline std::string defeatedSentence(const std::string& name) { return "The " + name + " is defeated."; }
+
+// Play: the "health" verb.
+inline std::string healthSentence(int hitpoints, int maxHitpoints) {
+    return "You have " + std::to_string(hitpoints) + " of " + std::to_string(maxHitpoints) + " hit points.";
+}
+
+// Play: the "exits" verb, with the names of the room's exits, or none.
+inline constexpr const char* exitsIntro = "Exits: ";
+inline constexpr const char* noExitsReply = "There is no way out of here.";
+
+// Play: "put ... on" a thing that is no surface, and the put that succeeds.
+inline constexpr const char* notASurfaceReply = "You can't put things on that.";
+inline std::string putOnSentence(const std::string& item, const std::string& surface) {
+    return "You put the " + item + " on the " + surface + ".";
+}
+
+// Play: the "help" verb, one message a line.
+inline constexpr const char* helpLine1 =
+    "You can look, look at or examine a thing, take, drop, open or close it, put it in or on another, and "
+    "ask for your inventory (i), your health (hp), the exits, a map of where you have been and this help.";
+inline constexpr const char* helpLines[] = {
+    helpLine1,
+    "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
+    "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
+};
+
+// Where an exit without a destination leads, as the editors and maps show it.
+inline constexpr const char* nowhereName = "(nowhere)";
+
+// On a player's map, where an exit not yet taken leads.
+inline constexpr const char* unknownWayName = "?";
+
+// A map on a terminal too small for one room's box; the exits are listed.
+inline constexpr const char* mapTooSmallText = "Too small for the map.";
+
+// The last line of a map's list when more exits are listed than fit.
+inline std::string moreListedLine(size_t hidden) { return "and " + std::to_string(hidden) + " more"; }
+
+// Under the player's map.
+inline constexpr const char* mapReturnHint = "Any key returns to the log.";
+
+// Why a file that is rewritten in place could not be: no place would take a
+// copy of its old bytes, so it was not touched.
+inline constexpr const char* noPlaceForCopyReason = "found no place for a copy of the old file";
+
+// Follows the reason a rewrite in place failed once the file had changed.
+inline std::string oldBytesKeptNote(const std::string& copy) { return "the old file is kept as " + copy; }
+
+// Said on leaving when a signal ended the program with unsaved changes.
+inline std::string rescuedNote(const std::string& path) { return "Unsaved changes were written to " + path + "."; }
+inline std::string rescueFailedNote(const std::string& reason) {
+    return "vorlenth: unsaved changes were lost: " + reason;
+}
+
+// A save that would replace a file this world was neither loaded from nor
+// saved to; the same save given again replaces it.
+inline std::string replaceFileQuestion(const std::string& file) {
+    return file + " already exists: save again to replace it.";
+}

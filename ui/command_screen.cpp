@@ -29,7 +29,7 @@ ScreenResult CommandScreen::run() {
     redraw();
     LineReader reader;
     while (!closing_) {
-        const Input input = reader.read(windows.inputLine, ">");
+        const Input input = reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); });
         if (!survived([&] { handle(input); })) {
             redraw();
             showMessage(somethingWentWrongReply);
@@ -79,6 +79,15 @@ void CommandScreen::handle(const Input& input) {
             handleLine(splitWords(input.text));
             return;
     }
+}
+
+bool CommandScreen::offerKey(int key) {
+    bool taken = false;
+    if (!survived([&] { taken = takeKey(key); })) {
+        showMessage(somethingWentWrongReply);
+        return true;
+    }
+    return taken;
 }
 
 void CommandScreen::handleLine(const WordList& words) {
@@ -163,6 +172,8 @@ bool CommandScreen::page(InputKind key) {
     scrollPane(key);
     return true;
 }
+
+bool CommandScreen::takeKey(int) { return false; }
 
 Outcome CommandScreen::leave() { return Outcome::close(); }
 

@@ -56,6 +56,10 @@ protected:
     virtual std::optional<Outcome> interceptLine(const WordList& words);
     // A page key; false when the screen has no use for it.
     virtual bool page(InputKind key);
+    // A key the screen acts on at once while a line is being typed, without
+    // ending the line (the map's arrow keys); false to leave it to the line.
+    // It may redraw the body, never make new windows.
+    virtual bool takeKey(int key);
     // "exit" or Escape.
     virtual Outcome leave();
     // Around the carrying out of each command line: an editor records the
@@ -93,6 +97,7 @@ protected:
 private:
     void fillCommands();
     void handle(const Input& input);
+    bool offerKey(int key);
     void handleLine(const WordList& words);
     Outcome dispatch(WordList words);
     void carryOut(Outcome outcome);

@@ -1,5 +1,7 @@
 #include "ui/keys.h"
 
+#include "ui/end_signals.h"
+
 namespace {
 
 constexpr int maxFailedReads = 64;
@@ -28,6 +30,8 @@ bool dropKeysAfterEscape(WINDOW* window) {
 int readKey(WINDOW* window) {
     WINDOW* source = window != nullptr ? window : stdscr;
     for (int failures = 0; failures < maxFailedReads;) {
+        // A signal that asked the program to end interrupts the read.
+        endIfSignalled();
         const int key = wgetch(source);
         if (key == ERR) {
             ++failures;

@@ -261,17 +261,18 @@ void LineReader::drawLine() {
     if (cursorColumn < columns) moveCursor(window_, 0, static_cast<int>(cursorColumn));
 }
 
-Input LineReader::read(WINDOW* window, const std::string& prompt) {
+Input LineReader::read(WINDOW* window, const std::string& prompt, const KeyTaker& takesKey) {
     window_ = window;
     beginLine(prompt);
     if (window_ != nullptr) keypad(window_, TRUE);
     while (!done_) {
         drawLine();
-        handleKey(readKey(window_), COLS);
-        while (!done_) {
-            const int key = readWaitingKey(window_);
-            if (key == ERR) break;
-            handleKey(key, COLS);
+        // Keys that arrived together, a paste, are all taken before the line
+        // is drawn again.
+        int key = readKey(window_);
+        while (key != ERR) {
+            if (!takesKey || !takesKey(key)) handleKey(key, COLS);
+            key = done_ ? ERR : readWaitingKey(window_);
         }
     }
     clearWindow(window_);

@@ -8,6 +8,7 @@
 #include <curses.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,15 @@ public:
     static constexpr char hiddenLeftMark = '<';
     static constexpr char hiddenRightMark = '>';
 
+    // A key the screen acts on itself while a line is typed (the map's
+    // arrow keys): true when it took the key, which then leaves the line as
+    // it stands.
+    using KeyTaker = std::function<bool(int key)>;
+
     // Lets the user edit one line after the prompt in row 0 of the window and
     // returns it, or the key that ended it. Keys that arrive together (a
     // paste) are all taken before the line is drawn again.
-    Input read(WINDOW* window, const std::string& prompt);
+    Input read(WINDOW* window, const std::string& prompt, const KeyTaker& takesKey = {});
 
     // The editing steps of readLine, usable without a terminal.
     // Starts a new empty line after the prompt; after a resize ended the last

@@ -10,15 +10,16 @@ namespace {
 
 using ObjectList = std::vector<DungeonObject*>;
 
-// A list being walked, the position of the next entry to look at, and the
-// container whose contents it is (null for the list the walk started from).
+// A list being walked, the position of the next entry to look at, and
+// whether it has been offered to the walk's callback yet (the list the walk
+// started from needs no offer).
 struct Frame {
     ObjectList* list;
     size_t next;
-    const DungeonObject* container;
+    bool offered;
 };
 
-// How a walk treats a container it meets again.
+// How a walk treats a list it meets again.
 enum class Repeats {
     // Enter it once: a search that found nothing in it the first time would
     // find nothing there again.
@@ -28,39 +29,60 @@ enum class Repeats {
     EnterEach,
 };
 
+// Whether a walk goes onto the tops of objects as well as into them.
+enum class Tops { Skip, Walk };
+
 // Walks the containers below `root` depth first, in list order, offering a
 // container's contents to `enter` before walking into them; `enter` returns
 // true to stop. Only open containers are entered when `openOnly` is set.
+// With `tops`, what lies on top of an object is walked too (open or closed),
+// after what lies inside it.
 template <class Enter>
-void walkContainers(ObjectList& root, bool openOnly, Repeats repeats, Enter&& enter) {
-    std::unordered_set<const DungeonObject*> entered;
-    std::vector<Frame> stack{{&root, 0, nullptr}};
+void walkContainers(ObjectList& root, bool openOnly, Repeats repeats, Enter&& enter, Tops tops = Tops::Skip) {
+    std::unordered_set<const ObjectList*> entered;
+    std::vector<Frame> stack{{&root, 0, true}};
+    auto push = [&](ObjectList& level) {
+        if (!level.empty() && entered.insert(&level).second) stack.push_back({&level, 0, false});
+    };
     while (!stack.empty()) {
         Frame& top = stack.back();
+        if (!top.offered) {
+            top.offered = true;
+            if (enter(*top.list)) return;
+            continue;
+        }
         if (top.next == top.list->size()) {
-            // Leaving a container takes it off the path.
-            if (repeats == Repeats::EnterEach && top.container) entered.erase(top.container);
+            // Leaving a list takes it off the path.
+            if (repeats == Repeats::EnterEach) entered.erase(top.list);
             stack.pop_back();
             continue;
         }
         DungeonObject* o = (*top.list)[top.next++];
-        if (!o || o->contents.empty() || (openOnly && !o->isOpen)) continue;
-        if (!entered.insert(o).second) continue;
-        if (enter(o->contents)) return;
-        stack.push_back({&o->contents, 0, o});
+        if (!o) continue;
+        // The last pushed is walked first: the inside before the top.
+        if (tops == Tops::Walk) push(o->ontops);
+        if (!openOnly || o->isOpen) push(o->contents);
     }
 }
 
-}  // namespace
+bool holds(const ObjectList& list, const DungeonObject* target) {
+    return std::find(list.begin(), list.end(), target) != list.end();
+}
 
-ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+ObjectPlace locate(ObjectList& list, const std::string& query, int* outIndex, Tops tops) {
     ObjectPlace place;
     auto search = [&](ObjectList& candidates) {
         if (DungeonObject* o = findByName(query, candidates, outIndex)) place = {o, &candidates};
         return place.object != nullptr;
     };
-    if (!search(list)) walkContainers(list, true, Repeats::EnterOnce, search);
+    if (!search(list)) walkContainers(list, true, Repeats::EnterOnce, search, tops);
     return place;
+}
+
+}  // namespace
+
+ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+    return locate(list, query, outIndex, Tops::Skip);
 }
 
 DungeonObject* findObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
@@ -111,15 +133,62 @@ ObjectList gatherObjects(const ObjectList& list) {
 }
 
 ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
-    auto holds = [&](const ObjectList& l) { return std::find(l.begin(), l.end(), target) != l.end(); };
     if (!target) return nullptr;
-    if (holds(list)) return &list;
+    if (holds(list, target)) return &list;
     ObjectList* holder = nullptr;
-    walkContainers(list, false, Repeats::EnterOnce, [&](ObjectList& contents) {
-        if (holds(contents)) holder = &contents;
-        return holder != nullptr;
-    });
+    walkContainers(
+        list, false, Repeats::EnterOnce,
+        [&](ObjectList& level) {
+            if (holds(level, target)) holder = &level;
+            return holder != nullptr;
+        },
+        Tops::Walk);
     return holder;
+}
+
+const DungeonObject* findHolder(ObjectList& list, const ObjectList* level) {
+    const DungeonObject* holder = nullptr;
+    auto search = [&](const ObjectList& candidates) {
+        for (const DungeonObject* o : candidates)
+            if (o && (&o->contents == level || &o->ontops == level)) holder = o;
+        return holder != nullptr;
+    };
+    if (level && level != &list && !search(list)) walkContainers(list, false, Repeats::EnterOnce, search, Tops::Walk);
+    return holder;
+}
+
+ObjectPlace locateWithinReach(ObjectList& list, const std::string& query) {
+    return locate(list, query, nullptr, Tops::Walk);
+}
+
+DungeonObject* findWithinReach(ObjectList& list, const std::string& query) {
+    return locateWithinReach(list, query).object;
+}
+
+ObjectList gatherWithinReach(ObjectList& list) {
+    ObjectList gathered;
+    auto append = [&](const ObjectList& level) {
+        for (DungeonObject* o : level)
+            if (o) gathered.push_back(o);
+        return false;
+    };
+    append(list);
+    walkContainers(list, true, Repeats::EnterOnce, append, Tops::Walk);
+    return gathered;
+}
+
+bool liesWithinReach(ObjectList& list, const DungeonObject* target) {
+    if (!target) return false;
+    bool found = holds(list, target);
+    if (!found)
+        walkContainers(
+            list, true, Repeats::EnterOnce,
+            [&](const ObjectList& level) {
+                found = holds(level, target);
+                return found;
+            },
+            Tops::Walk);
+    return found;
 }
 
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
@@ -135,4 +204,18 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
                 if (held && seen.insert(held).second) pending.push_back(held);
     }
     return false;
+}
+
+void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player) {
+    const std::unordered_set<const DungeonObject*> leaving(moving.begin(), moving.end());
+    const auto takeOut = [&](std::vector<DungeonObject*>& list) {
+        std::erase_if(list, [&](const DungeonObject* o) { return o && leaving.count(o); });
+    };
+    for (DungeonRoom* room : rooms) takeOut(room->objects);
+    for (DungeonObject* object : objects) {
+        takeOut(object->contents);
+        takeOut(object->ontops);
+    }
+    for (DungeonCreature* creature : creatures) takeOut(creature->objects);
+    if (player) takeOut(player->inventory);
 }

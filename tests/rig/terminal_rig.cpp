@@ -8,9 +8,11 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -102,6 +104,24 @@ Activity activityOf(pid_t pid) {
     }
 }
 
+template <class Properties>
+int noteProperty(VTermProp property, VTermValue* value, void* user) {
+    auto* properties = static_cast<Properties*>(user);
+    if (property == VTERM_PROP_ALTSCREEN) properties->alternateScreen = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORVISIBLE) properties->cursorVisible = value->boolean != 0;
+    return 1;
+}
+
+// The program starts as from a fresh shell, whatever the test runner ignores
+// or blocks (a runner under nohup ignores SIGHUP, and the program keeps an
+// ignored signal ignored).
+void startWithPlainSignals() {
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -124,6 +144,9 @@ ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> argume
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
     vterm_screen_enable_altscreen(screen_, 1);
+    static VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = noteProperty<Properties>;
+    vterm_screen_set_callbacks(screen_, &callbacks, &properties_);
     vterm_screen_reset(screen_, 1);
     start();
     waitIdle();
@@ -149,6 +172,7 @@ void ScreenSession::start() {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
+        startWithPlainSignals();
         const int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
@@ -218,6 +242,42 @@ void ScreenSession::line(const std::string& text) {
     press(Key::Enter);
 }
 
+void ScreenSession::startLine(const std::string& text, const std::string& shown) {
+    outputSinceInput_.clear();
+    send(text + keyBytes(Key::Enter));
+    waitForOutput(shown);
+}
+
+void ScreenSession::waitForOutput(const std::string& shown) {
+    const auto deadline = Clock::now() + timeLimit;
+    while (outputSinceInput_.find(shown) == std::string::npos) {
+        pumpOutput(1);
+        if (reap()) failWait("vorlenth ended before it showed \"" + shown + "\"");
+        if (Clock::now() > deadline) failWait("vorlenth did not show \"" + shown + "\"");
+    }
+}
+
+void ScreenSession::signal(int number) { kill(pid_, number); }
+
+void ScreenSession::hangUp() {
+    close(master_);
+    master_ = -1;
+}
+
+TerminalModes ScreenSession::terminalModes() {
+    while (pumpOutput(0)) {}
+    TerminalModes modes;
+    termios line{};
+    if (tcgetattr(slave_, &line) == 0) {
+        modes.echo = (line.c_lflag & ECHO) != 0;
+        modes.lineEditing = (line.c_lflag & ICANON) != 0;
+    }
+    modes.alternateScreen = properties_.alternateScreen;
+    modes.cursorVisible = properties_.cursorVisible;
+    modes.applicationKeys = keyBytes(Key::Up) == "\x1bOA";
+    return modes;
+}
+
 void ScreenSession::resize(int rows, int cols) {
     // The kernel signals only a change of size, so there is nothing to wait for.
     if (rows == rows_ && cols == cols_) return;
@@ -234,6 +294,10 @@ void ScreenSession::resize(int rows, int cols) {
 }
 
 bool ScreenSession::pumpOutput(int waitMs) {
+    if (master_ < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        return false;
+    }
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, waitMs) <= 0 || (fd.revents & POLLIN) == 0) return false;
     bool any = false;

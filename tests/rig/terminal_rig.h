@@ -43,6 +43,15 @@ struct Cell {
     bool reverse = false;
 };
 
+// The terminal's modes as the program left them: what a shell needs back.
+struct TerminalModes {
+    bool echo = false;              // the line discipline echoes typed keys
+    bool lineEditing = false;       // ... and collects whole lines (canonical mode)
+    bool alternateScreen = false;   // curses' own screen is showing
+    bool cursorVisible = true;
+    bool applicationKeys = false;   // cursor keys send their keypad-mode sequences
+};
+
 struct Position {
     int row = 0;
     int col = 0;
@@ -69,6 +78,7 @@ public:
     ScreenSession& operator=(const ScreenSession&) = delete;
 
     const std::filesystem::path& dir() const { return ownDir_.path(); }
+    pid_t pid() const { return pid_; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
 
@@ -79,6 +89,16 @@ public:
     std::string keyBytes(Key key);
     // type(text), then Enter.
     void line(const std::string& text);
+    // Types the line and Enter, and waits only until the program has written
+    // `shown` (a notice of work under way), not until it settles.
+    void startLine(const std::string& text, const std::string& shown);
+    // Waits until the program has written `shown` since the last input.
+    void waitForOutput(const std::string& shown);
+    // Sends the signal to the program, waiting for nothing.
+    void signal(int number);
+    // Closes the terminal, as closing its window does: the program sees a
+    // hang-up. Nothing can be typed or read from the screen after it.
+    void hangUp();
     void resize(int rows, int cols);
 
     // Text of a row, trailing blanks removed.
@@ -87,6 +107,8 @@ public:
     Position cursor() const;
     // Every row, numbered, for failure messages.
     std::string screenDump() const;
+
+    TerminalModes terminalModes();
 
     bool running();
     // Waits for the program to end and returns its exit status (128 + signal
@@ -131,6 +153,11 @@ private:
     bool errorOutputChecked_ = false;
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
+    // What the program has switched through libvterm's terminal properties.
+    struct Properties {
+        bool alternateScreen = false;
+        bool cursorVisible = true;
+    } properties_;
 };
 
 // What a run of vorlenth without a terminal printed, and how it ended.

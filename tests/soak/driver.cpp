@@ -17,6 +17,7 @@ const std::pair<const char*, Screen> headerTitles[] = {
     {"Creature", Screen::Creature},      {"Exit", Screen::Exit},
     {"Action", Screen::Action},          {"Trigger", Screen::Trigger},
     {"Effect", Screen::Effect},          {"Vorlenth", Screen::Play},
+    {"Map", Screen::Map},
     {"Check", Screen::Check},
 };
 const char* const menuLine = "[Create] a Dungeon";

@@ -30,8 +30,11 @@ const Phrases roomPhrases = {
     "exit now", "page_down", "page_up",
     // The creature and exit editors are reached only from here.
     "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
-    "add creature {new}", "add exit {new}", "check", "check", "del room {name}", "del room {uid}", "del room",
-    "set start", "edit object {name}",
+    "add creature {new}", "add exit {new}", "map", "MAP now",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
+    "play",
+    "check", "check", "del room {name}", "del room {uid}", "del room", "set start",
 };
 
 const Phrases objectPhrases = {
@@ -43,6 +46,8 @@ const Phrases objectPhrases = {
     "add contents {new}", "add contents", "add ontop {new}", "add colour", "add", "del name {name}",
     "del name", "del action {name}", "del action", "del contents {name}", "del ontop {name}",
     "del trigger {trigger}", "del", "exit", "EXIT", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases creaturePhrases = {
@@ -50,6 +55,8 @@ const Phrases creaturePhrases = {
     "set", "set name", "edit name {new}", "edit desc", "edit description", "edit colour", "edit",
     "add name {new}", "add name", "add colour", "add", "del name {name}", "del name", "del hitpoints",
     "del", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases exitPhrases = {
@@ -59,6 +66,8 @@ const Phrases exitPhrases = {
     "edit room", "edit colour", "edit", "add name {new}", "add name", "add colour", "add",
     "del name {name}", "del name", "del colour blue", "del", "exit", "page_down", "page_up",
     "add back {new}", "add back", "edit traveltext", "edit opentext", "edit desc", "edit closingtext",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases actionPhrases = {
@@ -66,18 +75,24 @@ const Phrases actionPhrases = {
     "del name {name}", "del name", "del effect {effect}", "del effect {num}", "del", "set name {new}",
     "set output {text}", "set held {bool}", "set held", "set colour red", "set", "edit effect {num}",
     "edit effect {effect}", "edit", "exit", "page_down", "page_up", "edit output",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases triggerPhrases = {
     "add effect {effect}", "add effect", "add", "set type {trigger}", "set output {text}",
     "set magnitude {num}", "set held {bool}", "set held", "set", "set colour red", "edit effect {num}",
     "edit", "del effect {num}", "del", "exit", "page_down", "page_up", "edit output",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases effectPhrases = {
     "add object {new}", "add object", "add", "del object {name}", "del object", "del", "set type {effect}",
     "set type", "set magnitude {num}", "set magnitude", "set object", "set object {name}", "set",
     "edit object {name}", "edit object", "edit", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases pickerPhrases = {
@@ -95,7 +110,13 @@ const Phrases playPhrases = {
     "close {name}", "put {name} in {name}", "place {name} in {name}", "put {name} on {name}",
     "inventory", "i", "{name}", "{name} i", "{action} {name}", "{action} the {name}",
     "{action} {name} with {name}", "{action} {name} at {name}", "{action}", "look  at {name}", "exit",
-    "EXIT", "page_up", "page_down",
+    "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}", "map",
+};
+
+// The author's map; on the player's map any key returns.
+const Phrases mapPhrases = {
+    "{uid}", "{name}", "hall", "Armoury", "go {name}", "go north", "go", "exit", "page_down", "page_up",
+    "dance",
 };
 
 const Phrases& phrasesFor(Screen screen) {
@@ -113,6 +134,7 @@ const Phrases& phrasesFor(Screen screen) {
         case Screen::RoomList:
         case Screen::ExitRoomList: return pickerPhrases;
         case Screen::Check: return checkPhrases;
+        case Screen::Map: return mapPhrases;
         case Screen::TextEditor:
         case Screen::Unknown: break;
     }
@@ -121,7 +143,8 @@ const Phrases& phrasesFor(Screen screen) {
 
 const Screen commandScreens[] = {
     Screen::Menu,   Screen::Play,    Screen::Room,   Screen::Object,     Screen::Creature, Screen::Exit,
-    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList, Screen::Check,
+    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList, Screen::Map,
+    Screen::Check,
 };
 
 // Names of the fixture world (tests/soak/rich_world.json).
@@ -204,6 +227,7 @@ const char* screenName(Screen screen) {
         case Screen::RoomList: return "room list";
         case Screen::ExitRoomList: return "exit room list";
         case Screen::Check: return "check";
+        case Screen::Map: return "map";
         case Screen::TextEditor: return "text editor";
         case Screen::Unknown: break;
     }
