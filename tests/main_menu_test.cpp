@@ -161,6 +161,20 @@ TEST(MainMenuScreen, NewEmptiesTheWorldAskingFirstWhenWorkIsUnsaved) {
     }
 }
 
+// The file the old world came from holds no part of the new one: a save over
+// it asks first.
+TEST(MainMenuScreen, AfterNewASaveOverTheOldFileAsks) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("exit");
+    s.line("save castle");
+    s.line("new");
+    s.line("create");
+    s.line("exit");
+    s.line("save castle");
+    EXPECT_EQ(s.row(22), "castle.json already exists: save again to replace it.");
+}
+
 // After "new" the next create starts afresh.
 TEST(MainMenuScreen, NewStartsAnotherDungeonFromUidZero) {
     ScreenSession s(24, 80);
