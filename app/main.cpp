@@ -7,6 +7,7 @@
 #include "app/rescue.h"
 #include "persist/file_write.h"
 #include "ui/end_signals.h"
+#include "ui/keys.h"
 #include "ui/terminal.h"
 
 int main(int argc, char** argv) {
@@ -31,4 +32,7 @@ int main(int argc, char** argv) {
     handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
     MainMenu(greeting).run();
     stopTerminal();
+    // The terminal went away without a hang-up: the work is kept as a hang-up
+    // would keep it.
+    if (terminalLost()) rescueUnsavedWork();
 }

@@ -10,6 +10,7 @@
 #include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
 #include "world/journal.h"
@@ -59,6 +60,8 @@ bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {
 
 Outcome MainMenu::leave() {
     askedToReplace_.clear();
+    // A terminal that is gone answers no question; main rescues the work.
+    if (terminalLost()) return Outcome::close();
     if (!goesAheadDespiteUnsavedWork("exit")) return Outcome::reply(unsavedWorkReply);
     return Outcome::close();
 }

@@ -166,6 +166,20 @@ TEST(EndSignals, ARescueDuringAPlayTestHoldsTheWorldNotTheCopy) {
     EXPECT_NE(rescued.find("\"canOpen\":true,\"canTake\":true,\"isOpen\":false,"), std::string::npos) << rescued;
 }
 
+// Under nohup a closed terminal sends no signal the program heeds: its reads
+// fail, every screen is left, and the work is rescued all the same.
+TEST(EndSignals, ATerminalGoneWithoutAHangUpRescuesTheWorld) {
+    ScreenSession s(24, 80, {}, {}, ScreenSession::Start::HangUpIgnored);
+    for (const char* line : {"create", "add object lamp", "set desc a brass lamp, polished", "set light yes"})
+        s.line(line);
+    s.hangUp();
+    EXPECT_EQ(s.waitExit(), 0);
+    const std::vector<std::string> names = fileNames(s.dir());
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(isRescueName(names[0])) << names[0];
+    EXPECT_EQ(readFile(s.dir() / names[0]), worldOfLamps(1));
+}
+
 TEST(EndSignals, NothingIsWrittenWhenNothingChanged) {
     for (int signal : {SIGHUP, SIGTERM}) {
         ScreenSession s(24, 80);

@@ -6,6 +6,8 @@ namespace {
 
 constexpr int maxFailedReads = 64;
 
+bool lost = false;
+
 // Called when wgetch has just returned Escape. An Escape the terminal sent
 // together with more keys is an Alt chord (Escape and the key) or an escape
 // sequence the terminal library does not know (Escape, "[" and parameters up
@@ -40,8 +42,11 @@ int readKey(WINDOW* window) {
         if (key == keys::escape && dropKeysAfterEscape(source)) continue;
         return key;
     }
+    lost = true;
     return keys::escape;
 }
+
+bool terminalLost() { return lost; }
 
 int readWaitingKey(WINDOW* window) {
     WINDOW* source = window != nullptr ? window : stdscr;

@@ -27,6 +27,10 @@ inline bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_B
 // (ui/end_signals.h).
 int readKey(WINDOW* window);
 
+// Whether reads failed that run: the terminal went away without a word, and
+// no one is left to answer a question.
+bool terminalLost();
+
 // As readKey, without waiting: ERR when no key has arrived yet. Keys that
 // arrived together (a paste) are read one after another this way.
 int readWaitingKey(WINDOW* window);

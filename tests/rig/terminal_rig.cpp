@@ -137,7 +137,8 @@ TempDir::~TempDir() {
 
 ScreenSession::ScreenSession(int rows, int cols) : ScreenSession(rows, cols, {}) {}
 
-ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare)
+ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare,
+                             Start how)
     : rows_(rows), cols_(cols), arguments_(std::move(arguments)) {
     if (prepare) prepare(dir());
     vt_ = vterm_new(rows, cols);
@@ -148,7 +149,7 @@ ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> argume
     callbacks.settermprop = noteProperty<Properties>;
     vterm_screen_set_callbacks(screen_, &callbacks, &properties_);
     vterm_screen_reset(screen_, 1);
-    start();
+    start(how);
     waitIdle();
 }
 
@@ -163,7 +164,7 @@ ScreenSession::~ScreenSession() {
     checkErrorOutput();
 }
 
-void ScreenSession::start() {
+void ScreenSession::start(Start how) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows_);
     size.ws_col = static_cast<unsigned short>(cols_);
@@ -173,6 +174,7 @@ void ScreenSession::start() {
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
         startWithPlainSignals();
+        if (how == Start::HangUpIgnored) std::signal(SIGHUP, SIG_IGN);
         const int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);

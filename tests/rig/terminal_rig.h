@@ -72,7 +72,11 @@ public:
     ScreenSession(int rows, int cols);
     // The program started with these arguments after its name, once
     // `prepare` has filled its working directory.
-    ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {});
+    // How the program finds its signals: as from a fresh shell, or with
+    // SIGHUP ignored as under nohup.
+    enum class Start { Plain, HangUpIgnored };
+    ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
+                  Start how = Start::Plain);
     ~ScreenSession();
     ScreenSession(const ScreenSession&) = delete;
     ScreenSession& operator=(const ScreenSession&) = delete;
@@ -124,7 +128,7 @@ public:
     std::chrono::milliseconds timeLimit{15000};
 
 private:
-    void start();
+    void start(Start how);
     void send(const std::string& bytes);
     void sendVtermOutput();
     bool pumpOutput(int waitMs);
