@@ -180,6 +180,19 @@ TEST(EndSignals, ATerminalGoneWithoutAHangUpRescuesTheWorld) {
     EXPECT_EQ(readFile(s.dir() / names[0]), worldOfLamps(1));
 }
 
+// The text editor holds its text until it is left: an end keeps it.
+TEST(EndSignals, ARescueKeepsTheTextBeingEdited) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("edit desc");
+    s.type("Half a thought");
+    s.signal(SIGTERM);
+    EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
+    const std::vector<std::string> names = fileNames(s.dir());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_NE(readFile(s.dir() / names[0]).find("\"description\":\"Half a thought\""), std::string::npos);
+}
+
 TEST(EndSignals, NothingIsWrittenWhenNothingChanged) {
     for (int signal : {SIGHUP, SIGTERM}) {
         ScreenSession s(24, 80);

@@ -1,6 +1,7 @@
 #include "ui/command_screen.h"
 
 #include "text/wording.h"
+#include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/line_reader.h"
 #include "ui/window.h"
@@ -126,6 +127,11 @@ void CommandScreen::carryOut(Outcome outcome) {
             const bool ownChanges = screen->recordsChanges();
             closeWindows();
             if (ownChanges) commandEnds();
+            // Should a signal end the program meanwhile, the work the screen
+            // holds reaches the world first, as its closing would bring it.
+            const BeforeLastWords keepWork([&outcome, &screen] {
+                if (const auto sofar = screen->resultSoFar()) outcome.resume(*sofar);
+            });
             const ScreenResult result = screen->run();
             screen.reset();
             if (ownChanges) commandBegins(command_);
