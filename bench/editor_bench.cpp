@@ -1,15 +1,23 @@
 // Room editor commands as the user meets them, each a whole cycle of reading
-// the line, carrying it out and redrawing, in a small world and in a large
-// one: a redraw after a change, "add object" (with the object editor it
-// opens), "del object", and the object and room lists opened, paged and left.
+// the line, carrying it out and redrawing, in a small world and in one of
+// about 100 000 entities: a redraw after a change, "add object" (with the
+// object editor it opens), "del object", the dungeon check, choosing a room
+// by name in the room list, and a paste of 100 000 characters into the
+// command line. The map, which lays out only what the view reaches, is
+// measured at 100 entities and at 1 000 000: opened and left, moved by the
+// arrow and page keys, and redrawn at a new terminal size; so are the object
+// and room lists, opened, paged and left. And a text of up to 100 000
+// characters pasted into the description editor.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
+#include "editor/room_map_screen.h"
 #include "ui/text_editor.h"
 #include "world/lookup.h"
 #include "world/registry.h"
@@ -94,11 +102,80 @@ void pasteIntoTextEditor(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
+void checkTheDungeon(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "check\nexit\n");
+    clearWorld();
+}
+
+// The last room of the list, so the whole list is searched; the editor then
+// carries on there, and the next run starts on the start room again.
+void chooseARoomByName(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    rooms.back()->setName("bench far room");
+    for (auto _ : state) runEditor(terminal, room, "go\nbench far room\n");
+    clearWorld();
+}
+
+// More than the pipe holds, so it is written while the editor reads; all
+// but the first 8192 bytes are refused by the full line.
+void pasteIntoTheCommandLine(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    const std::string pasted(100000, 'x');
+    for (auto _ : state) {
+        std::thread typist([&] { terminal.type(pasted + "\nexit\n"); });
+        RoomEditor(room).run();
+        typist.join();
+    }
+    clearWorld();
+}
+
+BENCHMARK(checkTheDungeon)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseARoomByName)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(pasteIntoTheCommandLine)->ArgName("entities")->Arg(100)->Unit(benchmark::kMillisecond);
+
+void openMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\nexit\n");
+    clearWorld();
+}
+
+// Up, right, down, left, then a page up and down, as xterm sends them.
+void moveMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    for (auto _ : state) runEditor(terminal, room, "map\n\x1bOA\x1bOC\x1bOB\x1bOD\x1b[5~\x1b[6~exit\n");
+    clearWorld();
+}
+
+// The map opened, then drawn again at another size four times.
+void resizeMap(benchmark::State& state) {
+    ScriptedTerminal terminal;
+    DungeonRoom& room = prepareWorld(state);
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        resize_term(large ? 40 : 24, large ? 132 : 80);
+        for (int i = 0; i < 4; ++i) ungetch(KEY_RESIZE);
+        terminal.type("exit\n");
+        RoomMapScreen(room).run();
+    }
+    resize_term(24, 80);
+    clearWorld();
+}
+
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(addObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delObject)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pickObject)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pickRoom)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pasteIntoTextEditor)->ArgName("characters")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resizeMap)->ArgName("entities")->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

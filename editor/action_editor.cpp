@@ -12,7 +12,7 @@ void ActionEditor::draw() {
     drawHeader();
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(action_));
-    paneLines.push_back("[Set](Output):" + action_.output);
+    paneLines.push_back(fittedTextLine("[Set](Output):", action_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(action_.needToHold));
     addEffectLines();
     drawPane();
@@ -33,12 +33,12 @@ Outcome ActionEditor::deleteOther(const std::string& kind, const WordList& words
     return kind == "name" ? deleteNameFrom(words, action_) : Outcome::changed();
 }
 
-Outcome ActionEditor::setField(const std::string& field, const WordList& words) {
+Outcome ActionEditor::setHolderField(const std::string& field, const WordList& words) {
     if (field == "name")
-        action_.setName(joinWords(words, 2, ' '));
+        renameEntity(action_, joinWords(words, 2, ' '));
     else if (field == "output")
-        action_.output = joinWords(words, 2, ' ');
+        setField(action_.output, joinWords(words, 2, ' '));
     else if (field == "held")
-        action_.needToHold = parseBool(words[2]);
+        return setFlag(action_.needToHold, words[2]);
     return Outcome::changed();
 }

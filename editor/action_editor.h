@@ -10,11 +10,12 @@ public:
 
 private:
     void draw() override;
-    Outcome setField(const std::string& field, const WordList& words) override;
+    Outcome setHolderField(const std::string& field, const WordList& words) override;
     Outcome addOther(const std::string& kind, const WordList& words) override;
     Outcome deleteOther(const std::string& kind, const WordList& words) override;
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
+    std::string& output() override { return action_.output; }
 
     DungeonAction& action_;
 };

@@ -11,7 +11,7 @@
 
 CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
 
-void CreatureEditor::fillCommandMap() {
+void CreatureEditor::fillEditorCommands() {
     addCommand("edit", &CreatureEditor::handleEdit);
     addCommand("set", &CreatureEditor::handleSet);
     addCommand("add", &CreatureEditor::handleAdd);
@@ -36,13 +36,13 @@ Outcome CreatureEditor::handleSet(const WordList& words) {
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name") {
-        creature_.setName(value);
+        renameEntity(creature_, value);
     } else if (field == "description" || field == "desc") {
-        creature_.description = value;
+        setField(creature_.description, value);
     } else if (field == "hitpoints") {
-        if (!leadingInteger(words[2], creature_.hitpoints)) return Outcome::reply(badNumberReply);
+        return setNumber(creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
-        if (!leadingInteger(words[2], creature_.alignment)) return Outcome::reply(badNumberReply);
+        return setNumber(creature_.alignment, words[2]);
     } else {
         return Outcome::reply("I don't know how to set that");
     }
@@ -57,7 +57,7 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
         return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
                                                           creature_.description),
                              [this](const ScreenResult& edited) {
-                                 creature_.description = edited.text;
+                                 setField(creature_.description, edited.text);
                                  return Outcome::changed();
                              });
     return Outcome::reply("I don't know how to edit that");

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class CreatureEditor : public CommandScreen {
+class CreatureEditor : public EditorScreen {
 public:
     explicit CreatureEditor(DungeonCreature& creature);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

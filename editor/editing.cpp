@@ -3,9 +3,11 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "text/text_width.h"
+#include "ui/text_editor.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -35,23 +37,75 @@ bool destroyUnlessOpen(DungeonEntity* entity) {
     return true;
 }
 
+bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities) {
+    for (const DungeonEntity* open : openEntities())
+        if (std::find(entities.begin(), entities.end(), open) != entities.end()) return true;
+    return false;
+}
+
+std::string undoneReply(const std::string& command) { return "Undone: " + command + "."; }
+
+std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
+
 std::string destinationName(const DungeonExit& exit) {
-    return exit.room ? exit.room->getName() : "(nowhere)";
+    return exit.room ? exit.room->getName() : nowhereName;
 }
 
 std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getName() : std::string(); }
 
+std::string fittedTextLine(const char* label, const std::string& text) {
+    constexpr size_t ellipsisCells = 3;
+    const size_t taken = cellWidth(label) + ellipsisCells;
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    if (columns <= taken) return label + text;
+    return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
+}
+
+Outcome editTextField(const std::string& heading, std::string& field) {
+    return Outcome::open(std::make_unique<TextEditor>(heading, field), [&field](const ScreenResult& edited) {
+        setField(field, edited.text);
+        return Outcome::changed();
+    });
+}
+
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
+
+void renameEntity(DungeonEntity& entity, const std::string& name) {
+    std::vector<std::string> names = entity.names;
+    if (names.empty())
+        names.push_back(name);
+    else
+        names.front() = name;
+    setField(entity.names, std::move(names));
+}
+
+Outcome setNumber(int32_t& field, const std::string& word) {
+    int32_t value = field;
+    if (!leadingInteger(word, value)) return Outcome::reply(badNumberReply);
+    setField(field, value);
+    return Outcome::changed();
+}
+
+Outcome setFlag(bool& field, const std::string& word) {
+    const std::optional<bool> value = parseBool(word);
+    if (!value) return Outcome::reply(needsYesOrNoReply);
+    setField(field, *value);
+    return Outcome::changed();
+}
 
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
-    entity.addName(joinWords(words, 2, ' '));
+    std::vector<std::string> names = entity.names;
+    names.push_back(joinWords(words, 2, ' '));
+    setField(entity.names, std::move(names));
     return Outcome::changed();
 }
 
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
-    if (!removeName(entity, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    std::vector<std::string> names = entity.names;
+    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    setField(entity.names, std::move(names));
     return Outcome::changed();
 }
 

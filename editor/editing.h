@@ -8,6 +8,8 @@
 #include "text/words.h"
 #include "ui/outcome.h"
 #include "world/entity.h"
+#include "world/journal.h"
+#include "world/lookup.h"
 
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
@@ -28,6 +30,13 @@ private:
 // an editor; false, and nothing changed, in that case.
 bool destroyUnlessOpen(DungeonEntity* entity);
 
+// Whether an editor is open on any of the entities.
+bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities);
+
+// The replies to undo and redo, naming the command taken back or made again.
+std::string undoneReply(const std::string& command);
+std::string redoneReply(const std::string& command);
+
 // The reply when a named thing is not among those the command looks in.
 inline constexpr const char* notHereReply = "I don't see that here.";
 
@@ -43,6 +52,16 @@ std::string nameOf(const DungeonEntity* entity);
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity);
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity);
 
+// The changes every editor makes, recorded so they can be undone.
+// Replaces the first name (or gives the first one).
+void renameEntity(DungeonEntity& entity, const std::string& name);
+// Sets a number field from the whole number at the start of the word; the
+// reply when the word has none that fits, and the field keeps its value.
+Outcome setNumber(int32_t& field, const std::string& word);
+// Sets a flag from a yes or no word; the reply when the word is neither, and
+// the flag keeps its value.
+Outcome setFlag(bool& field, const std::string& word);
+
 // "add" and "del" of an editor whose only list is the names.
 Outcome addOnlyName(const WordList& words, DungeonEntity& entity);
 Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity);
@@ -54,8 +73,36 @@ T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name)
     T* made = new T();
     made->parent = &parent;
     made->addName(name);
-    list.push_back(made);
+    appendToList(list, made);
     return *made;
+}
+
+// The label and a text shortened with "..." to fit the terminal's width; on
+// a terminal too narrow for the label the whole text is shown.
+std::string fittedTextLine(const char* label, const std::string& text);
+
+// Opens the full-screen text editor under the heading on a text field, which
+// becomes the edited text when the editor closes.
+Outcome editTextField(const std::string& heading, std::string& field);
+
+// What a line names among entries: the entry whose uid its first word is,
+// or else the one entry that carries the whole line as one of its names.
+template <class T>
+struct NamedEntry {
+    T* entry = nullptr;
+    // More than one entry carries the line as a name (and none has it as
+    // its uid).
+    bool several = false;
+};
+
+template <class T>
+NamedEntry<T> namedEntry(const WordList& words, const std::vector<T*>& entries) {
+    int32_t uid = 0;
+    if (isDecimalInteger(words[0]) && leadingInteger(words[0], uid))
+        if (T* chosen = findByUid(entries, uid)) return {chosen, false};
+    const std::vector<T*> named = findAllByName(joinWords(words, 0, ' '), entries, 2);
+    if (named.size() == 1) return {named.front(), false};
+    return {nullptr, named.size() > 1};
 }
 
 // The names joined with commas, as the name lines show them.

@@ -11,6 +11,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -18,13 +19,13 @@ namespace {
 
 const char* const noValueReply = "Please supply the value directly in the command.";
 
-bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage; }
+bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage || type == EffectAttack; }
 
 }  // namespace
 
 EffectEditor::EffectEditor(DungeonEffect& effect) : effect_(effect), editing_(effect) {}
 
-void EffectEditor::fillCommandMap() {
+void EffectEditor::fillEditorCommands() {
     addCommand("add", &EffectEditor::handleAdd);
     addCommand("del", &EffectEditor::handleDel);
     addCommand("set", &EffectEditor::handleSet);
@@ -54,7 +55,7 @@ Outcome EffectEditor::handleAdd(const WordList& words) {
     auto* object = new DungeonObject();
     object->parent = effect_.parent;
     object->addName(joinWords(words, 2, ' '));
-    effect_.transforms.push_back(object);
+    appendToList(effect_.transforms, object);
     return Outcome::open(std::make_unique<ObjectEditor>(*object));
 }
 
@@ -62,7 +63,7 @@ Outcome EffectEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to edit?");
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
     if (words.size() < 3) return Outcome::reply("Which object do you want to edit?");
-    DungeonObject* found = findByName(joinWords(words, 2, ' '), effect_.transforms);
+    DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(*found));
 }
@@ -71,27 +72,26 @@ Outcome EffectEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to set?");
     const std::string field = toLowerCopy(words[1]);
     if (field == "magnitude") return setMagnitude(words);
-    if (field == "type") return setType(words);
+    if (field == "type") return setEffectType(words);
     if (field == "object") return pickObject();
     return Outcome::changed();
 }
 
 Outcome EffectEditor::setMagnitude(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(noValueReply);
-    if (!leadingInteger(words[2], effect_.magnitude)) return Outcome::reply(badNumberReply);
-    return Outcome::changed();
+    return setNumber(effect_.magnitude, words[2]);
 }
 
-Outcome EffectEditor::setType(const WordList& words) {
+Outcome EffectEditor::setEffectType(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(noValueReply);
-    typeIndexOf(effectTypeNames, joinWords(words, 2, ' '), effect_.type);
+    setType(effectTypeNames, joinWords(words, 2, ' '), effect_.type);
     return Outcome::changed();
 }
 
 Outcome EffectEditor::pickObject() {
     return Outcome::open(std::make_unique<ObjectListScreen>(objects), [this](const ScreenResult& picked) {
         if (!picked.entity) return Outcome::changed("ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
-        effect_.transforms.push_back(static_cast<DungeonObject*>(picked.entity));
+        appendToList(effect_.transforms, static_cast<DungeonObject*>(picked.entity));
         return Outcome::changed();
     });
 }
@@ -103,11 +103,12 @@ Outcome EffectEditor::handleDel(const WordList& words) {
     auto& transforms = effect_.transforms;
     DungeonObject* found = findByName(joinWords(words, 2, ' '), transforms);
     if (!found) return Outcome::reply(notHereReply);
-    const auto at = transforms.erase(std::find(transforms.begin(), transforms.end(), found));
+    const auto at = static_cast<size_t>(std::find(transforms.begin(), transforms.end(), found) - transforms.begin());
+    eraseFromList(transforms, at);
     // An object that also lies, or is listed, anywhere else is only taken off
     // this list; one that was only here goes from the world.
     if (!listedOutside(found) && !destroyUnlessOpen(found)) {
-        transforms.insert(at, found);
+        insertIntoList(transforms, at, found);
         return Outcome::reply(openElsewhereReply);
     }
     return Outcome::changed();

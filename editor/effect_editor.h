@@ -3,15 +3,15 @@
 #pragma once
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class EffectEditor : public CommandScreen {
+class EffectEditor : public EditorScreen {
 public:
     explicit EffectEditor(DungeonEffect& effect);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);
@@ -19,7 +19,7 @@ private:
     Outcome handleEdit(const WordList& words);
 
     Outcome setMagnitude(const WordList& words);
-    Outcome setType(const WordList& words);
+    Outcome setEffectType(const WordList& words);
     Outcome pickObject();
 
     DungeonEffect& effect_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/journal.h"
 
 // The effects shown, in order: null entries (uids a file could not match) are
 // skipped, and so are entries that are not effects, which a file can put into
@@ -21,13 +22,17 @@ void addEffectLines(std::vector<std::string>& lines, const std::vector<DungeonEf
 // when none is.
 bool typeIndexOf(const std::vector<std::string>& names, const std::string& text, int32_t& index);
 
+// Sets the type to the index of the name the text gives, letter case
+// ignored; a text that names none leaves it.
+void setType(const std::vector<std::string>& names, const std::string& text, int32_t& type);
+
 // A new effect of the type the text names (the default type when it names
 // none), appended to the holder's list with the holder as its parent.
 template <class T>
 DungeonEffect& appendEffect(DungeonEntity& holder, std::vector<T*>& list, const std::string& typeText) {
     auto* effect = new DungeonEffect();
     typeIndexOf(effectTypeNames, typeText, effect->type);
-    list.push_back(effect);
     effect->parent = &holder;
+    appendToList(list, static_cast<T*>(effect));
     return *effect;
 }

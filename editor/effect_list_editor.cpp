@@ -9,7 +9,7 @@
 EffectListEditor::EffectListEditor(DungeonEntity& holder, const char* title)
     : holder_(holder), title_(title), editing_(holder) {}
 
-void EffectListEditor::fillCommandMap() {
+void EffectListEditor::fillEditorCommands() {
     addCommand("add", &EffectListEditor::handleAdd);
     addCommand("del", &EffectListEditor::handleDel);
     addCommand("set", &EffectListEditor::handleSet);
@@ -53,11 +53,13 @@ Outcome EffectListEditor::handleDel(const WordList& words) {
 Outcome EffectListEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to set?");
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
-    return setField(toLowerCopy(words[1]), words);
+    return setHolderField(toLowerCopy(words[1]), words);
 }
 
 Outcome EffectListEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (toLowerCopy(words[1]) == "output")
+        return editTextField(std::string("Output For ") + title_ + ":" + holder_.getName(), output());
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")
         if (DungeonEffect* effect = entryAtPosition(effectsShown(), words[2])) return editEffect(*effect);
     return Outcome::changed();

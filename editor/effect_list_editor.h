@@ -8,19 +8,21 @@
 #include <vector>
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class EffectListEditor : public CommandScreen {
+class EffectListEditor : public EditorScreen {
 protected:
     EffectListEditor(DungeonEntity& holder, const char* title);
 
     // "set FIELD VALUE" once the line has a field and a value.
-    virtual Outcome setField(const std::string& field, const WordList& words) = 0;
+    virtual Outcome setHolderField(const std::string& field, const WordList& words) = 0;
     // "add KIND ..." and "del KIND ..." for a kind other than effect; a
     // quiet redraw unless the holder knows the kind.
     virtual Outcome addOther(const std::string& kind, const WordList& words);
     virtual Outcome deleteOther(const std::string& kind, const WordList& words);
     virtual std::vector<DungeonEffect*> effectsShown() const = 0;
+    // The holder's output, which "edit output" opens in the text editor.
+    virtual std::string& output() = 0;
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
 
@@ -30,7 +32,7 @@ protected:
     void addEffectLines();
 
 private:
-    void fillCommandMap() final;
+    void fillEditorCommands() final;
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

@@ -1,5 +1,6 @@
 #include "editor/exit_editor.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "editor/room_list_screen.h"
@@ -7,9 +8,35 @@
 #include "ui/window.h"
 #include "world/registry.h"
 
+namespace {
+
+// The text editor's heading for one of the texts, before the exit's name.
+std::string textHeading(const std::string& word) {
+    if (word == "traveltext") return "Travel Text For Exit:";
+    if (word == "closedtext") return "Closed Text For Exit:";
+    if (word == "openingtext") return "Opening Text For Exit:";
+    if (word == "closingtext") return "Closing Text For Exit:";
+    return "Open Text For Exit:";
+}
+
+// The room whose exits hold the exit: its parent, as a rule; a file may have
+// left another.
+DungeonRoom* roomHolding(const DungeonExit& exit) {
+    const auto holds = [&](const DungeonRoom* room) {
+        return std::find(room->exits.begin(), room->exits.end(), &exit) != room->exits.end();
+    };
+    if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)))
+        return static_cast<DungeonRoom*>(exit.parent);
+    for (DungeonRoom* room : rooms)
+        if (room && holds(room)) return room;
+    return nullptr;
+}
+
+}  // namespace
+
 ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
 
-void ExitEditor::fillCommandMap() {
+void ExitEditor::fillEditorCommands() {
     addCommand("edit", &ExitEditor::handleEdit);
     addCommand("set", &ExitEditor::handleSet);
     addCommand("add", &ExitEditor::handleAdd);
@@ -20,15 +47,15 @@ void ExitEditor::draw() {
     beginDraw();
     drawBreadcrumbHeader(windows.header, 2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(exit_));
-    paneLines.push_back("[Set](TravelText):" + exit_.travelText);
+    paneLines.push_back(fittedTextLine("[Set](TravelText):", exit_.travelText));
     paneLines.push_back("[Set/Edit](Room):" + destinationName(exit_));
     paneLines.push_back(std::string("[Set](Door)[T/F]:") + yesNo(exit_.isDoor));
     if (exit_.isDoor) {
         paneLines.push_back(std::string("[Set](Open)[T/F]:") + yesNo(exit_.isOpen));
-        paneLines.push_back("[Set](Desc/OpenText):" + exit_.openText);
-        paneLines.push_back("[Set](ClosedText):" + exit_.closedText);
-        paneLines.push_back("[Set](OpeningText):" + exit_.openingText);
-        paneLines.push_back("[Set](ClosingText):" + exit_.closingText);
+        paneLines.push_back(fittedTextLine("[Set](Desc/OpenText):", exit_.openText));
+        paneLines.push_back(fittedTextLine("[Set](ClosedText):", exit_.closedText));
+        paneLines.push_back(fittedTextLine("[Set](OpeningText):", exit_.openingText));
+        paneLines.push_back(fittedTextLine("[Set](ClosingText):", exit_.closingText));
     }
     drawPane();
     refreshWindow(windows.body);
@@ -36,7 +63,7 @@ void ExitEditor::draw() {
 
 Outcome ExitEditor::chooseDestination() {
     return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit_), [this](const ScreenResult& chosen) {
-        if (chosen.entity) exit_.room = static_cast<DungeonRoom*>(chosen.entity);
+        if (chosen.entity) setField(exit_.room, static_cast<DungeonRoom*>(chosen.entity));
         return Outcome::changed();
     });
 }
@@ -46,25 +73,16 @@ Outcome ExitEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
-    const bool flag = parseBool(words[2]);
     if (field == "room")
         return chooseDestination();
     if (field == "name")
-        exit_.setName(text);
+        renameEntity(exit_, text);
     else if (field == "door")
-        exit_.isDoor = flag;
+        return setFlag(exit_.isDoor, words[2]);
     else if (field == "open")
-        exit_.isOpen = flag;
-    else if (field == "opentext" || field == "desc")
-        exit_.openText = text;
-    else if (field == "closedtext")
-        exit_.closedText = text;
-    else if (field == "closingtext")
-        exit_.closingText = text;
-    else if (field == "openingtext")
-        exit_.openingText = text;
-    else if (field == "traveltext")
-        exit_.travelText = text;
+        return setFlag(exit_.isOpen, words[2]);
+    else if (std::string* shown = textField(field))
+        setField(*shown, text);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -75,9 +93,41 @@ Outcome ExitEditor::handleEdit(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
+    if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
     return Outcome::reply("I don't know how to edit that");
 }
 
-Outcome ExitEditor::handleAdd(const WordList& words) { return addOnlyName(words, exit_); }
+std::string* ExitEditor::textField(const std::string& word) {
+    if (word == "traveltext") return &exit_.travelText;
+    if (word == "opentext" || word == "desc") return &exit_.openText;
+    if (word == "closedtext") return &exit_.closedText;
+    if (word == "openingtext") return &exit_.openingText;
+    if (word == "closingtext") return &exit_.closingText;
+    return nullptr;
+}
+
+Outcome ExitEditor::handleAdd(const WordList& words) {
+    if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
+    return addOnlyName(words, exit_);
+}
+
+// The other side of this exit: in the destination, an exit of the given name
+// back to this exit's room, a door or not as this one is, and with its texts.
+Outcome ExitEditor::addWayBack(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
+    DungeonRoom* there = exit_.room;
+    DungeonRoom* here = roomHolding(exit_);
+    if (!there || !here) return Outcome::reply(leadsNowhereReply);
+    DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
+    setField(back.room, here);
+    setField(back.isDoor, exit_.isDoor);
+    setField(back.isOpen, exit_.isOpen);
+    setField(back.travelText, exit_.travelText);
+    setField(back.openText, exit_.openText);
+    setField(back.closedText, exit_.closedText);
+    setField(back.openingText, exit_.openingText);
+    setField(back.closingText, exit_.closingText);
+    return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
+}
 
 Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(words, exit_); }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class ExitEditor : public CommandScreen {
+class ExitEditor : public EditorScreen {
 public:
     // The screen's result is the destination when the user leaves with
     // "edit room" (none when it has none), and none after "exit".
@@ -14,7 +14,7 @@ public:
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);
@@ -22,6 +22,9 @@ private:
     Outcome handleDel(const WordList& words);
 
     Outcome chooseDestination();
+    Outcome addWayBack(const WordList& words);
+    // The text a field word of "set" and "edit" names; null for any other.
+    std::string* textField(const std::string& word);
 
     DungeonExit& exit_;
     EditingScope editing_;

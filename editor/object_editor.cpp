@@ -10,6 +10,7 @@
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::string flagLine(const char* label, bool flag) { return std::string(label) +
 
 ObjectEditor::ObjectEditor(DungeonObject& object) : object_(object), editing_(object) {}
 
-void ObjectEditor::fillCommandMap() {
+void ObjectEditor::fillEditorCommands() {
     addCommand("edit", &ObjectEditor::handleEdit);
     addCommand("set", &ObjectEditor::handleSet);
     addCommand("add", &ObjectEditor::handleAdd);
@@ -66,24 +67,24 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
-    const bool flag = parseBool(words[2]);
     if (field == "name") {
-        object_.setName(text);
+        renameEntity(object_, text);
     } else if (field == "description" || field == "desc") {
-        object_.description = text;
+        setField(object_.description, text);
     } else if (field == "surface") {
-        if (!flag && !shownEntries(object_.ontops).empty()) return Outcome::reply("Remove all objects first");
-        object_.isSurface = flag;
+        if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
+            return Outcome::reply("Remove all objects first");
+        return setFlag(object_.isSurface, words[2]);
     } else if (field == "durability") {
-        if (!leadingInteger(words[2], object_.durability)) return Outcome::reply(badNumberReply);
+        return setNumber(object_.durability, words[2]);
     } else if (field == "takeable") {
-        object_.canTake = flag;
+        return setFlag(object_.canTake, words[2]);
     } else if (field == "openable") {
-        object_.canOpen = flag;
+        return setFlag(object_.canOpen, words[2]);
     } else if (field == "open") {
-        object_.isOpen = flag;
+        return setFlag(object_.isOpen, words[2]);
     } else if (field == "light") {
-        object_.isLight = flag;
+        return setFlag(object_.isLight, words[2]);
     } else {
         return Outcome::reply("I don't know how to set that.");
     }
@@ -98,7 +99,7 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
         return Outcome::open(
             std::make_unique<TextEditor>("Editing Description For Object:" + object_.getName(), object_.description),
             [this](const ScreenResult& edited) {
-                object_.description = edited.text;
+                setField(object_.description, edited.text);
                 return Outcome::changed();
             });
     }
@@ -120,7 +121,7 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
 
 Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list) {
     if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
-    DungeonObject* found = findByName(joinWords(words, 2, ' '), list);
+    DungeonObject* found = findObjectAnywhere(list, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(*found));
 }
@@ -134,16 +135,12 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
     }
     if (kind == "action") {
         if (words.size() < 3) return Outcome::reply("Provide a string to name the action.");
-        auto* action = new DungeonAction();
-        action->setName(name);
-        action->parent = &object_;
-        object_.actions.push_back(action);
-        return Outcome::open(std::make_unique<ActionEditor>(*action));
+        return Outcome::open(std::make_unique<ActionEditor>(makeIn(object_, object_.actions, name)));
     }
     if (kind == "trigger") {
         auto* trigger = new DungeonTrigger();
         trigger->parent = &object_;
-        object_.triggers.push_back(trigger);
+        appendToList(object_.triggers, trigger);
         return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "editor/editing.h"
-#include "ui/command_screen.h"
+#include "editor/editor_screen.h"
 
-class ObjectEditor : public CommandScreen {
+class ObjectEditor : public EditorScreen {
 public:
     explicit ObjectEditor(DungeonObject& object);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

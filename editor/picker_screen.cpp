@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/editing.h"
+#include "text/wording.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -14,13 +16,17 @@ void PickerScreen<T>::fillCommandMap() {
     addCommand("new", &PickerScreen::handleNew);
 }
 
+// A uid, or else a name: a line that begins with a command word is that
+// command, so "new NAME" makes a new entity whatever the list holds.
 template <class T>
 std::optional<Outcome> PickerScreen<T>::interceptLine(const WordList& words) {
-    if (!isDecimalInteger(words[0])) return std::nullopt;
-    int32_t uid = 0;
-    T* chosen = leadingInteger(words[0], uid) ? findByUid(entries_, uid) : nullptr;
-    if (!chosen) return Outcome::reply("Id not found");
-    return Outcome::close({chosen, {}});
+    const bool number = isDecimalInteger(words[0]);
+    if (!number && knowsCommand(toLowerCopy(words[0]))) return std::nullopt;
+    const NamedEntry<T> named = namedEntry(words, entries_);
+    if (named.entry) return Outcome::close({named.entry, {}});
+    if (named.several) return Outcome::reply(severalNamedReply);
+    if (number) return Outcome::reply("Id not found");
+    return std::nullopt;
 }
 
 template <class T>

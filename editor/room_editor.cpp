@@ -1,26 +1,42 @@
 #include "editor/room_editor.h"
 
+#include <algorithm>
+
+#include "editor/check_screen.h"
 #include "editor/creature_editor.h"
 #include "editor/editing.h"
 #include "editor/exit_editor.h"
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
+#include "editor/room_map_screen.h"
+#include "play/play_test.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(DungeonRoom& room)
-    : CommandScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}), room_(&room) {}
+RoomEditor::RoomEditor(DungeonRoom& room) : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
+    editRoom(room);
+}
 
-void RoomEditor::fillCommandMap() {
+void RoomEditor::editRoom(DungeonRoom& room) {
+    editing_.reset();
+    room_ = &room;
+    editing_.emplace(room);
+}
+
+void RoomEditor::fillEditorCommands() {
     addCommand("edit", &RoomEditor::handleEdit);
     addCommand("set", &RoomEditor::handleSet);
     addCommand("add", &RoomEditor::handleAdd);
     addCommand("del", &RoomEditor::handleDel);
     addCommand("go", &RoomEditor::handleGo);
+    addCommand("play", &RoomEditor::handlePlay);
+    addCommand("map", &RoomEditor::handleMap);
+    addCommand("check", &RoomEditor::handleCheck);
 }
 
 void RoomEditor::draw() {
@@ -43,15 +59,20 @@ void RoomEditor::draw() {
 
 Outcome RoomEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    // The start room needs no value: it is this room.
+    if (toLowerCopy(words[1]) == "start") {
+        setField(startRoom, room_);
+        return Outcome::changed(nowStartRoomReply);
+    }
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name")
-        room_->setName(value);
+        renameEntity(*room_, value);
     else if (field == "description" || field == "desc")
-        room_->description = value;
+        setField(room_->description, value);
     else if (field == "light")
-        room_->hasLight = parseBool(words[2]);
+        return setFlag(room_->hasLight, words[2]);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -65,7 +86,7 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
         DungeonRoom* room = room_;
         return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
                              [room](const ScreenResult& edited) {
-                                 room->description = edited.text;
+                                 setField(room->description, edited.text);
                                  return Outcome::changed();
                              });
     }
@@ -75,10 +96,11 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     return Outcome::reply("I don't know how to edit that");
 }
 
-// An object chosen or made in the list is edited where it is; it is not
-// moved into the room.
+// The room's objects are searched at any depth, inside closed containers
+// and on top of things too. An object chosen or made in the list is edited
+// where it is; it is not moved into the room.
 Outcome RoomEditor::editObject(const WordList& words) {
-    if (DungeonObject* found = words.size() < 3 ? nullptr : findByName(joinWords(words, 2, ' '), room_->objects))
+    if (DungeonObject* found = words.size() < 3 ? nullptr : findObjectAnywhere(room_->objects, joinWords(words, 2, ' ')))
         return Outcome::open(std::make_unique<ObjectEditor>(*found));
     return Outcome::open(std::make_unique<ObjectListScreen>(objects), [](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed();
@@ -120,7 +142,7 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
 Outcome RoomEditor::addExit(DungeonExit& exit) {
     return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed("something has gone wrong.");
-        target->room = static_cast<DungeonRoom*>(chosen.entity);
+        setField(target->room, static_cast<DungeonRoom*>(chosen.entity));
         return openExitEditor(*target);
     });
 }
@@ -139,12 +161,33 @@ Outcome RoomEditor::handleDel(const WordList& words) {
     } else if (kind == "exit") {
         if (words.size() < 3) return Outcome::reply("Which exit do you want to delete?");
         found = findByName(name, room_->exits);
+    } else if (kind == "room") {
+        return deleteRoom(words);
     } else {
         return Outcome::reply("I don't know how to delete that");
     }
     if (!found) return Outcome::reply(notHereReply);
     if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
+}
+
+// Any room of the world but the edited one, the start room and one an
+// editor further out shows; exits that led to it then lead nowhere.
+Outcome RoomEditor::deleteRoom(const WordList& words) {
+    if (words.size() < 3) return Outcome::reply(whichRoomToDeleteReply);
+    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), rooms);
+    if (named.several) return Outcome::reply(severalNamedReply);
+    DungeonRoom* doomed = named.entry;
+    if (!doomed) return Outcome::reply(noSuchRoomReply);
+    if (doomed == room_) return Outcome::reply(deletingEditedRoomReply);
+    if (doomed == startRoom) return Outcome::reply(deletingStartRoomReply);
+    const std::string name = doomed->getName();
+    size_t leadingThere = 0;
+    for (const DungeonExit* e : exits)
+        if (e && e->room == doomed && std::find(doomed->exits.begin(), doomed->exits.end(), e) == doomed->exits.end())
+            ++leadingThere;
+    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
 Outcome RoomEditor::handleGo(const WordList& words) {
@@ -154,12 +197,23 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
     if (!exit) return Outcome::reply(notHereReply);
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
-    room_ = exit->room;
+    editRoom(*exit->room);
     return Outcome::changed();
 }
 
+// On a copy of the world: the editor finds the dungeon as it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
+
+// Further words are ignored, as after "exit".
+Outcome RoomEditor::handleMap(const WordList&) {
+    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
+}
+
+Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>()); }
+
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
-    if (result.entity) room_ = static_cast<DungeonRoom*>(result.entity);
+    if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));
     return Outcome::changed();
 }
 

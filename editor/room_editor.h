@@ -3,34 +3,45 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "ui/command_screen.h"
+#include "editor/editing.h"
+#include "editor/editor_screen.h"
 #include "world/entity.h"
 
-class RoomEditor : public CommandScreen {
+class RoomEditor : public EditorScreen {
 public:
     explicit RoomEditor(DungeonRoom& room);
 
 private:
     void draw() override;
-    void fillCommandMap() override;
+    void fillEditorCommands() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);
     Outcome handleGo(const WordList& words);
+    Outcome handlePlay(const WordList& words);
+    Outcome handleMap(const WordList& words);
+    // Opens the dungeon check.
+    Outcome handleCheck(const WordList& words);
 
     Outcome editObject(const WordList& words);
     Outcome editCreature(const WordList& words);
     Outcome editExit(const WordList& words);
     Outcome addExit(DungeonExit& exit);
+    Outcome deleteRoom(const WordList& words);
     // Opens the exit editor, and carries on in the room it hands back.
     Outcome openExitEditor(DungeonExit& exit);
     // Carries on in the room a closed screen handed back, unless it is none.
     Outcome moveTo(const ScreenResult& result);
 
-    DungeonRoom* room_;
+    // Moves the editor to the room and marks it open there.
+    void editRoom(DungeonRoom& room);
+
+    DungeonRoom* room_ = nullptr;
+    std::optional<EditingScope> editing_;
 };
 
 // The main menu's "create": the room editor on the start room, which is made

@@ -9,7 +9,7 @@ TriggerEditor::TriggerEditor(DungeonTrigger& trigger) : EffectListEditor(trigger
 void TriggerEditor::draw() {
     drawHeader();
     paneLines.push_back("[Set](Type):" + trigger_.getName());
-    paneLines.push_back("[Set](Output):" + trigger_.output);
+    paneLines.push_back(fittedTextLine("[Set](Output):", trigger_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(trigger_.needToHold));
     paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(trigger_.magnitude));
     addEffectLines();
@@ -23,15 +23,15 @@ DungeonEffect& TriggerEditor::appendEffect(const std::string& typeText) {
     return ::appendEffect(trigger_, trigger_.effects, typeText);
 }
 
-Outcome TriggerEditor::setField(const std::string& field, const WordList& words) {
+Outcome TriggerEditor::setHolderField(const std::string& field, const WordList& words) {
     if (field == "output") {
-        trigger_.output = joinWords(words, 2, ' ');
+        setField(trigger_.output, joinWords(words, 2, ' '));
     } else if (field == "type") {
-        typeIndexOf(triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
+        setType(triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
     } else if (field == "magnitude") {
-        if (!leadingInteger(words[2], trigger_.magnitude)) return Outcome::reply(badNumberReply);
+        return setNumber(trigger_.magnitude, words[2]);
     } else if (field == "held") {
-        trigger_.needToHold = parseBool(words[2]);
+        return setFlag(trigger_.needToHold, words[2]);
     }
     return Outcome::changed();
 }

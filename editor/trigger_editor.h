@@ -10,9 +10,10 @@ public:
 
 private:
     void draw() override;
-    Outcome setField(const std::string& field, const WordList& words) override;
+    Outcome setHolderField(const std::string& field, const WordList& words) override;
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
+    std::string& output() override { return trigger_.output; }
 
     DungeonTrigger& trigger_;
 };

@@ -28,7 +28,8 @@ std::unique_ptr<DungeonEntity> readObject(const json_value& o) {
     object->mass = readInt(o, "mass");
     object->size = readInt(o, "size");
     object->canOpen = readBool(o, "canOpen");
-    object->canTake = readBool(o, "canTake");
+    // Without the member an object can be taken, as a new one can.
+    object->canTake = readBool(o, "canTake", true);
     object->isOpen = readBool(o, "isOpen");
     object->isLight = readBool(o, "isLight");
     object->isSurface = readBool(o, "isSurface");

@@ -39,9 +39,9 @@ int32_t readLink(const json_value& object, std::string_view key) {
     return value ? low32(value->u.integer) : -1;
 }
 
-bool readBool(const json_value& object, std::string_view key) {
+bool readBool(const json_value& object, std::string_view key, bool fallback) {
     const json_value* value = memberOfType(object, key, json_boolean);
-    return value && value->u.boolean != 0;
+    return value ? value->u.boolean != 0 : fallback;
 }
 
 std::string readString(const json_value& object, std::string_view key) {

@@ -17,7 +17,8 @@ const json_value* findMember(const json_value& object, std::string_view key);
 int32_t readInt(const json_value& object, std::string_view key);
 // A uid, or -1 (none) for anything but an integer.
 int32_t readLink(const json_value& object, std::string_view key);
-bool readBool(const json_value& object, std::string_view key);
+// `fallback` when the member is missing or not a bool.
+bool readBool(const json_value& object, std::string_view key, bool fallback = false);
 // Cut at the first NUL, as a C string would be.
 std::string readString(const json_value& object, std::string_view key);
 // The leading run of elements of the right type; empty unless an array.

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <memory>
 #include <memory_resource>
-#include <span>
 #include <new>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +24,7 @@
 #include "persist/entity_read.h"
 #include "persist/json_reader.h"
 #include "persist/load_arena.h"
+#include "persist/world_files.h"
 #include "world/changes.h"
 #include "world/registry.h"
 
@@ -392,6 +393,7 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
 
 PersistOutcome loadWorld(const std::string& name) {
     const std::string path = name + ".json";
+    const bool intoEmptyWorld = entities.empty();
     std::string text;
     try {
         PersistOutcome read = readWholeFile(path, text);
@@ -399,5 +401,7 @@ PersistOutcome loadWorld(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return refusal(path, "out of memory");
     }
-    return loadText(text, path);
+    PersistOutcome loaded = loadText(text, path);
+    if (loaded.ok) noteWorldFile(path, intoEmptyWorld);
+    return loaded;
 }

@@ -21,12 +21,23 @@ WordList slice(const WordList& words, size_t first, size_t last) {
 
 std::string joined(const WordList& words) { return joinWords(words, 0, ' '); }
 
+// The creature the target phrase names. The phrase is looked up among the
+// things carried, then those in the room, then the room's creatures, so a
+// thing of that name is aimed at first; it cannot be attacked.
+DungeonCreature* creatureAimedAt(PlayState& state, const std::string& targetPhrase) {
+    if (targetPhrase.empty()) return nullptr;
+    if (findWithinReach(state.player->inventory, targetPhrase)) return nullptr;
+    if (findWithinReach(state.currentRoom->objects, targetPhrase)) return nullptr;
+    return findByName(targetPhrase, state.currentRoom->creatures);
+}
+
 // Performs the action when the object carries one of that name.
-bool perform(PlayState& state, const std::string& key, DungeonObject* object, bool held) {
+bool perform(PlayState& state, const std::string& key, DungeonObject* object, bool held, DungeonCreature* target) {
     if (!object) return false;
     DungeonAction* action = findByName(key, object->actions);
     if (!action || (!held && action->needToHold)) return false;
     Firing firing(state, held);
+    firing.aimAt(target);
     for (const DungeonEntity* e : action->effects)
         if (e && e->kind == KindEffect) firing.apply(static_cast<const DungeonEffect&>(*e));
     state.say(action->output);
@@ -60,8 +71,9 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
     }
     auto [objectPhrase, targetPhrase] = splitPhrase(words);
     if (objectPhrase.empty() && targetPhrase.empty()) objectPhrase = joined(words);
-    if (perform(state, key, findObjectDeep(state.player->inventory, objectPhrase), true)) return 1;
-    if (perform(state, key, findObjectDeep(state.currentRoom->objects, objectPhrase), false)) return 1;
+    DungeonCreature* target = creatureAimedAt(state, targetPhrase);
+    if (perform(state, key, findWithinReach(state.player->inventory, objectPhrase), true, target)) return 1;
+    if (perform(state, key, findWithinReach(state.currentRoom->objects, objectPhrase), false, target)) return 1;
     state.say("Your attempt amounts to nothing.");
     return 0;
 }

@@ -13,7 +13,8 @@ WordList dropFillerWords(const WordList& words);
 // or "toward"; both empty when there is none.
 std::pair<std::string, std::string> splitPhrase(const WordList& words);
 
-// Performs the action named `key` with the object the phrase names: with a
-// carried object always, with one lying in the room only when the action
-// does not need holding. Returns the turns used.
+// Performs the action named `key` with the object the phrase names, found
+// anywhere within reach: with a carried object always, with one lying in the
+// room only when the action does not need holding. Its attacks are aimed at
+// the creature the target phrase names. Returns the turns used.
 int runAction(PlayState& state, const std::string& key, const std::string& phrase);

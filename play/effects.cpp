@@ -1,5 +1,9 @@
 #include "play/effects.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -24,22 +28,50 @@ ObjectList* defaultRoot(PlayState& state, bool held) {
     return state.currentRoom ? &state.currentRoom->objects : nullptr;
 }
 
-// The container under `root` whose contents `list` is; null for `root` itself.
-const DungeonObject* containerOf(const ObjectList& root, const ObjectList* list) {
-    if (list == &root) return nullptr;
-    for (const DungeonObject* o : gatherObjects(root))
-        if (&o->contents == list) return o;
-    return nullptr;
+// Widened so that a huge magnitude from a file cannot overflow.
+void loseHitpoints(int32_t& hitpoints, int32_t amount) {
+    hitpoints = static_cast<int32_t>(std::max<int64_t>(int64_t{hitpoints} - amount, INT32_MIN));
+}
+
+// The creature leaves the room's creatures, and what it held is left lying
+// in the room.
+void defeat(PlayState& state, DungeonCreature& creature) {
+    DungeonRoom& room = *state.currentRoom;
+    state.say(defeatedSentence(creature.getName()));
+    for (DungeonObject* o : creature.objects)
+        if (o) room.objects.push_back(o);
+    creature.objects.clear();
+    removeFromList(room.creatures, &creature);
 }
 
 }  // namespace
 
+bool hasFallen(const PlayState& state) { return state.player && state.player->hitpoints <= 0; }
+
 Firing::Firing(PlayState& state, bool held, ObjectList* where)
     : state_(state), root_(where ? where : defaultRoot(state, held)) {}
 
+void Firing::aimAt(DungeonCreature* target) { target_ = target; }
+
 void Firing::apply(const DungeonEffect& effect) {
+    // Nothing brings a fallen player back, nor goes on around them.
+    if (hasFallen(state_)) return;
     if (effect.type == EffectHeal && state_.player) heal(*state_.player, effect.magnitude);
+    if (effect.type == EffectDamage) damage(effect);
+    if (effect.type == EffectAttack) attack(effect);
     if (effect.type == EffectTransform) transform(effect);
+}
+
+void Firing::damage(const DungeonEffect& effect) {
+    if (effect.magnitude > 0 && state_.player) loseHitpoints(state_.player->hitpoints, effect.magnitude);
+}
+
+void Firing::attack(const DungeonEffect& effect) {
+    if (effect.magnitude <= 0 || !target_ || !state_.currentRoom) return;
+    const std::vector<DungeonCreature*>& here = state_.currentRoom->creatures;
+    if (std::find(here.begin(), here.end(), target_) == here.end()) return;
+    loseHitpoints(target_->hitpoints, effect.magnitude);
+    if (target_->hitpoints <= 0) defeat(state_, *target_);
 }
 
 void Firing::transform(const DungeonEffect& effect) {
@@ -55,9 +87,14 @@ void Firing::transform(const DungeonEffect& effect) {
     owner_ = owner;
     ownerList_ = list;
     // A transform that would end up inside itself would make containment loop.
-    const DungeonObject* container = containerOf(*root_, list);
+    const DungeonObject* container = findHolder(*root_, list);
+    std::vector<DungeonObject*> arriving;
     for (DungeonObject* t : effect.transforms)
-        if (t && !isWithin(container, t)) list->push_back(t);
+        if (t && !isWithin(container, t) && std::find(arriving.begin(), arriving.end(), t) == arriving.end())
+            arriving.push_back(t);
+    // Each object lies in one place: it leaves wherever it was.
+    takeOutOfEveryPlace(arriving, state_.player);
+    list->insert(list->end(), arriving.begin(), arriving.end());
 }
 
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {

@@ -1,11 +1,15 @@
-// What effects do at play: a heal heals the player, a transform puts its
-// objects in the place of the object that owns the effect, and the other
-// types do nothing.
+// What effects do at play: a heal heals the player and a damage wounds them,
+// an attack wounds the creature it is aimed at, and a transform puts its
+// objects in the place of the object that owns the effect.
 #pragma once
 
 #include <vector>
 
 #include "play/play_state.h"
+
+// The player has fallen at 0 hitpoints or below: no effect applies any more,
+// and the visit ends once they have seen it.
+bool hasFallen(const PlayState& state);
 
 // The effects of one action performed or one trigger fired, applied in turn.
 // Once a transform has taken the owner out of a list, the later transforms of
@@ -18,12 +22,22 @@ public:
     // room's objects otherwise.
     Firing(PlayState& state, bool held, std::vector<DungeonObject*>* where = nullptr);
 
+    // The creature the firing's attacks are aimed at; none by default, and
+    // an attack without a creature changes nothing.
+    void aimAt(DungeonCreature* target);
     void apply(const DungeonEffect& effect);
 
 private:
+    // The player loses the magnitude in hitpoints; one of 0 or below does
+    // nothing.
+    void damage(const DungeonEffect& effect);
+    // The target loses the magnitude in hitpoints when it is in the player's
+    // room; at 0 or below it is defeated.
+    void attack(const DungeonEffect& effect);
     void transform(const DungeonEffect& effect);
 
     PlayState& state_;
+    DungeonCreature* target_ = nullptr;
     std::vector<DungeonObject*>* root_;
     const DungeonObject* owner_ = nullptr;
     std::vector<DungeonObject*>* ownerList_ = nullptr;

@@ -94,11 +94,12 @@ bool MarkupRuns::next() {
     if (wordDone) {
         // After a word that did not end the message: the spaces or line
         // breaks that ended it, one run of repeats of the same byte.
-        gathered_ = byteAt(message_, at_);
-        if (gathered_ == lineBreakByte) lookAt_.centred = false;
+        const int byte = byteAt(message_, at_);
+        gathered_ = byte == lineBreakByte ? lineBreakCell : ' ';
+        if (byte == lineBreakByte) lookAt_.centred = false;
         look_ = lookAt_;
         count_ = 0;
-        while (at_ < message_.size() && byteAt(message_, at_) == gathered_) {
+        while (at_ < message_.size() && byteAt(message_, at_) == byte) {
             ++count_;
             ++at_;
         }

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "text/text_width.h"
+
+// The character of a cell that stands for a line break. It lies outside
+// Unicode, so no character can be taken for it (a decoded "ª" is U+00AA, the
+// line-break byte's value), and its low byte is the line-break byte.
+inline constexpr int lineBreakCell = 0x1000000 | lineBreakByte;
+
 struct StyledCell {
     // A character code: text is read as UTF-8, one StyledCell per character,
     // and a byte that starts no character becomes U+FFFD. Only a line-break
@@ -61,7 +68,8 @@ private:
     size_t at_ = 0;
     StyledCell lookAt_;
     // The current run: a word from `start_` read with `look_`, or `count_`
-    // repeats of the byte `gathered_` in the look `look_`.
+    // repeats of the cell character `gathered_` (a space or a line break) in
+    // the look `look_`.
     size_t start_ = 0;
     StyledCell look_;
     int gathered_ = 0;

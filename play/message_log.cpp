@@ -33,7 +33,7 @@ public:
     }
 
     void place(const StyledCell& styled) {
-        const bool lineBreak = styled.character == lineBreakByte;
+        const bool lineBreak = styled.character == lineBreakCell;
         if (styled.centred) {
             // Centred cells are not counted, so a centred run never wraps.
             if (column_ != 0) newLine();

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "play/message_log.h"
+#include "play/visit_map_screen.h"
 #include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
+#include "ui/end_signals.h"
 #include "ui/failure.h"
+#include "ui/keys.h"
 #include "text/text_width.h"
 #include "ui/window.h"
 
@@ -35,10 +38,17 @@ ScreenResult PlayScreen::run() {
             PlaySession& session;
             ~EndOfVisit() { session.end(); }
         } endOfVisit{*this};
+        // So does a signal that ends the program mid-visit, before the world
+        // is rescued.
+        const BeforeLastWords putDownOnEnding([this] { end(); });
         bool visiting = true;
         while (visiting) {
             drawHeader();
             drawLog();
+            if (fallen()) {
+                awaitAnyKey();
+                break;
+            }
             const Input input = reader.read(inputWindow, ">");
             if (!survived([&] { visiting = handle(input); })) state().say(somethingWentWrongReply);
         }
@@ -46,6 +56,17 @@ ScreenResult PlayScreen::run() {
     deletePlayWindows();
     clearWindow(stdscr);
     return {};
+}
+
+void PlayScreen::awaitAnyKey() {
+    eraseWindow(inputWindow);
+    refreshWindow(inputWindow);
+    // A resize is no key pressed: the screen is drawn again at the new size.
+    while (readKey(inputWindow) == KEY_RESIZE) {
+        resize();
+        drawHeader();
+        drawLog();
+    }
 }
 
 void PlayScreen::createPlayWindows() {
@@ -64,6 +85,14 @@ void PlayScreen::createPlayWindows() {
 void PlayScreen::resize() {
     adoptTerminalSize();
     createPlayWindows();
+}
+
+void PlayScreen::showMap() {
+    VisitMapScreen map(state());
+    const bool shown = survived([&] { map.run(); });
+    // The map took the whole terminal, perhaps at another size.
+    createPlayWindows();
+    if (!shown) state().say(somethingWentWrongReply);
 }
 
 void PlayScreen::drawHeader() {

@@ -18,12 +18,15 @@ public:
 
 protected:
     void resize() override;
+    void showMap() override;
 
 private:
     // Makes the header, input and log windows at the current terminal size.
     void createPlayWindows();
     void drawHeader();
     void drawLog();
+    // The fallen player's last look at the log, until any key.
+    void awaitAnyKey();
     void deletePlayWindows();
 
     WINDOW* headerWindow = nullptr;

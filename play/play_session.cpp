@@ -6,11 +6,13 @@
 
 #include "play/actions.h"
 #include "play/describe.h"
+#include "play/effects.h"
 #include "play/markup.h"
 #include "play/verbs.h"
 #include "play/world_turn.h"
 #include "text/wording.h"
 #include "world/changes.h"
+#include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
@@ -29,12 +31,17 @@ void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
     state_.scrollBack = 0;
+    if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
 }
 
 bool PlaySession::handleLine(const std::string& line) { return handle(classifyLine(line)); }
 
 bool PlaySession::handle(const Input& input) {
+    if (fallen()) {
+        end();
+        return false;
+    }
     switch (input.kind) {
         case InputKind::Escape:
             end();
@@ -65,10 +72,15 @@ void PlaySession::handleText(const std::string& line) {
     if (line.empty()) return;
     bool matched = matchVerb(line);
     if (!matched) matched = matchExit(line);
-    // Action names are looked for in every line, even after a verb ran.
-    if (matchAction(line)) matched = true;
+    // Action names are looked for in every line, even after a verb ran,
+    // unless that verb's turn was the player's last.
+    if (!fallen() && matchAction(line)) matched = true;
+    if (!matched) matched = matchYieldingVerb(line);
     if (!matched) state_.say("I don't understand...");
+    if (fallen()) state_.say(fallenReply);
 }
+
+bool PlaySession::fallen() const { return hasFallen(state_); }
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
@@ -105,6 +117,13 @@ bool PlaySession::matchAction(std::string line) {
     return true;
 }
 
+bool PlaySession::matchYieldingVerb(std::string line) {
+    const std::string key = extractName(line, keysOf(yieldingVerbMap));
+    if (key.empty()) return false;
+    passTurns((this->*yieldingVerbMap.at(key))(line));
+    return true;
+}
+
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
@@ -128,6 +147,10 @@ void PlaySession::fillVerbMap() {
         {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
         {"i", &PlaySession::inventory},
     };
+    yieldingVerbMap = {
+        {"health", &PlaySession::health}, {"hp", &PlaySession::health},   {"help", &PlaySession::help},
+        {"exits", &PlaySession::exits},   {"map", &PlaySession::askForMap},
+    };
 }
 
 void PlaySession::fillExitMap() {
@@ -144,8 +167,8 @@ void PlaySession::fillActionMap() {
     if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
 }
 
-void PlaySession::addActionsOf(const std::vector<DungeonObject*>& objects) {
-    for (const DungeonObject* o : objects)
+void PlaySession::addActionsOf(std::vector<DungeonObject*>& objects) {
+    for (const DungeonObject* o : gatherWithinReach(objects))
         if (o)
             for (const DungeonAction* a : o->actions)
                 if (a)
@@ -164,6 +187,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
     }
     state_.say(exit.travelText);
     state_.turnCount += 1;
+    state_.takenExits.emplace(&exit, state_.currentRoom);
+    state_.visitedRooms.insert(exit.room);
     state_.currentRoom = exit.room;
     rebuildCommandMaps();
     describeRoom(state_);
@@ -178,6 +203,14 @@ int PlaySession::open(const std::string& phrase) { return openThing(state_, phra
 int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
 int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
 int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
+int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
+int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
+int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
+
+int PlaySession::askForMap(const std::string&) {
+    showMap();
+    return 0;
+}
 
 int PlaySession::action(const std::string& key, const std::string& phrase) {
     return runAction(state_, key, phrase);

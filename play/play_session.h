@@ -19,7 +19,8 @@ public:
     // Starts a visit in the room: the log opens with its description.
     void begin(DungeonRoom* start, DungeonPlayer* player);
     // One input as read; false when it ends the visit. A line sent brings
-    // the log back to its newest message; the page keys scroll it.
+    // the log back to its newest message; the page keys scroll it. Once the
+    // player has fallen, any input ends the visit.
     bool handle(const Input& input);
     // A line as typed: a line that is exactly a key word acts as the key.
     bool handleLine(const std::string& line);
@@ -36,28 +37,38 @@ public:
     // more, so a move counts two turns and a closed door one.
     bool moveThrough(DungeonExit& exit);
 
+    // The player has fallen: the log says so, and the visit goes no further.
+    bool fallen() const;
+
     PlayState& state() { return state_; }
     const PlayState& state() const { return state_; }
 
 protected:
     // The terminal changed size; a screen makes its windows again.
     virtual void resize() {}
+    // The player asked for the map of where they have been.
+    virtual void showMap() {}
 
     std::map<std::string, ActionHandler> actionMap;
     std::map<std::string, VerbHandler> verbMap;
     std::map<std::string, DungeonExit*> exitMap;
+    // Verbs tried only when a line matched nothing else, so they never hide
+    // a verb, an exit or an action of the same name.
+    std::map<std::string, VerbHandler> yieldingVerbMap;
 
 private:
     void fillVerbMap();
     void fillExitMap();
     void fillActionMap();
-    void addActionsOf(const std::vector<DungeonObject*>& objects);
+    // The actions of everything within reach under the list.
+    void addActionsOf(std::vector<DungeonObject*>& objects);
     // Counts the turns and lets the world take its turn when any were used.
     void passTurns(int turns);
 
     bool matchVerb(std::string line);
     bool matchExit(std::string line);
     bool matchAction(std::string line);
+    bool matchYieldingVerb(std::string line);
     // A typed line: echoed, then matched against verbs, exits and actions.
     void handleText(const std::string& line);
 
@@ -69,6 +80,10 @@ private:
     int close(const std::string& phrase);
     int put(const std::string& phrase);
     int inventory(const std::string& phrase);
+    int health(const std::string& phrase);
+    int help(const std::string& phrase);
+    int exits(const std::string& phrase);
+    int askForMap(const std::string& phrase);
     int action(const std::string& key, const std::string& phrase);
 
     PlayState state_;

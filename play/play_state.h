@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "world/entity.h"
@@ -17,6 +19,11 @@ struct PlayState {
     int turnCount = 0;
     // Screen lines the log view is scrolled back from the newest.
     int scrollBack = 0;
+    // Where the player has been in this visit and the exits taken there:
+    // all that the player's map may show.
+    std::unordered_set<const DungeonRoom*> visitedRooms;
+    // Each exit taken, with the room it was taken from.
+    std::unordered_map<const DungeonExit*, DungeonRoom*> takenExits;
 
     void say(std::string message) { messageLog.push_back(std::move(message)); }
 };

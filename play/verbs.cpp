@@ -1,6 +1,9 @@
 #include "play/verbs.h"
 
+#include <optional>
+
 #include "play/describe.h"
+#include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -13,8 +16,27 @@ ObjectList& inventory(PlayState& state) { return state.player->inventory; }
 
 // The room is looked at before what the player carries.
 DungeonObject* findNearby(PlayState& state, const std::string& phrase) {
-    if (DungeonObject* o = findObjectDeep(roomObjects(state), phrase)) return o;
-    return findObjectDeep(inventory(state), phrase);
+    if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
+    return findWithinReach(inventory(state), phrase);
+}
+
+// Whether anything at hand (within reach in the room or carried, a creature
+// or an exit of the room) has the name.
+bool namesSomethingAtHand(PlayState& state, const std::string& name) {
+    return findNearby(state, name) || findByName(name, state.currentRoom->creatures) ||
+           findByName(name, state.currentRoom->exits);
+}
+
+// The name a phrase means: as typed when something at hand has that name,
+// else without a leading "a", "an", "the" or "my".
+std::string meantName(PlayState& state, const std::string& phrase) {
+    const size_t space = phrase.find(' ');
+    if (space == std::string::npos || namesSomethingAtHand(state, phrase)) return phrase;
+    const std::string first = toLowerCopy(phrase.substr(0, space));
+    if (first != "a" && first != "an" && first != "the" && first != "my") return phrase;
+    std::string rest = phrase.substr(space + 1);
+    trim(rest);
+    return rest.empty() ? phrase : rest;
 }
 
 void sayOpenState(PlayState& state, const DungeonObject& o) {
@@ -31,11 +53,37 @@ void examineCreature(PlayState& state, const std::string& phrase) {
         state.say(c->description);
 }
 
-// Only the first carried open container with something inside is searched.
-ObjectPlace findInCarriedContainer(PlayState& state, const std::string& phrase) {
-    for (DungeonObject* o : inventory(state))
-        if (o && o->isOpen && !o->contents.empty()) return locateObjectDeep(o->contents, phrase);
+bool holdsWithinReach(const DungeonObject& o) { return (o.isOpen && !o.contents.empty()) || !o.ontops.empty(); }
+
+// Only the first carried object with something inside it (open) or on top
+// is searched: inside first, then on top.
+ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
+    for (DungeonObject* o : inventory(state)) {
+        if (!o || !holdsWithinReach(*o)) continue;
+        if (o->isOpen)
+            if (ObjectPlace inside = locateWithinReach(o->contents, phrase); inside.object) return inside;
+        return locateWithinReach(o->ontops, phrase);
+    }
     return {};
+}
+
+// The other side of a door: the one door of its destination that leads back
+// to the room it is in. None when there is no such door, or more than one.
+DungeonExit* otherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
+    if (!door.room) return nullptr;
+    DungeonExit* found = nullptr;
+    for (DungeonExit* e : door.room->exits) {
+        if (!e || e == &door || !e->isDoor || e->room != doorRoom) continue;
+        if (found) return nullptr;
+        found = e;
+    }
+    return found;
+}
+
+// Opens or closes the door, and its other side with it.
+void setDoorOpen(DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
+    door.isOpen = open;
+    if (DungeonExit* other = otherSide(door, doorRoom)) other->isOpen = open;
 }
 
 int openExit(PlayState& state, const std::string& phrase) {
@@ -48,7 +96,7 @@ int openExit(PlayState& state, const std::string& phrase) {
         state.say("You try but fail.");
         return 0;
     }
-    e->isOpen = true;
+    setDoorOpen(*e, state.currentRoom, true);
     state.say(e->openingText);
     return 1;
 }
@@ -63,24 +111,45 @@ int closeExit(PlayState& state, const std::string& phrase) {
         state.say("You try but fail.");
         return 0;
     }
-    e->isOpen = false;
+    setDoorOpen(*e, state.currentRoom, false);
     state.say(e->closingText);
     return 1;
 }
 
-DungeonObject* findCarriedFirst(PlayState& state, const std::string& phrase) {
-    if (DungeonObject* o = findObjectDeep(inventory(state), phrase)) return o;
-    return findObjectDeep(roomObjects(state), phrase);
+ObjectPlace locateCarriedFirst(PlayState& state, const std::string& phrase) {
+    if (ObjectPlace carried = locateWithinReach(inventory(state), phrase); carried.object) return carried;
+    return locateWithinReach(roomObjects(state), phrase);
 }
 
-DungeonObject* takeCarriedFirst(PlayState& state, const std::string& phrase) {
-    if (DungeonObject* o = takeObjectDeep(inventory(state), phrase)) return o;
-    return takeObjectDeep(roomObjects(state), phrase);
+// Where a put sends the item: into an open container, or onto a surface.
+struct PutPlace {
+    DungeonObject* holder;
+    std::vector<DungeonObject*>* list;
+};
+
+// The place the words after " in " or " on " name, or a refusal said.
+std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where) {
+    DungeonObject* holder = locateCarriedFirst(state, meantName(state, where)).object;
+    if (!holder) {
+        state.say("You flounder about, with no success.");
+        return std::nullopt;
+    }
+    if (onTop && !holder->isSurface) {
+        state.say(notASurfaceReply);
+        return std::nullopt;
+    }
+    if (onTop) return PutPlace{holder, &holder->ontops};
+    if (!holder->isOpen) {
+        state.say("It isn't open.");
+        return std::nullopt;
+    }
+    return PutPlace{holder, &holder->contents};
 }
 
 }  // namespace
 
-int examineThing(PlayState& state, const std::string& phrase) {
+int examineThing(PlayState& state, const std::string& typed) {
+    const std::string phrase = meantName(state, typed);
     const DungeonObject* o = findNearby(state, phrase);
     if (!o) {
         examineCreature(state, phrase);
@@ -96,14 +165,15 @@ int examineThing(PlayState& state, const std::string& phrase) {
     return 0;
 }
 
-int takeObject(PlayState& state, const std::string& phrase) {
-    ObjectPlace place = locateObjectDeep(roomObjects(state), phrase);
+int takeObject(PlayState& state, const std::string& typed) {
+    const std::string phrase = meantName(state, typed);
+    ObjectPlace place = locateWithinReach(roomObjects(state), phrase);
     if (!place.object) {
         if (findByName(phrase, inventory(state))) {
             state.say("You already have that.");
             return 0;
         }
-        place = findInCarriedContainer(state, phrase);
+        place = findOnCarriedHolder(state, phrase);
     }
     DungeonObject* o = place.object;
     if (!o) {
@@ -120,8 +190,8 @@ int takeObject(PlayState& state, const std::string& phrase) {
     return 1;
 }
 
-int dropObject(PlayState& state, const std::string& phrase) {
-    DungeonObject* o = findByName(phrase, inventory(state));
+int dropObject(PlayState& state, const std::string& typed) {
+    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
     if (!o) {
         state.say("You don't have that.");
         return 0;
@@ -132,7 +202,8 @@ int dropObject(PlayState& state, const std::string& phrase) {
     return 1;
 }
 
-int openThing(PlayState& state, const std::string& phrase) {
+int openThing(PlayState& state, const std::string& typed) {
+    const std::string phrase = meantName(state, typed);
     DungeonObject* o = findNearby(state, phrase);
     if (!o) return openExit(state, phrase);
     if (!o->canOpen || o->isOpen) {
@@ -149,7 +220,8 @@ int openThing(PlayState& state, const std::string& phrase) {
     return 1;
 }
 
-int closeThing(PlayState& state, const std::string& phrase) {
+int closeThing(PlayState& state, const std::string& typed) {
+    const std::string phrase = meantName(state, typed);
     DungeonObject* o = findNearby(state, phrase);
     if (!o) return closeExit(state, phrase);
     if (!o->canOpen || !o->isOpen) {
@@ -162,41 +234,36 @@ int closeThing(PlayState& state, const std::string& phrase) {
 }
 
 int putObject(PlayState& state, const std::string& phrase) {
-    const size_t in = phrase.find(" in ");
-    if (in == std::string::npos) {
+    // " in " wherever it stands comes first, so a put in reads as it always has.
+    size_t at = phrase.find(" in ");
+    const bool onTop = at == std::string::npos;
+    if (onTop) at = phrase.find(" on ");
+    if (at == std::string::npos) {
         state.say("Your fumble about, but it doesn't work.");
         return 0;
     }
-    const std::string what = phrase.substr(0, in);
-    const std::string where = phrase.substr(in + 4);
-    DungeonObject* container = findCarriedFirst(state, where);
-    if (!container) {
-        state.say("You flounder about, with no success.");
-        return 0;
-    }
-    if (!container->isOpen) {
-        state.say("It isn't open.");
-        return 0;
-    }
-    // Looked up before it is taken so that a refusal leaves it where it lies;
-    // the take below follows the same search and finds the same object.
-    const DungeonObject* item = findCarriedFirst(state, what);
-    if (!item) {
+    const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4));
+    if (!place) return 0;
+    const std::string what = meantName(state, phrase.substr(0, at));
+    // Looked up before it is taken so that a refusal leaves it where it lies.
+    const ObjectPlace item = locateCarriedFirst(state, what);
+    if (!item.object) {
         state.say("You don't have that.");
         return 0;
     }
-    if (isWithin(container, item)) {
+    if (isWithin(place->holder, item.object)) {
         state.say(putIntoItselfReply);
         return 0;
     }
     // Moving a thing that cannot be taken would be taking it all the same.
-    if (!item->canTake && !findObjectDeep(inventory(state), what)) {
+    if (!item.object->canTake && !findWithinReach(inventory(state), what)) {
         state.say(cannotTakeReply);
         return 0;
     }
-    DungeonObject* taken = takeCarriedFirst(state, what);
-    container->contents.push_back(taken);
-    state.say("You put the " + taken->getName() + " in the " + container->getName() + ".");
+    removeFromList(*item.list, item.object);
+    place->list->push_back(item.object);
+    state.say(onTop ? putOnSentence(item.object->getName(), place->holder->getName())
+                    : "You put the " + item.object->getName() + " in the " + place->holder->getName() + ".");
     return 1;
 }
 
@@ -207,5 +274,27 @@ int showInventory(PlayState& state, const std::string&) {
         state.say("You are carrying");
         listObjects(state, inventory(state), 0);
     }
+    return 0;
+}
+
+int showHealth(PlayState& state, const std::string&) {
+    state.say(healthSentence(state.player->hitpoints, state.player->maxHitpoints));
+    return 0;
+}
+
+int showHelp(PlayState& state, const std::string&) {
+    for (const char* line : helpLines) state.say(line);
+    return 0;
+}
+
+int listExits(PlayState& state, const std::string&) {
+    std::string names;
+    for (const DungeonExit* e : state.currentRoom->exits) {
+        const std::string name = e ? e->getName() : std::string();
+        if (name.empty()) continue;
+        names += names.empty() ? exitsIntro : ", ";
+        names += name;
+    }
+    state.say(names.empty() ? std::string(noExitsReply) : names + ".");
     return 0;
 }

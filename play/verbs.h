@@ -1,6 +1,9 @@
 // The fixed verbs that act on objects, doors and creatures. Each takes the
 // phrase left after the verb, reports through the log, and returns the turns
 // it used: 1 when it changed the world, else 0. A failing verb changes nothing.
+// They find things anywhere within reach (in open containers and on top of
+// things), and skip a leading "a", "an", "the" or "my" when nothing at hand
+// has the name as typed.
 #pragma once
 
 #include <string>
@@ -14,6 +17,11 @@ int openThing(PlayState& state, const std::string& phrase);
 int closeThing(PlayState& state, const std::string& phrase);
 int putObject(PlayState& state, const std::string& phrase);
 int showInventory(PlayState& state, const std::string& phrase);
+// The player's own verbs: they use no turn.
+int showHealth(PlayState& state, const std::string& phrase);
+int showHelp(PlayState& state, const std::string& phrase);
+// The first names of the room's exits.
+int listExits(PlayState& state, const std::string& phrase);
 
 // Refusal of a take of an object that cannot be taken; nothing moves.
 inline const std::string cannotTakeReply = "You can't take that.";

@@ -13,7 +13,47 @@ namespace {
 
 using ObjectList = std::vector<DungeonObject*>;
 
-bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object) {
+// True when `wanted` holds for the room or one at most `depth` exits away.
+// Breadth first: a room is first reached by its shortest way, so searching it
+// again from farther away could not change the answer.
+template <class Wanted>
+bool anyRoomWithin(const DungeonRoom* room, int depth, Wanted&& wanted) {
+    if (!room) return false;
+    std::unordered_set<const DungeonRoom*> reached{room};
+    std::vector<const DungeonRoom*> frontier{room};
+    for (int step = 0; !frontier.empty(); ++step) {
+        for (const DungeonRoom* r : frontier)
+            if (wanted(*r)) return true;
+        if (step >= depth) return false;
+        std::vector<const DungeonRoom*> next;
+        for (const DungeonRoom* r : frontier)
+            for (const DungeonExit* e : r->exits)
+                if (e && e->room && reached.insert(e->room).second) next.push_back(e->room);
+        frontier = std::move(next);
+    }
+    return false;
+}
+
+bool isKnownTriggerType(int32_t type) {
+    return type == TriggerProximity || type == TriggerEvil || type == TriggerAge;
+}
+
+// Near an object the player carries; when the trigger needs no holding, also
+// near one within reach in their room or in a room their room leads to by at
+// most `magnitude` exits (counted from the player's room, as for Evil).
+bool playerIsNear(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object, bool held,
+                  ObjectList* where) {
+    if (held || trigger.needToHold) return held;
+    ObjectList* root = where ? where : state.currentRoom ? &state.currentRoom->objects : nullptr;
+    if (!root) return false;
+    const bool roomIsNear =
+        anyRoomWithin(state.currentRoom, trigger.magnitude, [&](const DungeonRoom& r) { return &r.objects == root; });
+    return roomIsNear && liesWithinReach(*root, &object);
+}
+
+bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object, bool held,
+                  ObjectList* where) {
+    if (trigger.type == TriggerProximity) return playerIsNear(state, trigger, object, held, where);
     if (trigger.type == TriggerEvil) return evilNearby(state.currentRoom, trigger.magnitude);
     return object.age > trigger.magnitude;
 }
@@ -94,14 +134,14 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList
     // A copy, so the loop stays sound whatever the effects move around.
     const std::vector<DungeonTrigger*> watching = object.triggers;
     for (const DungeonTrigger* trigger : watching) {
+        // The world falls silent around a fallen player.
+        if (hasFallen(state)) return;
         if (!trigger) continue;
-        // Proximity has no condition at play, and a type from outside the
-        // table is treated the same way.
-        if (trigger->type != TriggerEvil && trigger->type != TriggerAge) {
+        if (!isKnownTriggerType(trigger->type)) {
             state.say("unhandled trigger type");
             continue;
         }
-        if (!triggerHolds(state, *trigger, object)) continue;
+        if (!triggerHolds(state, *trigger, object, held, where)) continue;
         state.say(trigger->output);
         Firing firing(state, held, where);
         for (const DungeonEffect* effect : trigger->effects)
@@ -109,21 +149,4 @@ void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList
     }
 }
 
-bool evilNearby(const DungeonRoom* room, int depth) {
-    if (!room) return false;
-    // Breadth first: a room is first reached by its shortest way, so
-    // searching it again from farther away could not change the answer.
-    std::unordered_set<const DungeonRoom*> reached{room};
-    std::vector<const DungeonRoom*> frontier{room};
-    for (int step = 0; !frontier.empty(); ++step) {
-        for (const DungeonRoom* r : frontier)
-            if (hasEvil(*r)) return true;
-        if (step >= depth) return false;
-        std::vector<const DungeonRoom*> next;
-        for (const DungeonRoom* r : frontier)
-            for (const DungeonExit* e : r->exits)
-                if (e && e->room && reached.insert(e->room).second) next.push_back(e->room);
-        frontier = std::move(next);
-    }
-    return false;
-}
+bool evilNearby(const DungeonRoom* room, int depth) { return anyRoomWithin(room, depth, hasEvil); }

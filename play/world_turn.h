@@ -11,11 +11,13 @@
 // trigger runs.
 void worldTurn(PlayState& state);
 // Evaluates the object's triggers in order: one that fires says its output
-// and applies its effects; one of a type with no condition at play says
-// "unhandled trigger type". `held` tells whether the object is carried;
-// `where` is the top-level list it was found under (the inventory or a
-// room's objects), or null for the inventory when held and the current
-// room's objects otherwise.
+// and applies its effects; one of a type outside the table says "unhandled
+// trigger type". Proximity fires while the player is near the object, Evil
+// while an evil creature is near the player, Age once the object is older
+// than the magnitude. `held` tells whether the object is carried; `where` is
+// the top-level list it was found under (the inventory or a room's objects),
+// or null for the inventory when held and the current room's objects
+// otherwise. Once the player has fallen, no trigger fires.
 void fireTriggers(PlayState& state, DungeonObject& object, bool held,
                   std::vector<DungeonObject*>* where = nullptr);
 

@@ -121,14 +121,14 @@ TEST(ActionEditorScreen, NamesOutputAndHeld) {
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Action", "Start Room \u00bb lamp \u00bb pull"));
     s.line("set name yank");
     s.line("set output You feel  stronger.");
-    screentest::expectBody(s, rubLines({}, "yank,give a tug", "You feel  stronger."));
+    screentest::expectBody(s, rubLines({}, "yank,give a tug", "You feel stronger."));
 
     const struct {
         const char* line;
         const char* held;
     } helds[] = {
-        {"set held no", "No"}, {"set held YES", "Yes"}, {"set held 1", "No"},
-        {"set held t", "Yes"}, {"set held on", "No"},   {"SET HELD true false", "Yes"},
+        {"set held no", "No"}, {"set held YES", "Yes"}, {"set held 1", "Yes"},
+        {"set held t", "Yes"}, {"set held on", "Yes"},   {"SET HELD true false", "Yes"},
     };
     for (const auto& h : helds) {
         s.line(h.line);
@@ -138,7 +138,7 @@ TEST(ActionEditorScreen, NamesOutputAndHeld) {
 
     const std::string saved = saveFromAction(s);
     EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"names\":[\"yank\",\"give a tug\"],\"needToHold\":true,"
-                         "\"output\":\"You feel  stronger.\""),
+                         "\"output\":\"You feel stronger.\""),
               std::string::npos)
         << saved;
 }
@@ -289,6 +289,24 @@ TEST(ActionEditorScreen, ResizeAndPageKeysRedrawAtTheNewSize) {
     screentest::expectBody(s, std::vector<std::string>(lines.begin() + 3, lines.end()));
     s.press(Key::PageUp);
     EXPECT_EQ(s.row(1), "[Set](Held):No");
+}
+
+// "edit output" opens the text editor on the output; a line break typed
+// there is saved as the line-break byte.
+TEST(ActionEditorScreen, EditOutputOpensTheTextEditor) {
+    ScreenSession s(24, 80);
+    openNewAction(s);
+    s.line("set output The lamp glows.");
+    s.line("edit output");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Action:rub"));
+    EXPECT_EQ(s.row(1), "The lamp glows.");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("It hums.");
+    s.press(Key::Escape);
+    screentest::expectBody(s, rubLines({}, "rub", "The lamp glows.\u00acIt hums."));
+    EXPECT_NE(saveFromAction(s).find("\"output\":\"The lamp glows.\xAAIt hums.\","), std::string::npos);
 }
 
 }  // namespace

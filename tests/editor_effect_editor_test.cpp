@@ -109,8 +109,8 @@ TEST(EffectEditorScreen, TypeNamesInAnyCaseChooseWhichFieldsShow) {
         {"set magnitude 25", "Heal", {"[Set](Magnitude)[#]:25"}},
         {"SET TYPE DAMAGE", "Damage", {"[Set](Magnitude)[#]:25"}},
         {"set Magnitude -7x", "Damage", {"[Set](Magnitude)[#]:-7"}},
-        {"set type Attack", "Attack", {}},
-        {"set magnitude +12", "Attack", {}},
+        {"set type Attack", "Attack", {"[Set](Magnitude)[#]:-7"}},
+        {"set magnitude +12", "Attack", {"[Set](Magnitude)[#]:12"}},
         {"set type TransForm", "Transform", {"[Set/Add/Del/Edit](Object):"}},
         {"set type fire", "Transform", {"[Set/Add/Del/Edit](Object):"}},
         {"set type hEAL", "Heal", {"[Set](Magnitude)[#]:12"}},
@@ -150,7 +150,7 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     EXPECT_EQ(screentest::messageLine(s), "");
     // Hidden by another type, still kept.
     s.line("set type attack");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Attack"});
+    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Attack", "[Set](Magnitude)[#]:0"});
     s.line("set type transform");
     s.line("del object golden feather");
     EXPECT_EQ(screentest::messageLine(s), "");

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,12 +120,12 @@ TEST(ExitEditorScreen, SetChangesTheFieldsAndRedraws) {
         {"set traveltext You walk north.", 2, "[Set](TravelText):You walk north."},
         {"set desc A heavy oak door", 6, "[Set](Desc/OpenText):A heavy oak door"},
         {"set opentext An open arch", 6, "[Set](Desc/OpenText):An open arch"},
-        {"SET ClosedText It is  shut.", 7, "[Set](ClosedText):It is  shut."},
+        {"SET ClosedText It is  shut.", 7, "[Set](ClosedText):It is shut."},
         {"set openingtext It creaks open.", 8, "[Set](OpeningText):It creaks open."},
         {"set closingtext It slams.", 9, "[Set](ClosingText):It slams."},
         {"set open no", 5, "[Set](Open)[T/F]:No"},
         {"set open T", 5, "[Set](Open)[T/F]:Yes"},
-        {"set open 1", 5, "[Set](Open)[T/F]:No"},
+        {"set open n", 5, "[Set](Open)[T/F]:No"},
         {"set DOOR true", 4, "[Set](Door)[T/F]:Yes"},
         {"set door f yes", 4, "[Set](Door)[T/F]:No"},
     };
@@ -343,6 +345,126 @@ TEST(ExitEditorBody, HasNoColourOfItsOwn) {
     EXPECT_EQ(cell.background, -1);
     EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):north");
     clearWorld();
+}
+
+// Each text of the door opens in the text editor, titled with the text and
+// the exit's name; what is typed there shows on the field's line.
+TEST(ExitEditorScreen, EditOpensEachTextInTheTextEditor) {
+    const struct {
+        const char* line;
+        const char* heading;
+        const char* original;
+        int row;
+        const char* label;
+    } cases[] = {
+        {"edit traveltext", "Travel Text For Exit:oak door", "You pass the door.", 2, "[Set](TravelText):"},
+        {"edit opentext", "Open Text For Exit:oak door", "The oak door stands open.", 6, "[Set](Desc/OpenText):"},
+        {"edit desc", "Open Text For Exit:oak door", "Now The oak door stands open.", 6, "[Set](Desc/OpenText):"},
+        {"EDIT ClosedText", "Closed Text For Exit:oak door", "The oak door is shut.", 7, "[Set](ClosedText):"},
+        {"edit openingtext", "Opening Text For Exit:oak door", "The door swings open.", 8, "[Set](OpeningText):"},
+        {"edit closingtext", "Closing Text For Exit:oak door", "The door shuts.", 9, "[Set](ClosingText):"},
+    };
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    for (const auto& c : cases) {
+        s.line(c.line);
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", c.heading)) << c.line;
+        EXPECT_EQ(s.row(1), c.original) << c.line;
+        s.type("Now ");
+        s.press(Key::Escape);
+        EXPECT_EQ(s.row(c.row), std::string(c.label) + "Now " + c.original) << c.line;
+    }
+}
+
+// A line break typed in the text editor stays the line-break byte: the
+// field line shows it as the description lines do, the file keeps the byte,
+// and play breaks the line there.
+TEST(ExitEditorScreen, ALineBreakInATextIsKeptAndBreaksTheLineInPlay) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    s.line("set open yes");
+    s.line("edit traveltext");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("Oil hangs in the air.");
+    s.press(Key::Escape);
+    EXPECT_EQ(s.row(2), "[Set](TravelText):You pass the door.\u00acOil hangs in the air.");
+    s.line("exit");
+    s.line("exit");
+    s.line("save castle");
+    std::ifstream saved(s.dir() / "castle.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"travelText\":\"You pass the door.\xAAOil hangs in the air.\","), std::string::npos);
+    s.line("enter");
+    s.line("oak door");
+    EXPECT_EQ(s.row(20), "You pass the door.");
+    EXPECT_EQ(s.row(21), "Oil hangs in the air.");
+    EXPECT_EQ(s.row(22), "Racks of rusty swords.");
+}
+
+// A text longer than the line is shortened to fit it.
+TEST(ExitEditorScreen, ALongTextIsShortenedOnItsLine) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit north");
+    const std::string text(100, 'w');
+    s.line("set traveltext " + text);
+    EXPECT_EQ(s.row(2), "[Set](TravelText):" + text.substr(0, 59) + "...");
+    EXPECT_EQ(s.row(3), "[Set/Edit](Room):Armoury");
+}
+
+// "add back NAME" makes the other side of the door in its destination; in
+// play the two sides then open and close together.
+TEST(ExitEditorScreen, AddBackMakesTheOtherSideWhichPlayKeepsInStep) {
+    ScreenSession s(24, 80);
+    editCastle(s);
+    s.line("edit exit oak door");
+    s.line("add back");
+    EXPECT_EQ(screentest::messageLine(s), "Name the way back: add back NAME.");
+    s.line("add back Oak Door");
+    EXPECT_EQ(screentest::messageLine(s), "Added Oak Door in Armoury, leading back to Great Hall.");
+    screentest::expectBody(s, oakDoor);
+    s.line("exit");
+    s.line("go north");
+    EXPECT_EQ(s.row(7), "  south \u00bb Great Hall");
+    EXPECT_EQ(s.row(8), "  Oak Door \u00bb Great Hall");
+    s.line("edit exit oak door");
+    std::vector<std::string> otherSide = oakDoor;
+    otherSide[0] = "[Add/Del/Set](Name):Oak Door";
+    otherSide[2] = "[Set/Edit](Room):Great Hall";
+    screentest::expectBody(s, otherSide);
+    s.line("exit");
+    s.line("exit");
+    s.line("enter");
+    // An arrival ends with the state of the room's doors.
+    const struct {
+        const char* line;
+        const char* said;  // the newest line of the log
+    } steps[] = {
+        {"open oak door", "The door swings open."},
+        {"oak door", "The oak door stands open."},
+        {"close oak door", "The door shuts."},
+        {"south", "The oak door is shut."},
+        {"oak door", "The oak door is shut."},
+        {"open oak door", "The door swings open."},
+        {"north", "The oak door stands open."},
+        {"oak door", "The oak door stands open."},
+    };
+    for (const auto& step : steps) {
+        s.line(step.line);
+        EXPECT_EQ(s.row(22), step.said) << step.line << "\n" << s.screenDump();
+    }
+}
+
+TEST(ExitEditorScreen, AddBackNeedsADestination) {
+    ScreenSession s(24, 80);
+    editExitToNowhere(s);
+    s.line("add back south");
+    EXPECT_EQ(screentest::messageLine(s), "That way leads nowhere.");
+    screentest::expectBody(s, northToNowhere);
 }
 
 }  // namespace

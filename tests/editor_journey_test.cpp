@@ -75,12 +75,12 @@ TEST(EditorJourney, BuildTwoRoomsWithADoorSaveLoadAfreshAndPlay) {
         {"examine troll", {"A grumpy troll.", ">examine troll"}},
         {"open chest", {"  a coin", "You open the chest, inside you see", ">open chest"}},
         {"take coin", {"coin taken.", ">take coin"}},
-        {"take cup", {"You try to take it, but it seems futile", ">take cup"}},
+        {"take cup", {"cup taken.", ">take cup"}},
         {"oak door", {"The oak door is shut.", ">oak door"}},
         {"open oak door", {"The door creaks open.", ">open oak door"}},
         {"oak door", {"A damp cellar.", "You go down.", ">oak door"}},
-        {"i", {"  a coin", "You are carrying", ">i"}},
-        {"up", {"The oak door stands open.", "  a cup"}},
+        {"i", {"  a cup", "  a coin", "You are carrying", ">i"}},
+        {"up", {"The oak door stands open.", "There is a table here."}},
     };
     for (const auto& step : steps) {
         player.line(step.line);

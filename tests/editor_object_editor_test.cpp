@@ -226,7 +226,7 @@ TEST(ObjectEditorScreen, SetChangesEachFieldAndTheFlagsShowOrHideTheLists) {
          {"[Add/Del/Set](Name):oak chest", "[Edit](Desc):", "[Set](Openable)[T/F]:No", "[Set](Open)[T/F]:No",
           "[Set](Surface)[T/F]No", "[Add/Del/Edit](Action):", "[Add/Del/Edit](Trigger):",
           "[Set](Durability):100", "[Set](Takeable)[T/F]:Yes", "[Set](Light)[T/F]:No"}},
-        {"set takeable 1",
+        {"set takeable FALSE",
          {"[Add/Del/Set](Name):oak chest", "[Edit](Desc):", "[Set](Openable)[T/F]:No", "[Set](Open)[T/F]:No",
           "[Set](Surface)[T/F]No", "[Add/Del/Edit](Action):", "[Add/Del/Edit](Trigger):",
           "[Set](Durability):100", "[Set](Takeable)[T/F]:No", "[Set](Light)[T/F]:No"}},

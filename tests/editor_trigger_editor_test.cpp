@@ -159,8 +159,8 @@ TEST(TriggerEditorScreen, SetChangesTypeOutputHeldAndMagnitude) {
         const char* line;
         const char* held;
     } helds[] = {
-        {"set held false", "No"}, {"set held Y", "Yes"}, {"set held 1", "No"},
-        {"set held true", "Yes"}, {"set held on", "No"},
+        {"set held false", "No"}, {"set held Y", "Yes"}, {"set held 1", "Yes"},
+        {"set held true", "Yes"}, {"set held on", "Yes"}, {"set held n", "No"},
     };
     for (const auto& h : helds) {
         s.line(h.line);
@@ -169,13 +169,13 @@ TEST(TriggerEditorScreen, SetChangesTypeOutputHeldAndMagnitude) {
     s.line("set output The lamp  flickers.");
     TriggerFields f;
     f.type = "Age";
-    f.output = "The lamp  flickers.";
+    f.output = "The lamp flickers.";
     f.held = "No";
     f.magnitude = "-2147483648";
     screentest::expectBody(s, triggerLines(f));
     EXPECT_EQ(screentest::messageLine(s), "");
     const std::string saved = saveFromTrigger(s);
-    EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"type\":2,\"needToHold\":false,\"output\":\"The lamp  flickers.\","
+    EXPECT_NE(saved.find("{\"uid\":2,\"parent\":1,\"type\":2,\"needToHold\":false,\"output\":\"The lamp flickers.\","
                          "\"magnitude\":-2147483648,"),
               std::string::npos)
         << saved;
@@ -255,6 +255,28 @@ TEST(TriggerEditorScreen, ResizeAndPageKeysRedrawAtTheNewSize) {
     std::vector<std::string> shown(lines.begin() + 3, lines.end());
     shown[0] = "[Set](Magnitude)[#]:4";
     screentest::expectBody(s, shown);
+}
+
+// "edit output" opens the text editor on the output; a line break typed
+// there is saved as the line-break byte.
+TEST(TriggerEditorScreen, EditOutputOpensTheTextEditor) {
+    ScreenSession s(24, 80);
+    openNewTrigger(s);
+    s.line("set type age");
+    s.line("set output The lamp glows.");
+    s.line("edit output");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Trigger:Age"));
+    EXPECT_EQ(s.row(1), "The lamp glows.");
+    s.press(Key::End);
+    s.press(Key::Right);
+    s.press(Key::Enter);
+    s.type("It hums.");
+    s.press(Key::Escape);
+    TriggerFields fields;
+    fields.type = "Age";
+    fields.output = "The lamp glows.\u00acIt hums.";
+    screentest::expectBody(s, triggerLines(fields));
+    EXPECT_NE(saveFromTrigger(s).find("\"output\":\"The lamp glows.\xAAIt hums.\","), std::string::npos);
 }
 
 }  // namespace

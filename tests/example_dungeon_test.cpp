@@ -61,13 +61,14 @@ void buildKitchen(ScreenSession& s) {
     type(s, {"add exit south", "0", "set traveltext You step out into the yard.", "exit"});
     type(s, {"add exit trapdoor", "new Cellar", "set door yes", "set open no", "set closedtext The trapdoor is shut.",
              "set opentext The trapdoor lies open.", "set openingtext The trapdoor creaks open.",
-             "set closingtext The trapdoor thuds shut.", "set traveltext You climb down the ladder.", "edit room"});
+             "set closingtext The trapdoor thuds shut.", "set traveltext You climb down the ladder.", "add back up",
+             "edit room"});
 }
 
 void buildCellar(ScreenSession& s) {
     type(s, {"set light no", "set desc A damp cellar. Something scurries in the dark."});
     type(s, {"add creature rat", "set alignment -3", "set desc A fat rat with #rred#w eyes.", "exit"});
-    type(s, {"add exit up", "2", "set traveltext You climb up into the kitchen.", "exit"});
+    type(s, {"edit exit up", "set traveltext You climb up into the kitchen.", "exit"});
 }
 
 void buildHenhouse(ScreenSession& s) {
@@ -115,9 +116,11 @@ TEST(ExampleDungeon, PlaysToTheEndOfItsWalkthroughAndSavesBackUnchanged) {
                    "You step into the kitchen."}},
         {"open chest", {"  a lamp", "You open the chest, inside you see"}},
         {"take lamp", {"lamp taken."}},
+        {"examine bowl", {"A chipped bowl."}},
+        {"take bowl", {"bowl taken."}},
         {"trapdoor", {"The trapdoor is shut."}},
         {"open trapdoor", {"The trapdoor creaks open."}},
-        {"trapdoor", {"The lamp flickers near something wicked.", "There is a rat here",
+        {"trapdoor", {"The lamp flickers near something wicked.", "The trapdoor lies open.", "There is a rat here",
                       "A damp cellar. Something scurries in the dark.", "You climb down the ladder."}},
         {"look at rat", {"A fat rat with red eyes."}},
         {"rub the lamp", {"The lamp flickers near something wicked.", "Warmth spreads through you."}},
@@ -136,7 +139,7 @@ TEST(ExampleDungeon, PlaysToTheEndOfItsWalkthroughAndSavesBackUnchanged) {
         expectLogBottom(s, step.newestFirst);
     }
     s.line("i");
-    expectLogBottom(s, {"  a chick", "  a lamp", "You are carrying"});
+    expectLogBottom(s, {"  a chick", "  a bowl", "  a lamp", "You are carrying"});
 }
 
 }  // namespace

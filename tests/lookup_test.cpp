@@ -142,12 +142,45 @@ TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
     EXPECT_LE(gathered, gatheringLimit() + 2);
 }
 
-TEST_F(Lookup, HoldingListIsFoundInClosedContainersToo) {
+TEST_F(Lookup, HoldingListIsFoundInClosedContainersAndOnTopsToo) {
     Nest n;
     EXPECT_EQ(findHoldingList(n.room, n.gem), &n.safe->contents);
     EXPECT_EQ(findHoldingList(n.room, n.chest), &n.room);
-    EXPECT_EQ(findHoldingList(n.room, n.candle), nullptr);
+    EXPECT_EQ(findHoldingList(n.room, n.candle), &n.table->ontops);
     EXPECT_EQ(findHoldingList(n.room, nullptr), nullptr);
+    EXPECT_EQ(findHolder(n.room, &n.safe->contents), n.safe);
+    EXPECT_EQ(findHolder(n.room, &n.table->ontops), n.table);
+    EXPECT_EQ(findHolder(n.room, &n.room), nullptr);
+    EXPECT_EQ(findHolder(n.room, &n.candle->contents), n.candle);
+}
+
+TEST_F(Lookup, WithinReachAreOpenContentsAndTopsAtAnyDepth) {
+    // Added to the nest: a closed tray on the table, a cup on the tray and a
+    // spoon in it, and a ring on the open box in the chest.
+    Nest n;
+    DungeonObject* tray = container("tray", false);
+    DungeonObject* cup = object("cup");
+    DungeonObject* spoon = object("spoon");
+    DungeonObject* ring = object("ring");
+    n.table->ontops.push_back(tray);
+    tray->ontops = {cup};
+    tray->contents = {spoon};
+    n.box->ontops = {ring};
+    const struct {
+        const char* name;
+        DungeonObject* object;
+        bool reached;
+    } rows[] = {{"candle", n.candle, true}, {"CUP", cup, true},     {"ring", ring, true},
+                {"key", n.key, true},       {"spoon", spoon, false}, {"gem", n.gem, false}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(findWithinReach(n.room, row.name), row.reached ? row.object : nullptr) << row.name;
+        EXPECT_EQ(liesWithinReach(n.room, row.object), row.reached) << row.name;
+    }
+    EXPECT_EQ(locateWithinReach(n.room, "cup").list, &tray->ontops);
+    EXPECT_EQ(gatherWithinReach(n.room),
+              (std::vector<DungeonObject*>{n.table, n.chest, n.candle, tray, cup, n.box, n.safe, n.key, ring}));
+    // The deep lookups keep to open containers.
+    EXPECT_EQ(findObjectDeep(n.room, "ring"), nullptr);
 }
 
 TEST_F(Lookup, WithinCoversContentsAndTopsAtAnyDepth) {
@@ -168,6 +201,13 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
     EXPECT_EQ(gatherObjects(room), (std::vector<DungeonObject*>{a, b, a, a, b}));
     EXPECT_FALSE(isWithin(object("x"), a));
+    // Things on top loop as well: each on the other.
+    a->ontops = {b};
+    b->ontops = {a};
+    EXPECT_EQ(findWithinReach(room, "missing"), nullptr);
+    // Each list once: the room, a's contents, b's contents, b's top, a's top.
+    EXPECT_EQ(gatherWithinReach(room), (std::vector<DungeonObject*>{a, b, a, a, b, a, b}));
+    EXPECT_FALSE(liesWithinReach(room, object("x")));
 
     // A chain far deeper than any call stack could recurse.
     DungeonObject* top = container("top", true);
@@ -181,6 +221,7 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     last->addName("bottom");
     std::vector<DungeonObject*> deep{top};
     EXPECT_EQ(findObjectDeep(deep, "bottom"), last);
+    EXPECT_EQ(findWithinReach(deep, "bottom"), last);
     EXPECT_EQ(gatherObjects(deep).size(), 100001u);
     EXPECT_TRUE(isWithin(last, top));
 }

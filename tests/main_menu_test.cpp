@@ -1,8 +1,12 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "screen_expect.h"
 #include "terminal_rig.h"
 
 namespace {
@@ -84,8 +88,115 @@ TEST(MainMenuScreen, KeyboardAtEndOfFileEndsTheProgramInsteadOfSpinning) {
     EXPECT_EQ(rig::runWithoutKeyboard(std::chrono::seconds(10)), 0);
 }
 
+TEST(MainMenuScreen, SpacesAroundACommandMakeNoWord) {
+    ScreenSession s(24, 80);
+    s.line("  exit  ");
+    EXPECT_EQ(s.waitExit(), 0);
+}
+
+// With unsaved work the menu says so once; the very next exit leaves.
+TEST(MainMenuScreen, ExitWithUnsavedWorkAsksOnce) {
+    const std::string warning = "Unsaved changes: save them, or exit again to leave without saving.";
+    const struct {
+        std::vector<std::string> before;
+        std::vector<std::string> exits;
+        std::vector<std::string> replies;
+    } cases[] = {
+        {{}, {"exit"}, {}},
+        {{"create", "exit"}, {"exit", "exit"}, {warning}},
+        {{"create", "exit"}, {"<Esc>", "<Esc>"}, {warning}},
+        {{"create", "exit"}, {"exit", "dance", "exit", "EXIT now"}, {warning, dave, warning}},
+        {{"create", "exit", "save w"}, {"exit"}, {}},
+        {{"create", "exit", "save w", "create", "set name Hall", "exit"}, {"exit", "<Esc>"}, {warning}},
+    };
+    for (const auto& c : cases) {
+        ScreenSession s(24, 80);
+        for (const std::string& line : c.before) s.line(line);
+        for (size_t i = 0; i < c.exits.size(); ++i) {
+            if (c.exits[i] == "<Esc>")
+                s.press(Key::Escape);
+            else
+                s.line(c.exits[i]);
+            if (i < c.replies.size()) {
+                ASSERT_TRUE(s.running()) << c.exits[i];
+                EXPECT_EQ(s.row(22), c.replies[i]) << c.exits[i];
+            }
+        }
+        EXPECT_EQ(s.waitExit(), 0);
+    }
+}
+
+// "new" empties the world; with unsaved work it asks first, as exit does,
+// and "exit" and "new" each need their own second word.
+TEST(MainMenuScreen, NewEmptiesTheWorldAskingFirstWhenWorkIsUnsaved) {
+    const std::string warning = "Unsaved changes: save them, or type new again to empty the world without saving.";
+    const std::string emptied = "The world is empty; create starts a new dungeon.";
+    const std::string exitWarning = "Unsaved changes: save them, or exit again to leave without saving.";
+    const struct {
+        std::vector<std::string> before;
+        std::vector<std::string> lines;
+        std::vector<std::string> replies;
+        bool emptied;
+    } cases[] = {
+        {{}, {"new"}, {emptied}, true},
+        {{"create", "exit", "save w"}, {"NEW"}, {emptied}, true},
+        {{"create", "exit"}, {"new", "new"}, {warning, emptied}, true},
+        {{"create", "exit"}, {"new", "dance", "new"}, {warning, dave, warning}, false},
+        {{"create", "exit"}, {"new", "exit"}, {warning, exitWarning}, false},
+        {{"create", "exit"}, {"exit", "new"}, {exitWarning, warning}, false},
+    };
+    for (const auto& c : cases) {
+        ScreenSession s(24, 80);
+        for (const std::string& line : c.before) s.line(line);
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            s.line(c.lines[i]);
+            EXPECT_EQ(s.row(22), c.replies[i]) << c.lines[i];
+        }
+        // An emptied world has no start room; a kept one still has its own.
+        s.line("enter");
+        if (c.emptied)
+            EXPECT_EQ(s.row(22), "Must make a room first") << c.lines.back();
+        else
+            EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth") << c.lines.back();
+    }
+}
+
+// The file the old world came from holds no part of the new one: a save over
+// it asks first.
+TEST(MainMenuScreen, AfterNewASaveOverTheOldFileAsks) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("exit");
+    s.line("save castle");
+    s.line("new");
+    s.line("create");
+    s.line("exit");
+    s.line("save castle");
+    EXPECT_EQ(s.row(22), "castle.json already exists: save again to replace it.");
+}
+
+// After "new" the next create starts afresh.
+TEST(MainMenuScreen, NewStartsAnotherDungeonFromUidZero) {
+    ScreenSession s(24, 80);
+    s.line("create");
+    s.line("set name Old Hall");
+    s.line("add object lamp");
+    s.line("exit");
+    s.line("exit");
+    s.line("new");
+    s.line("new");
+    s.line("create");
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Start Room"));
+    s.line("exit");
+    s.line("save fresh");
+    std::ifstream file(s.dir() / "fresh.json");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("{\n\"rooms\":[\n{\"uid\":0,\"names\":[\"Start Room\"]", 0), 0u) << text;
+    EXPECT_EQ(text.find("lamp"), std::string::npos);
+}
+
 TEST(MainMenuScreen, UnknownFirstWordsGetTheDaveReply) {
-    const char* lines[] = {"dance", "exits", " exit", " ", "page_up", "page_down", "%s%n"};
+    const char* lines[] = {"dance", "exits", " ", "page_up", "page_down", "%s%n"};
     for (const char* line : lines) {
         ScreenSession s(24, 80);
         s.line(line);

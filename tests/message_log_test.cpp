@@ -82,7 +82,9 @@ TEST(ParseMarkup, ReadsUtf8AsOneCellPerCharacter) {
         {"\xE2\x82\xAC!", {{0x20AC, '!'}}},
         {"a\xE9" "b", {{'a', 0xFFFD, 'b'}}},
         {"\xC3", {{0xFFFD}}},
-        {"\xC0\xAA", {{0xFFFD}, {lineBreakByte}, {}}},
+        {"\xC0\xAA", {{0xFFFD}, {lineBreakCell}, {}}},
+        // The character U+00AA is text like any other.
+        {"1\xC2\xAA clase", {{'1', 0xAA}, {' '}, {'c', 'l', 'a', 's', 'e'}}},
     };
     for (const CharacterCase& c : cases) {
         std::vector<std::vector<int>> runs;
@@ -176,6 +178,8 @@ TEST(BreakIntoLines, WrapsWordsWholeAndBreaksOverlongOnes) {
         {"`" + std::string(100, 't') + "`", 80, {"", std::string(100, 't')}},
         {"a" + lb + "b", 80, {"a", "b"}},
         {"a" + lb + lb + "b", 80, {"a", "", "b"}},
+        // Only the lone byte breaks a line; the character \u00aa is text.
+        {"1\u00aa clase", 80, {"1\xaa clase"}},
         {"", 80, {""}},
     };
     for (const BreakCase& c : cases)

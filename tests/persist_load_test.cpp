@@ -196,7 +196,7 @@ TEST_F(Loading, MissingMembersTakeTheReaderDefaultsNotThoseOfANewEntity) {
     EXPECT_FALSE(rooms[0]->hasLight);
     EXPECT_EQ(objects[0]->durability, 0);
     EXPECT_EQ(objects[0]->mass, 0);
-    EXPECT_FALSE(objects[0]->canTake);
+    EXPECT_TRUE(objects[0]->canTake) << "an object can be taken unless the file says otherwise";
     EXPECT_FALSE(exits[0]->isOpen);
     EXPECT_EQ(exits[0]->distance, 0);
     EXPECT_EQ(creatures[0]->hitpoints, 0);

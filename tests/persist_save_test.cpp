@@ -103,6 +103,26 @@ TEST_F(Saving, StartRoomAloneGivesTheExactDocument) {
     EXPECT_EQ(saveText(), startRoomDocument);
 }
 
+// Loading makes the first room the start room, so it is written first and
+// the others keep their order.
+TEST_F(Saving, TheStartRoomIsWrittenFirst) {
+    named<DungeonRoom>({"A"});
+    named<DungeonRoom>({"B"});
+    auto* c = named<DungeonRoom>({"C"});
+    const auto at = [](const std::string& text, const char* name) {
+        return text.find(std::string("\"names\":[\"") + name + "\"]");
+    };
+    startRoom = rooms.front();
+    const std::string asCreated = saveText();
+    EXPECT_LT(at(asCreated, "A"), at(asCreated, "B"));
+    EXPECT_LT(at(asCreated, "B"), at(asCreated, "C"));
+    startRoom = c;
+    const std::string moved = saveText();
+    EXPECT_LT(at(moved, "C"), at(moved, "A"));
+    EXPECT_LT(at(moved, "A"), at(moved, "B"));
+    EXPECT_EQ(moved.size(), asCreated.size());
+}
+
 TEST_F(Saving, EveryKindWritesItsMembersInOrder) {
     DungeonRoom* room = makeStartRoom();
     auto* chest = new DungeonObject();

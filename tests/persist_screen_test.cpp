@@ -130,12 +130,45 @@ TEST(SaveLoadScreen, LongWorkIsAnnouncedBeforeItStarts) {
     expectMessage(s, "Could not open missing.json: No such file or directory");
 }
 
+// Only a file that holds something else is asked about: not the file the
+// world was loaded from (however it is named), not one it was saved to, not
+// a new one. The same save as the very next line replaces it.
+TEST(SaveLoadScreen, SavingOverAnotherFileAsksFirst) {
+    ScreenSession s(24, 80);
+    writeFile(s.dir() / "world.json", savedWorld);
+    writeFile(s.dir() / "other.json", "another world");
+    s.line("load world");
+    struct Step {
+        const char* line;
+        const char* message;
+    };
+    const Step steps[] = {
+        {"save ./world", "File written"},
+        {"save other", "other.json already exists: save again to replace it."},
+        {"look", "What are you doing, dave?"},
+        {"save other", "other.json already exists: save again to replace it."},
+        {"save elsewhere", "File written"},
+        {"save other", "other.json already exists: save again to replace it."},
+        {"SAVE other now", "File written"},
+        {"save other", "File written"},
+    };
+    for (const Step& step : steps) {
+        const std::string before = readFile(s.dir() / "other.json");
+        s.line(step.line);
+        expectMessage(s, step.message);
+        if (step.message != std::string("File written")) {
+            EXPECT_EQ(readFile(s.dir() / "other.json"), before) << step.line;
+        }
+    }
+    EXPECT_EQ(readFile(s.dir() / "other.json"), savedWorld);
+}
+
 // The rig fails a test on any sanitizer report, leaks at exit included.
 TEST(SaveLoadScreen, MergeLoadsPlayAndReloadsLeaveNoLeakAtExit) {
     ScreenSession s(24, 80);
     writeFile(s.dir() / "world.json", savedWorld);
     for (const char* line : {"load world", "load world", "enter", "take lamp", "exit", "load world", "create",
-                             "del object lamp", "exit", "load world", "exit"})
+                             "del object lamp", "exit", "load world", "exit", "exit"})
         s.line(line);
     EXPECT_EQ(s.waitExit(), 0);
 }

@@ -118,7 +118,7 @@ TEST_F(Actions, PrepositionsPickTheObjectWhoseActionIsUsed) {
 TEST_F(Actions, EffectsActBeforeTheOutputAndOnlyEffectsApply) {
     DungeonObject* lamp = carried(object("lamp"));
     DungeonAction* rub = action(lamp, "rub", "Glow.");
-    rub->effects = {nullptr, object("stray"), effect(rub, EffectDamage, 5), effect(rub, 99, 5)};
+    rub->effects = {nullptr, object("stray"), effect(rub, 99, 5)};
     effect(rub, EffectHeal, 7);
     player->hitpoints = 10;
     EXPECT_EQ(runAction(state, "rub", "lamp"), 1);
@@ -131,7 +131,8 @@ TEST_F(Actions, TransformReplacesTheOwnerWhereItLies) {
         const char* where;
         bool needToHold;
     };
-    const Case cases[] = {{"carried", true}, {"in carried bag", true}, {"in room", false}, {"in room box", false}};
+    const Case cases[] = {{"carried", true},  {"in carried bag", true}, {"on carried tray", true},
+                          {"in room", false}, {"in room box", false},   {"on room table", false}};
     for (const Case& c : cases) {
         SetUp();
         DungeonObject* chick = nullptr;
@@ -144,6 +145,8 @@ TEST_F(Actions, TransformReplacesTheOwnerWhereItLies) {
         if (where == "in room") list = &room->objects;
         if (where == "in carried bag") list = &carried(container("bag", true))->contents;
         if (where == "in room box") list = &inRoom(container("box", true))->contents;
+        if (where == "on carried tray") list = &carried(object("tray"))->ontops;
+        if (where == "on room table") list = &onTop(inRoom(object("table")), object("tray"))->ontops;
         *list = {e, other};
         EXPECT_EQ(runAction(state, "crack", "egg"), 1) << c.where;
         EXPECT_EQ(*list, (Objects{other, chick})) << c.where;
@@ -162,6 +165,41 @@ TEST_F(Actions, TransformWithoutAnOwnerObjectChangesNothing) {
     EXPECT_EQ(runAction(state, "crack", "egg"), 1);
     EXPECT_EQ(player->inventory, Objects{e});
     EXPECT_TRUE(room->objects.empty());
+}
+
+// An object a transform brings lies in one place only: wherever it lay
+// before (another room, a container, a surface, a creature's hands), it
+// leaves, and stays listed in the effect.
+TEST_F(Actions, ATransformMovesItsObjectsFromWhereverTheyLie) {
+    const char* places[] = {"other room", "room chest", "on the table", "troll", "carried"};
+    for (const std::string where : places) {
+        SetUp();
+        DungeonObject* statue = object("statue");
+        auto* elsewhere = named<DungeonRoom>({"Crypt"});
+        auto* troll = named<DungeonCreature>({"troll"});
+        room->creatures.push_back(troll);
+        if (where == "other room") elsewhere->objects.push_back(statue);
+        if (where == "room chest") inside(inRoom(container("chest", true)), statue);
+        if (where == "on the table") onTop(inRoom(object("table")), statue);
+        if (where == "troll") troll->objects.push_back(statue);
+        if (where == "carried") carried(statue);
+        DungeonObject* wand = carried(object("wand"));
+        DungeonEffect* change = effect(action(wand, "wave", "Poof."), EffectTransform);
+        change->transforms = {statue, statue};
+        ASSERT_EQ(runAction(state, "wave", "wand"), 1) << where;
+        EXPECT_EQ(player->inventory.back(), statue) << where;
+        long places = 0;
+        const auto count = [&](const Objects& list) { places += std::count(list.begin(), list.end(), statue); };
+        for (const DungeonRoom* r : rooms) count(r->objects);
+        for (const DungeonObject* o : objects) {
+            count(o->contents);
+            count(o->ontops);
+        }
+        count(troll->objects);
+        count(player->inventory);
+        EXPECT_EQ(places, 1) << where;
+        EXPECT_EQ(change->transforms, (Objects{statue, statue})) << where;
+    }
 }
 
 TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
@@ -185,7 +223,8 @@ TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
         effect(holder, EffectTransform)->transforms = {chick};
         DungeonEffect* second = effect(holder, EffectTransform);
         second->transforms = {shell};
-        // The same effect listed twice brings its objects twice.
+        // The same effect listed twice moves its objects again: they lie
+        // once, at the end.
         if (c.byTrigger)
             static_cast<DungeonTrigger*>(holder)->effects.push_back(second);
         else
@@ -200,20 +239,22 @@ TEST_F(Actions, EveryTransformOfOneFiringJoinsTheListTheOwnerLeft) {
             worldTurn(state);
         else
             EXPECT_EQ(runAction(state, "crack", "egg"), 1) << c.where;
-        EXPECT_EQ(*list, (Objects{chick, shell, shell})) << c.where << c.byTrigger;
+        EXPECT_EQ(*list, (Objects{chick, shell})) << c.where << c.byTrigger;
     }
 }
 
 TEST_F(Actions, TransformOfAnOwnerOutOfReachChangesNothing) {
-    DungeonObject* table = inRoom(object("table"));
-    DungeonObject* onTable = onTop(table, object("egg"));
+    DungeonCreature* hen = named<DungeonCreature>({"hen"});
+    room->creatures.push_back(hen);
+    DungeonObject* held = object("egg");
+    hen->objects.push_back(held);
     DungeonObject* chick = object("chick");
-    DungeonEffect* crack = effect(action(onTable, "crack", ""), EffectTransform);
+    DungeonEffect* crack = effect(action(held, "crack", ""), EffectTransform);
     crack->transforms = {chick};
     applyEffect(state, *crack, false);
     applyEffect(state, *crack, true);
-    EXPECT_EQ(room->objects, Objects{table});
-    EXPECT_EQ(table->ontops, Objects{onTable});
+    EXPECT_EQ(hen->objects, Objects{held});
+    EXPECT_TRUE(room->objects.empty());
     EXPECT_TRUE(player->inventory.empty());
 }
 
@@ -325,13 +366,161 @@ TEST_F(Actions, ATriggerInAnotherRoomTransformsItsObjectThere) {
     EXPECT_TRUE(player->inventory.empty());
 }
 
-TEST_F(Actions, ProximityAndUnknownTriggersSayUnhandled) {
+TEST_F(Actions, TriggersOfATypeOutsideTheTableSayUnhandled) {
     DungeonObject* stone = inRoom(object("stone"));
-    trigger(stone, TriggerProximity, 1, "never");
     trigger(stone, 42, 1, "never");
+    trigger(stone, -1, 1, "never");
     stone->triggers.push_back(nullptr);
     worldTurn(state);
     EXPECT_EQ(said(), (Lines{"unhandled trigger type", "unhandled trigger type"}));
+}
+
+TEST_F(Actions, ProximityFiresWhileThePlayerIsNearItsObject) {
+    // room <-> near <-> far, and "behind", which leads into the room but
+    // cannot be reached from it.
+    struct Case {
+        const char* where;
+        bool needToHold;
+        int magnitude;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"carried", true, 0, true},         {"carried", false, 0, true},
+        {"in closed carried bag", true, 0, true},
+        {"in room", true, 5, false},        {"in room", false, 0, true},
+        {"in room", false, -3, true},       {"in open room box", false, 0, true},
+        {"in closed room box", false, 5, false},
+        {"near", false, 1, true},           {"near", false, 0, false},
+        {"near", true, 1, false},           {"far", false, 1, false},
+        {"far", false, 2, true},            {"far", false, -1, false},
+        {"behind", false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DungeonRoom* near = named<DungeonRoom>({"Near"});
+        DungeonRoom* far = named<DungeonRoom>({"Far"});
+        DungeonRoom* behind = named<DungeonRoom>({"Behind"});
+        exitTo(room, "east", near);
+        exitTo(near, "west", room);
+        exitTo(near, "east", far);
+        exitTo(far, "west", near);
+        exitTo(behind, "in", room);
+        const std::string where = c.where;
+        std::vector<DungeonObject*>* list = nullptr;
+        if (where == "carried") list = &player->inventory;
+        if (where == "in closed carried bag") list = &carried(container("bag", false))->contents;
+        if (where == "in room") list = &room->objects;
+        if (where == "in open room box") list = &inRoom(container("box", true))->contents;
+        if (where == "in closed room box") list = &inRoom(container("box", false))->contents;
+        if (where == "near") list = &near->objects;
+        if (where == "far") list = &far->objects;
+        if (where == "behind") list = &behind->objects;
+        DungeonObject* gem = object("gem");
+        list->push_back(gem);
+        trigger(gem, TriggerProximity, c.magnitude, "The gem glows.")->needToHold = c.needToHold;
+        worldTurn(state);
+        EXPECT_EQ(said(), c.fires ? Lines{"The gem glows."} : Lines{})
+            << c.where << " held " << c.needToHold << " magnitude " << c.magnitude;
+        TearDown();
+    }
+}
+
+TEST_F(Actions, DamageWoundsThePlayerUntilTheyFall) {
+    DungeonObject* potion = carried(object("potion"));
+    DungeonAction* drink = action(potion, "drink", "Bitter.");
+    DungeonEffect* poison = effect(drink, EffectDamage, 30);
+    struct Step {
+        int magnitude;
+        int hitpoints;
+        bool fallen;
+    };
+    const Step steps[] = {{30, 70, false}, {0, 70, false}, {-5, 70, false}, {70, 0, true}};
+    for (const Step& step : steps) {
+        poison->magnitude = step.magnitude;
+        EXPECT_EQ(runAction(state, "drink", "potion"), 1);
+        EXPECT_EQ(player->hitpoints, step.hitpoints) << step.magnitude;
+        EXPECT_EQ(hasFallen(state), step.fallen) << step.magnitude;
+    }
+    // Nothing brings a fallen player back, and the world falls silent.
+    effect(drink, EffectHeal, 50);
+    runAction(state, "drink", "potion");
+    EXPECT_EQ(player->hitpoints, 0);
+    trigger(potion, TriggerAge, -1, "It fizzes.");
+    worldTurn(state);
+    EXPECT_EQ(said(), Lines(5, "Bitter."));
+}
+
+TEST_F(Actions, HugeMagnitudesNeitherOverflowNorWoundTheFallen) {
+    DungeonAction* drink = action(carried(object("potion")), "drink", "");
+    effect(drink, EffectDamage, INT32_MAX);
+    effect(drink, EffectDamage, INT32_MAX);
+    player->hitpoints = 1;
+    runAction(state, "drink", "potion");
+    EXPECT_EQ(player->hitpoints, 1 - INT32_MAX);
+
+    SetUp();
+    DungeonCreature* ghost = named<DungeonCreature>({"ghost"});
+    ghost->hitpoints = INT32_MIN + 5;
+    room->creatures.push_back(ghost);
+    effect(action(carried(object("sword")), "hit", ""), EffectAttack, INT32_MAX);
+    runAction(state, "hit", "ghost with sword");
+    EXPECT_EQ(ghost->hitpoints, INT32_MIN);
+    EXPECT_TRUE(room->creatures.empty());
+}
+
+TEST_F(Actions, AttackWoundsTheTargetCreatureUntilItIsDefeated) {
+    DungeonCreature* troll = named<DungeonCreature>({"troll"});
+    troll->hitpoints = 15;
+    DungeonObject* key = object("key");
+    troll->objects = {key, nullptr};
+    DungeonCreature* elf = named<DungeonCreature>({"elf"});
+    room->creatures = {troll, elf};
+    DungeonObject* rock = inRoom(object("rock"));
+    DungeonObject* sword = carried(object("sword"));
+    effect(action(sword, "hit", "Clang."), EffectAttack, 10);
+    struct Step {
+        const char* phrase;
+        int trollHitpoints;
+        Lines heard;
+    };
+    const Step steps[] = {
+        {"sword", 15, {"Clang."}},
+        {"rock with sword", 15, {"Clang."}},
+        {"troll with sword", 5, {"Clang."}},
+        {"the troll with my sword", -5, {"The troll is defeated.", "Clang."}},
+        {"troll with sword", -5, {"Clang."}},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(runAction(state, "hit", step.phrase), 1) << step.phrase;
+        EXPECT_EQ(troll->hitpoints, step.trollHitpoints) << step.phrase;
+        EXPECT_EQ(said(), step.heard) << step.phrase;
+    }
+    EXPECT_EQ(room->creatures, std::vector<DungeonCreature*>{elf});
+    EXPECT_EQ(room->objects, (Objects{rock, key}));
+    EXPECT_TRUE(troll->objects.empty());
+    EXPECT_EQ(elf->hitpoints, 100);
+}
+
+TEST_F(Actions, AttacksWithoutACreatureInTheRoomChangeNothing) {
+    DungeonCreature* troll = named<DungeonCreature>({"troll"});
+    room->creatures.push_back(troll);
+    // A thing called like the creature is what the phrase names.
+    inRoom(object("troll"));
+    DungeonObject* sword = carried(object("sword"));
+    DungeonAction* hit = action(sword, "hit", "");
+    DungeonEffect* blow = effect(hit, EffectAttack, 10);
+    runAction(state, "hit", "troll with sword");
+    EXPECT_EQ(troll->hitpoints, 100);
+    room->objects.clear();
+    blow->magnitude = 0;
+    runAction(state, "hit", "troll with sword");
+    EXPECT_EQ(troll->hitpoints, 100);
+    // A trigger's attack has no target.
+    blow->magnitude = 10;
+    effect(trigger(sword, TriggerAge, -1, ""), EffectAttack, 500);
+    worldTurn(state);
+    EXPECT_EQ(troll->hitpoints, 100);
+    EXPECT_EQ(room->creatures, std::vector<DungeonCreature*>{troll});
 }
 
 TEST_F(Actions, EvilTriggerWatchesFromThePlayersRoom) {

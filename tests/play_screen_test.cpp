@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "terminal_rig.h"
 
@@ -229,6 +231,37 @@ TEST(PlayScreen, ARoomNameWiderThanTheTerminalIsNotDrawn) {
     s.line("enter");
     s.resize(24, 9);
     EXPECT_EQ(s.row(0), "Vorlenth") << s.screenDump();
+}
+
+// A trapdoor whose cellar has two doors back has no one other side: only the
+// trapdoor opens, and both doors below stay shut.
+TEST(PlayScreen, ADoorWithoutOneOtherSideOpensAlone) {
+    ScreenSession s(24, 80);
+    std::ofstream file(s.dir() / "cellar.json");
+    file << "{\"rooms\":[\n"
+            "{\"uid\":0,\"names\":[\"Hall\"],\"hasLight\":true,\"exits\":[10,]},\n"
+            "{\"uid\":1,\"names\":[\"Cellar\"],\"hasLight\":true,\"exits\":[11,12,]},\n"
+            "],\"exits\":[\n"
+            "{\"uid\":10,\"parent\":0,\"names\":[\"trapdoor\"],\"isDoor\":true,\"isOpen\":false,\"room\":1,"
+            "\"openingText\":\"The trapdoor opens.\"},\n"
+            "{\"uid\":11,\"parent\":1,\"names\":[\"up\"],\"isDoor\":true,\"isOpen\":false,\"room\":0,"
+            "\"closedText\":\"The hatch above is shut.\"},\n"
+            "{\"uid\":12,\"parent\":1,\"names\":[\"ladder\"],\"isDoor\":true,\"isOpen\":false,\"room\":0,"
+            "\"closedText\":\"The ladder's hatch is shut.\"},\n"
+            "],}\n";
+    file.close();
+    s.line("load cellar");
+    s.line("enter");
+    for (const auto& [line, said] : std::vector<std::pair<std::string, std::string>>{
+             {"open trapdoor", "The trapdoor opens."},
+             // Arriving, the cellar's doors are described as shut.
+             {"trapdoor", "The ladder's hatch is shut."},
+             {"up", "The hatch above is shut."},
+             {"ladder", "The ladder's hatch is shut."},
+         }) {
+        s.line(line);
+        EXPECT_EQ(s.row(22), said) << line << "\n" << s.screenDump();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "play/markup.h"
 #include "play/play_session.h"
 #include "text/wording.h"
@@ -93,6 +96,18 @@ TEST_F(Session, ThingsNamedLikeKeysAreTakenAndUsed) {
     }
     EXPECT_EQ(session.state().scrollBack, 0);
     EXPECT_EQ(player->inventory.size(), 4u);
+}
+
+// The player's own verbs come last: a line a fixed verb takes is that verb's.
+TEST_F(Session, ThePlayersOwnVerbsNeverHideAVerb) {
+    room->objects.push_back(object("help"));
+    room->objects.push_back(object("map"));
+    room->objects.push_back(container("box", true));
+    start();
+    session.handleLine("put help in box");
+    EXPECT_EQ(saidBy(), (Lines{">put help in box", "You put the help in the box."}));
+    session.handleLine("take map");
+    EXPECT_EQ(saidBy(), (Lines{">take map", "map taken."}));
 }
 
 TEST_F(Session, ExitEndsTheVisitOnlyWhenTypedExactly) {
@@ -204,18 +219,82 @@ TEST_F(Session, AVerbAndAnActionInOneLineBothRunEachWithItsTurn) {
     EXPECT_EQ(lamp->age, 2);
 }
 
-TEST_F(Session, ActionKeysComeFromTopLevelCarriedAndRoomObjectsOnly) {
+TEST_F(Session, ActionKeysComeFromEverythingWithinReach) {
     action(lamp, "rub", "Glow.");
     DungeonObject* box = carried(container("box", true));
     DungeonObject* coin = inside(box, object("coin"));
     action(coin, "flip", "Heads.");
     DungeonObject* statue = inRoom(object("statue"));
     action(statue, "Touch", "Cold.")->needToHold = false;
+    DungeonObject* plate = onTop(inRoom(object("table")), object("plate"));
+    action(onTop(plate, object("egg")), "crack", "Crack.")->needToHold = false;
+    DungeonObject* chest = inRoom(container("chest", false));
+    action(inside(chest, object("gem")), "polish", "Shiny.")->needToHold = false;
     start();
-    for (const char* line : {"rub lamp", "touch the statue", "flip coin"}) session.handleLine(line);
-    EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin",
-                               "I don't understand..."}));
-    EXPECT_EQ(session.state().turnCount, 2);
+    for (const char* line : {"rub lamp", "touch the statue", "flip coin", "crack egg", "polish gem"})
+        session.handleLine(line);
+    EXPECT_EQ(saidBy(), (Lines{">rub lamp", "Glow.", ">touch the statue", "Cold.", ">flip coin", "Heads.",
+                               ">crack egg", "Crack.", ">polish gem", "I don't understand..."}));
+    EXPECT_EQ(session.state().turnCount, 4);
+}
+
+TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
+    start();
+    session.handleLine("hp");
+    session.handleLine("exits");
+    session.handleLine("HELP");
+    Lines expected{">hp", "You have 100 of 100 hit points.", ">exits", "Exits: down.", ">HELP"};
+    expected.insert(expected.end(), std::begin(helpLines), std::end(helpLines));
+    EXPECT_EQ(saidBy(), expected);
+    EXPECT_EQ(session.state().turnCount, 0);
+
+    action(lamp, "help", "Help is on its way.");
+    DungeonExit* exits = exitTo(room, "exits", cellar);
+    exits->travelText = "You find a way out.";
+    action(lamp, "hp", "The lamp flickers.");
+    for (const char* line : {"help lamp", "hp lamp", "health", "exits"}) session.handleLine(line);
+    EXPECT_EQ(saidBy(), (Lines{">help lamp", "Help is on its way.", ">hp lamp", "The lamp flickers.", ">health",
+                               "You have 100 of 100 hit points.", ">exits", "You find a way out.", "Cellar."}));
+    EXPECT_EQ(session.state().currentRoom, cellar);
+}
+
+TEST_F(Session, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown) {
+    DungeonObject* potion = carried(object("potion"));
+    DungeonAction* drink = action(potion, "drink", "It burns.");
+    DungeonEffect* poison = new DungeonEffect();
+    poison->type = EffectDamage;
+    poison->magnitude = 100;
+    poison->parent = drink;
+    drink->effects.push_back(poison);
+    start();
+    EXPECT_TRUE(session.handleLine("drink potion"));
+    EXPECT_TRUE(session.fallen());
+    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", fallenReply}));
+    EXPECT_FALSE(session.handleLine("look"));
+    EXPECT_EQ(saidBy(), Lines{});
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{lamp, potion}));
+    EXPECT_TRUE(player->inventory.empty());
+}
+
+TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
+    DungeonObject* nettle = inRoom(object("nettle"));
+    auto* sting = new DungeonTrigger();
+    sting->parent = nettle;
+    sting->type = TriggerProximity;
+    sting->needToHold = false;
+    sting->output = "The nettle stings.";
+    nettle->triggers.push_back(sting);
+    auto* wound = new DungeonEffect();
+    wound->type = EffectDamage;
+    wound->magnitude = 100;
+    wound->parent = sting;
+    sting->effects.push_back(wound);
+    // "open" is both a verb and the box's action; the action never runs.
+    action(inRoom(container("box", false)), "open", "The lid groans.")->needToHold = false;
+    start();
+    session.handleLine("open box");
+    EXPECT_EQ(saidBy(), (Lines{">open box", "You open the box, it is empty.", "The nettle stings.", fallenReply}));
+    EXPECT_EQ(session.state().turnCount, 1);
 }
 
 TEST_F(Session, AMoveBringsTheNewRoomsActionsIntoReach) {
@@ -238,6 +317,62 @@ TEST_F(Session, NullEntriesInTheWorldNeverBreakACommand) {
     start();
     for (const char* line : {"look", "take x", "i", "down", "look"}) EXPECT_TRUE(session.handleLine(line));
     EXPECT_EQ(session.state().currentRoom, cellar);
+}
+
+// A session that counts the maps asked for, where the screen would show one.
+class MapCountingSession : public PlaySession {
+public:
+    int mapsShown = 0;
+
+protected:
+    void showMap() override { ++mapsShown; }
+};
+
+class VisitRecord : public PlayTest {
+public:
+    void SetUp() override {
+        PlayTest::SetUp();
+        cellar = named<DungeonRoom>({"Cellar"});
+        down = exitTo(room, "down", cellar);
+        DungeonExit* gate = exitTo(room, "gate", named<DungeonRoom>({"Yard"}));
+        gate->isDoor = true;
+        gate->isOpen = false;
+        session.begin(room, player);
+    }
+
+    MapCountingSession session;
+    DungeonRoom* cellar = nullptr;
+    DungeonExit* down = nullptr;
+};
+
+TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
+    EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room}));
+    session.handleLine("gate");
+    session.handleLine("down");
+    EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room, cellar}));
+    // A closed door is seen, not taken.
+    EXPECT_EQ(session.state().takenExits, (std::unordered_map<const DungeonExit*, DungeonRoom*>{{down, room}}));
+}
+
+TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
+    session.handleLine("MAP");
+    EXPECT_EQ(session.mapsShown, 1);
+    EXPECT_EQ(session.state().turnCount, 0);
+    EXPECT_EQ(session.state().messageLog.back(), ">MAP");
+
+    DungeonObject* chart = carried(object("map"));
+    action(chart, "map", "You trace the way.");
+    session.handleLine("map map");
+    EXPECT_EQ(session.mapsShown, 1);
+    EXPECT_EQ(session.state().messageLog.back(), "You trace the way.");
+    chart->actions.clear();
+    session.handleLine("drop map");
+    EXPECT_EQ(session.state().messageLog.back(), "You drop the map.");
+
+    exitTo(room, "map", cellar);
+    session.handleLine("map");
+    EXPECT_EQ(session.state().currentRoom, cellar);
+    EXPECT_EQ(session.mapsShown, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "play/verbs.h"
+#include "text/wording.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {
@@ -34,7 +35,6 @@ public:
 TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
     auto lampCarried = [](Verbs& t) { t.carried(object("lamp")); };
     auto closedChest = [](Verbs& t) { inside(t.inRoom(container("chest", false)), object("coin")); };
-    auto candleOnTable = [](Verbs& t) { onTop(t.inRoom(object("table")), object("candle")); };
     auto coinInBag = [](Verbs& t) { inside(t.carried(container("bag", true)), object("coin")); };
     auto openChest = [](Verbs& t) { t.inRoom(container("chest", true)); };
     auto plainExit = [](Verbs& t) { t.exitTo(t.room, "north", t.room); };
@@ -50,10 +50,8 @@ TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
     runTable({
         {"take carried", lampCarried, takeObject, "lamp", {"You already have that."}, 0},
         {"take from closed", closedChest, takeObject, "coin", {"You try to take it, but it seems futile"}, 0},
-        {"take the lamp", [](Verbs& t) { t.inRoom(object("lamp")); }, takeObject, "the lamp",
+        {"take the vase", [](Verbs& t) { t.inRoom(object("lamp")); }, takeObject, "the vase",
          {"You try to take it, but it seems futile"}, 0},
-        {"take from top", candleOnTable, takeObject, "candle", {"You try to take it, but it seems futile"}, 0},
-        {"examine on top", candleOnTable, examineThing, "candle", {"You don't see that here."}, 0},
         {"drop from bag", coinInBag, dropObject, "coin", {"You don't have that."}, 0},
         {"open open", openChest, openThing, "chest", {"You can't open that"}, 0},
         {"open plain object", lampCarried, openThing, "lamp", {"You can't open that"}, 0},
@@ -63,8 +61,12 @@ TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
         {"close plain exit", plainExit, closeThing, "north", {"You try but fail."}, 0},
         {"close nothing", nothing, closeThing, "door", {"You don't see that here."}, 0},
         {"put closed", coinAndClosedChest, putObject, "coin in chest", {"It isn't open."}, 0},
-        {"put on", coinAndOpenChest, putObject, "coin on chest", {"Your fumble about, but it doesn't work."}, 0},
-        {"put in the", coinAndOpenChest, putObject, "coin in the chest", {"You flounder about, with no success."}, 0},
+        {"put neither in nor on", coinAndOpenChest, putObject, "coin chest",
+         {"Your fumble about, but it doesn't work."}, 0},
+        {"put on no surface", coinAndOpenChest, putObject, "coin on chest", {notASurfaceReply}, 0},
+        {"put on nothing", coinAndOpenChest, putObject, "coin on table", {"You flounder about, with no success."}, 0},
+        {"put in the box", coinAndOpenChest, putObject, "coin in the box", {"You flounder about, with no success."},
+         0},
         {"put missing", openChest, putObject, "coin in chest", {"You don't have that."}, 0},
     });
 }
@@ -256,6 +258,88 @@ TEST_F(Verbs, ListingsShowRepeatsInFullButNeverTheOpenedBoxInsideItself) {
                              "  a pouch which contains ", "    a gem", "  a box"}));
 }
 
+TEST_F(Verbs, ThingsOnTopAreReachedAtAnyDepth) {
+    // A table with a tray on it, a cup on the tray, and a closed box on the
+    // table holding a coin.
+    DungeonObject* table = inRoom(object("table"));
+    table->isSurface = true;
+    DungeonObject* tray = onTop(table, object("tray"));
+    tray->isSurface = true;
+    DungeonObject* cup = onTop(tray, object("cup"));
+    cup->description = "A tin cup.";
+    DungeonObject* box = onTop(table, container("box", false));
+    DungeonObject* coin = inside(box, object("coin"));
+    const struct {
+        Verb verb;
+        const char* phrase;
+        Lines heard;
+        int turns;
+    } steps[] = {
+        {examineThing, "cup", {"A tin cup."}, 0},
+        {takeObject, "cup", {"cup taken."}, 1},
+        {putObject, "cup on tray", {"You put the cup on the tray."}, 1},
+        {openThing, "box", {"You open the box, inside you see", "  a coin"}, 1},
+        {takeObject, "coin", {"coin taken."}, 1},
+        {putObject, "coin in box", {"You put the coin in the box."}, 1},
+        {closeThing, "box", {"You close the box."}, 1},
+        {putObject, "tray on cup", {notASurfaceReply}, 0},
+        {putObject, "table on tray", {putIntoItselfReply}, 0},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(step.verb(state, step.phrase), step.turns) << step.phrase;
+        EXPECT_EQ(said(), step.heard) << step.phrase;
+    }
+    EXPECT_EQ(table->ontops, (std::vector<DungeonObject*>{tray, box}));
+    EXPECT_EQ(tray->ontops, std::vector<DungeonObject*>{cup});
+    EXPECT_EQ(box->contents, std::vector<DungeonObject*>{coin});
+    EXPECT_TRUE(player->inventory.empty());
+}
+
+TEST_F(Verbs, ThingsOnTopOfACarriedThingAreTakenOff) {
+    DungeonObject* tray = carried(object("tray"));
+    DungeonObject* cup = onTop(tray, object("cup"));
+    EXPECT_EQ(takeObject(state, "cup"), 1);
+    EXPECT_EQ(player->inventory, (std::vector<DungeonObject*>{tray, cup}));
+    EXPECT_TRUE(tray->ontops.empty());
+}
+
+TEST_F(Verbs, ALeadingArticleIsSkippedWhenNothingHasTheNameAsTyped) {
+    DungeonObject* titled = inRoom(object("The Book"));
+    titled->description = "A book called The Book.";
+    DungeonObject* plain = inRoom(object("book"));
+    plain->description = "A plain book.";
+    inRoom(object("apple"))->description = "A red apple.";
+    room->creatures.push_back(named<DungeonCreature>({"hen"}));
+    room->creatures.back()->description = "A brown hen.";
+    const struct {
+        const char* phrase;
+        const char* heard;
+    } rows[] = {
+        {"the book", "A book called The Book."}, {"a book", "A plain book."}, {"my book", "A plain book."},
+        {"an apple", "A red apple."},            {"THE hen", "A brown hen."}, {"the", "You don't see that here."},
+        {"the the hen", "You don't see that here."},
+    };
+    for (const auto& row : rows) {
+        examineThing(state, row.phrase);
+        EXPECT_EQ(said(), Lines{row.heard}) << row.phrase;
+    }
+    EXPECT_EQ(takeObject(state, "the apple"), 1);
+    EXPECT_EQ(dropObject(state, "an apple"), 1);
+    EXPECT_EQ(said(), (Lines{"apple taken.", "You drop the apple."}));
+}
+
+TEST_F(Verbs, HealthAndExitsUseNoTurn) {
+    EXPECT_EQ(listExits(state, ""), 0);
+    exitTo(room, "north", room)->addName("n");
+    room->exits.push_back(nullptr);
+    exitTo(room, "", room);
+    exitTo(room, "trapdoor", nullptr);
+    EXPECT_EQ(listExits(state, ""), 0);
+    player->hitpoints = 42;
+    EXPECT_EQ(showHealth(state, ""), 0);
+    EXPECT_EQ(said(), (Lines{noExitsReply, "Exits: north, trapdoor.", "You have 42 of 100 hit points."}));
+}
+
 TEST_F(Verbs, NullEntriesNeverBreakAVerb) {
     room->objects = {nullptr};
     room->exits = {nullptr};
@@ -265,6 +349,46 @@ TEST_F(Verbs, NullEntriesNeverBreakAVerb) {
     for (Verb verb : {examineThing, takeObject, dropObject, openThing, closeThing, showInventory})
         EXPECT_EQ(verb(state, "coin"), 0);
     EXPECT_EQ(putObject(state, "coin in bag"), 0);
+}
+
+// Opening or closing a door does the same to its other side: the one door of
+// the destination that leads back. With none, or more than one, only the
+// door itself changes.
+TEST_F(Verbs, ADoorOpensAndClosesWithItsOtherSide) {
+    DungeonRoom* cellar = named<DungeonRoom>({"Cellar"});
+    const auto door = [&](DungeonRoom* from, const char* name, DungeonRoom* to, bool isDoor = true) {
+        DungeonExit* e = exitTo(from, name, to);
+        e->isDoor = isDoor;
+        e->isOpen = false;
+        return e;
+    };
+    using Exits = std::vector<DungeonExit*>;
+    struct FarSide {
+        Exits following;
+        Exits staying;
+    };
+    const struct {
+        const char* name;
+        std::function<FarSide()> build;
+    } cases[] = {
+        {"one other side", [&] { return FarSide{{door(cellar, "trapdoor", room)}, {}}; }},
+        {"none", [] { return FarSide{}; }},
+        {"two candidates", [&] { return FarSide{{}, {door(cellar, "up", room), door(cellar, "ladder", room)}}; }},
+        {"back, but no door", [&] { return FarSide{{}, {door(cellar, "stairs", room, false)}}; }},
+        {"a door elsewhere", [&] { return FarSide{{}, {door(cellar, "hatch", cellar)}}; }},
+    };
+    for (const auto& c : cases) {
+        room->exits.clear();
+        cellar->exits.clear();
+        DungeonExit* trapdoor = door(room, "trapdoor", cellar);
+        const FarSide far = c.build();
+        ASSERT_EQ(openThing(state, "trapdoor"), 1) << c.name;
+        EXPECT_TRUE(trapdoor->isOpen) << c.name;
+        for (const DungeonExit* e : far.following) EXPECT_TRUE(e->isOpen) << c.name;
+        for (const DungeonExit* e : far.staying) EXPECT_FALSE(e->isOpen) << c.name << " " << e->getName();
+        ASSERT_EQ(closeThing(state, "trapdoor"), 1) << c.name;
+        for (const DungeonExit* e : far.following) EXPECT_FALSE(e->isOpen) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_expect.h"
 #include "terminal_rig.h"
 
 namespace {
@@ -123,16 +124,101 @@ TEST(LineReaderScreen, PageKeysDoNotEnterHistory) {
     runSteps(s, {{"", {Key::Up}, ">look", 5}, {"", {Key::Up}, ">look", 5}});
 }
 
-TEST(LineReaderScreen, LineStopsAt78CharactersOn80Columns) {
+// A text of `count` different-looking characters: the digits 0 to 9 over
+// and over, each run of ten after a letter, so that any cut of it shows where
+// it comes from.
+std::string longText(size_t count) {
+    std::string text;
+    for (size_t i = 0; text.size() < count; ++i) text += (i % 11 == 0) ? static_cast<char>('a' + (i / 11) % 26) : static_cast<char>('0' + i % 11 - 1);
+    return text;
+}
+
+void expectMark(const ScreenSession& s, int col, const char* mark) {
+    const rig::Cell cell = s.cell(inputRow, col);
+    EXPECT_EQ(cell.text, mark) << "column " << col << "\n" << s.screenDump();
+    EXPECT_TRUE(cell.reverse) << "column " << col;
+}
+
+TEST(LineReaderScreen, ALongLineScrollsSidewaysWithMarksWhereTextIsHidden) {
     ScreenSession s(24, 80);
-    const std::string full(78, 'q');
-    s.type(full + "zz");
-    EXPECT_EQ(s.row(inputRow), ">" + full);
+    const std::string text = longText(200);
+    // Up to 78 characters the line shows as typed.
+    s.type(text.substr(0, 78));
+    EXPECT_EQ(s.row(inputRow), ">" + text.substr(0, 78));
     EXPECT_EQ(s.cursor(), (Position{inputRow, 79}));
-    // Room again after deleting one.
-    s.press(Key::Backspace);
-    s.type("zz");
-    EXPECT_EQ(s.row(inputRow), ">" + std::string(77, 'q') + "z");
+    // Beyond, the view follows the cursor: the last 77 characters show after
+    // the mark of hidden text on the left.
+    s.type(text.substr(78));
+    EXPECT_EQ(s.row(inputRow), "><" + text.substr(123));
+    expectMark(s, 1, "<");
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 79}));
+    // Home shows the start, with the mark of hidden text on the right.
+    s.press(Key::Home);
+    EXPECT_EQ(s.row(inputRow), ">" + text.substr(0, 78) + ">");
+    expectMark(s, 79, ">");
+    EXPECT_FALSE(s.cell(inputRow, 0).reverse);
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 1}));
+    // Right along the line: the view moves once the cursor reaches the mark.
+    for (int i = 0; i < 78; ++i) s.press(Key::Right);
+    EXPECT_EQ(s.row(inputRow), "><" + text.substr(2, 77) + ">");
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 78}));
+    // End, then Left back past the first character shown.
+    s.press(Key::End);
+    for (int i = 0; i < 78; ++i) s.press(Key::Left);
+    EXPECT_EQ(s.row(inputRow), "><" + text.substr(122, 77) + ">");
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 2}));
+}
+
+TEST(LineReaderScreen, DeletingAcrossTheScrollBringsHiddenTextBack) {
+    ScreenSession s(24, 80);
+    const std::string text = longText(120);
+    s.type(text);
+    // Backspace from the end: the hidden start comes back into view.
+    for (int i = 0; i < 30; ++i) s.press(Key::Backspace);
+    EXPECT_EQ(s.row(inputRow), "><" + text.substr(13, 77));
+    for (int i = 0; i < 13; ++i) s.press(Key::Backspace);
+    EXPECT_EQ(s.row(inputRow), ">" + text.substr(0, 77));
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 78}));
+    // Delete at the start of a long line keeps the view at the start.
+    s.type(text.substr(77));
+    s.press(Key::Home);
+    s.press(Key::Delete);
+    EXPECT_EQ(s.row(inputRow), ">" + text.substr(1, 78) + ">");
+    // Ctrl-U from the end empties the line and the marks go.
+    s.press(Key::End);
+    s.type("\x15");
+    EXPECT_EQ(s.row(inputRow), ">");
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 1}));
+}
+
+TEST(LineReaderScreen, AResizeKeepsTheLineAndFitsItToTheNewWidth) {
+    ScreenSession s(24, 80);
+    const std::string text = longText(100);
+    s.type(text);
+    s.resize(24, 40);
+    EXPECT_EQ(s.row(inputRow), "><" + text.substr(63));
+    EXPECT_EQ(s.cursor(), (Position{inputRow, 39}));
+    s.resize(24, 120);
+    EXPECT_EQ(s.row(inputRow), ">" + text);
+    // The whole line is still there when it is sent.
+    s.press(Key::Enter);
+    EXPECT_EQ(screentest::messageLine(s), "What are you doing, dave?");
+    // The resizes did not enter the history: the line they interrupted did,
+    // once.
+    s.press(Key::Up);
+    EXPECT_EQ(s.row(inputRow), ">" + text);
+    s.press(Key::Up);
+    EXPECT_EQ(s.row(inputRow), ">" + text);
+}
+
+TEST(LineReaderScreen, APasteBeyondTheLimitKeepsTheFirstKilobytes) {
+    ScreenSession s(24, 80);
+    const std::string pasted = longText(100000);
+    s.type(pasted);
+    const std::string kept = pasted.substr(0, 8192);
+    EXPECT_EQ(s.row(inputRow), "><" + kept.substr(kept.size() - 77));
+    s.press(Key::Home);
+    EXPECT_EQ(s.row(inputRow), ">" + kept.substr(0, 78) + ">");
 }
 
 TEST(TinyTerminal, DrawsTypesResizesAndStillLeavesOnEscape) {
@@ -162,11 +248,11 @@ TEST(TinyTerminal, ShrinkingFromFullSizeAndBackRedrawsTheMenu) {
     ScreenSession s(24, 80);
     s.type("some text");
     s.resize(2, 10);
-    EXPECT_EQ(s.row(1), ">");
+    EXPECT_EQ(s.row(1), "><me text");
     s.resize(1, 1);
     s.resize(24, 80);
     EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
-    EXPECT_EQ(s.row(23), ">");
+    EXPECT_EQ(s.row(23), ">some text");
     s.press(Key::Escape);
     EXPECT_EQ(s.waitExit(), 0);
 }

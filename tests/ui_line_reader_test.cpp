@@ -11,6 +11,10 @@ namespace {
 
 constexpr int columns = 80;
 
+constexpr int ctrl(char letter) { return letter - 'A' + 1; }
+constexpr int keys_ctrl_u = ctrl('U');
+constexpr int keys_ctrl_k = ctrl('K');
+
 // Types each character of the text as one key.
 std::vector<int> keysOf(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -56,7 +60,6 @@ TEST(LineEditor, EditingKeysChangeBufferAndCursor) {
     }
 }
 
-constexpr int ctrl(char letter) { return letter - 'A' + 1; }
 
 TEST(LineEditor, ShellKeysMoveAndDeleteAndOtherControlsAreNotInserted) {
     // Each row types "take red lamp", moves the cursor back before "lamp" with
@@ -99,7 +102,7 @@ TEST(LineEditor, EndingKeysReturnTextOrToken) {
         {'\n', "ab", true},
         {KEY_ENTER, "ab", true},
         {27, "exit", true},
-        {KEY_RESIZE, "curses_resize", true},
+        {KEY_RESIZE, "curses_resize", false},
         {KEY_NPAGE, "page_down", false},
         {KEY_PPAGE, "page_up", false},
     };
@@ -195,43 +198,97 @@ TEST_F(Utf8LineEditor, C1ControlCharactersAreNotInserted) {
     EXPECT_EQ(reader.cursor(), 4u);
 }
 
-TEST_F(Utf8LineEditor, LimitCountsCellsAndKeepsCharactersWhole) {
+TEST_F(Utf8LineEditor, WideCharactersStayWholeAtTheEdges) {
+    const std::string kanji = "\u6f22";
+    // 77 letters and a wide character no longer fit 78 cells: the view moves
+    // on, and the character shows whole before the cursor.
+    LineReader reader;
+    reader.beginLine(">");
+    for (int i = 0; i < 77; ++i) reader.handleKey('a', columns);
+    for (unsigned char byte : kanji) reader.handleKey(byte, columns);
+    EXPECT_EQ(reader.buffer(), std::string(77, 'a') + kanji);
+    EXPECT_EQ(reader.firstShown(), 2u);
+    EXPECT_EQ(reader.cursor(), 79u);
+    // With the cursor on it at the right edge, both of its cells show.
+    for (int key : {KEY_HOME, KEY_END, KEY_LEFT}) reader.handleKey(key, columns);
+    EXPECT_EQ(reader.cursor() + 2, 79u);
+}
+
+// Keys typed, then the first byte shown and the cursor's column, on 80
+// columns with the prompt ">". Scrolled, column 1 holds the mark of hidden
+// text, so 77 cells of text show; unscrolled, 78.
+TEST(LineEditor, LongLinesScrollOnlyAsFarAsTheCursorNeeds) {
+    auto letters = [](int count, std::vector<int> then = {}) {
+        std::vector<int> keys;
+        for (int i = 0; i < count; ++i) keys.push_back('a' + i % 26);
+        keys.insert(keys.end(), then.begin(), then.end());
+        return keys;
+    };
+    const std::vector<int> back77(77, KEY_LEFT);
+    std::vector<int> back78 = back77;
+    back78.push_back(KEY_LEFT);
     const struct {
-        std::string last;
-        bool fits;
-    } cases[] = {{"\u00e9", true}, {"\u6f22", false}, {"\U0001F600", false}, {"x", true}};
+        const char* name;
+        std::vector<int> keys;
+        size_t length, firstShown, cursor;
+    } cases[] = {
+        {"78 fill the line", letters(78), 78, 0, 79},
+        {"the 79th scrolls", letters(79), 79, 2, 79},
+        {"home shows the start", letters(200, {KEY_HOME}), 200, 0, 1},
+        {"end shows the end", letters(200, {KEY_HOME, KEY_END}), 200, 123, 79},
+        {"left to the first shown", letters(200, back77), 200, 123, 2},
+        {"left past it", letters(200, back78), 200, 122, 2},
+        {"right back to the edge", letters(200, {KEY_HOME, KEY_RIGHT, KEY_RIGHT}), 200, 0, 3},
+        {"backspace pulls hidden text back in", letters(200, std::vector<int>(100, KEY_BACKSPACE)), 100, 23, 79},
+        {"backspace until it fits", letters(200, std::vector<int>(150, KEY_BACKSPACE)), 50, 0, 51},
+        {"delete at the start", letters(200, {KEY_HOME, KEY_DC, KEY_DC}), 198, 0, 1},
+        {"kill to the start", letters(200, {keys_ctrl_u}), 0, 0, 1},
+        {"kill to the end from the middle", letters(200, {KEY_HOME, KEY_RIGHT, keys_ctrl_k}), 1, 0, 2},
+    };
     for (const auto& c : cases) {
         LineReader reader;
         reader.beginLine(">");
-        for (int i = 0; i < 77; ++i) reader.handleKey('a', columns);
-        for (unsigned char byte : c.last) reader.handleKey(byte, columns);
-        const std::string expected = std::string(77, 'a') + (c.fits ? c.last : "");
-        EXPECT_EQ(reader.buffer(), expected) << c.last;
-        // Once full, the bytes of a further character are all ignored.
-        if (!c.fits) continue;
-        for (unsigned char byte : std::string("\u00e9")) reader.handleKey(byte, columns);
-        EXPECT_EQ(reader.buffer(), expected) << c.last;
+        for (int key : c.keys) reader.handleKey(key, columns);
+        EXPECT_EQ(reader.buffer().size(), c.length) << c.name;
+        EXPECT_EQ(reader.firstShown(), c.firstShown) << c.name;
+        EXPECT_EQ(reader.cursor(), c.cursor) << c.name;
     }
 }
 
-TEST(LineEditor, TypedTextStopsTwoShortOfTheWidth) {
+TEST(LineEditor, ALineHoldsUpToItsLimitInWholeCharacters) {
     LineReader reader;
     reader.beginLine(">");
-    for (int i = 0; i < 79; ++i) reader.handleKey('a' + i % 26, columns);
-    EXPECT_EQ(reader.buffer().size(), 78u);
-    EXPECT_EQ(reader.buffer().back(), 'a' + 77 % 26);
-    // A full line still edits: delete one, insert one at the start.
+    for (size_t i = 0; i < LineReader::maxLineBytes + 10; ++i) reader.handleKey('a', columns);
+    EXPECT_EQ(reader.buffer().size(), LineReader::maxLineBytes);
+    // One byte short of full: a two-byte character is refused whole, a letter
+    // still goes in.
     reader.handleKey(KEY_BACKSPACE, columns);
-    reader.handleKey(KEY_HOME, columns);
-    reader.handleKey('Z', columns);
-    EXPECT_EQ(reader.buffer().size(), 78u);
-    EXPECT_EQ(reader.buffer().front(), 'Z');
-
+    for (int byte : {0xC3, 0xA9, int{'x'}}) reader.handleKey(byte, columns);
+    EXPECT_EQ(reader.buffer().size(), LineReader::maxLineBytes);
+    EXPECT_EQ(reader.buffer().substr(LineReader::maxLineBytes - 2), "ax");
+    // The width of the window plays no part, however narrow it is.
     for (int tiny : {0, 1, 2}) {
         reader.beginLine(">");
         reader.handleKey('a', tiny);
-        EXPECT_EQ(reader.buffer(), "") << tiny << " columns";
+        EXPECT_EQ(reader.buffer(), "a") << tiny << " columns";
     }
+}
+
+TEST(LineEditor, AResizeKeepsTheTextForTheNextLine) {
+    LineReader reader;
+    reader.beginLine(">");
+    for (int key : keysOf("take lamp")) reader.handleKey(key, columns);
+    reader.handleKey(KEY_LEFT, columns);
+    EXPECT_TRUE(reader.handleKey(KEY_RESIZE, columns));
+    EXPECT_EQ(reader.finishLine(), "curses_resize");
+    reader.beginLine(">");
+    EXPECT_EQ(reader.buffer(), "take lamp");
+    EXPECT_EQ(reader.cursor(), 9u);
+    // Only once: the line after it starts empty.
+    reader.handleKey('\n', columns);
+    reader.finishLine();
+    reader.beginLine(">");
+    EXPECT_EQ(reader.buffer(), "");
 }
 
 }  // namespace

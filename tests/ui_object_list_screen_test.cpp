@@ -123,7 +123,6 @@ TEST(ObjectListScreen, RepliesToLinesThatChooseNothing) {
         {"12a", "What are you doing, dave?"},
         {"1.5", "What are you doing, dave?"},
         {"-", "What are you doing, dave?"},
-        {" 1", "What are you doing, dave?"},
         {"new", "Provide an object name"},
         {"NEW", "Provide an object name"},
         {"dance", "What are you doing, dave?"},
@@ -178,16 +177,41 @@ TEST(ObjectListScreen, AUidChoosesItsObjectEvenOffThePage) {
     }
 }
 
+TEST(ObjectListScreen, ANameChoosesTheOneObjectThatCarriesIt) {
+    const struct {
+        const char* line;
+        int chosen;         // the uid whose object editor opens, or 0
+        const char* reply;  // otherwise, with the list still open
+    } cases[] = {
+        {"BRASS key", 1, ""},
+        {"12", 3, ""},
+        {"key", 0, "More than one has that name; type the uid of the one you mean."},
+        {"spoon", 0, "What are you doing, dave?"},
+    };
+    for (const auto& c : cases) {
+        ScreenSession s(24, 80);
+        openListOver(s, {{1, "brass key"}, {2, "key"}, {3, "12"}, {4, "Key"}});
+        s.line(c.line);
+        if (c.chosen == 0) {
+            EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
+            EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):")) << c.line;
+            continue;
+        }
+        const std::string saved = markChoiceAndSave(s);
+        EXPECT_TRUE(holdsAnAction(saved, c.chosen)) << c.line << "\n" << saved;
+    }
+}
+
 TEST(ObjectListScreen, NewMakesANamedObjectAndExitChoosesNothing) {
     ScreenSession s(24, 80);
     openListOver(s, numberedThings(2));
-    s.line("New Brass  Key");
+    s.line("New  Brass  Key");
     // The new object is edited where it is: in no room, but in the world.
     s.line("exit");
     screentest::expectBody(s, {"[Set](Name):Hall", "[Edit](Desc):", "[Set](Light)[T/F]:T",
                                "[Add/Del/Edit](Object):", "[Add/Del/Edit](Creature):", "[Add/Del/Edit](Exit):", "[Go](Exit/Blank):"});
     s.line("edit object");
-    screentest::expectBody(s, {"", entry(1, "thing 1"), entry(2, "thing 2"), entry(3, "Brass  Key")});
+    screentest::expectBody(s, {"", entry(1, "thing 1"), entry(2, "thing 2"), entry(3, "Brass Key")});
     s.line("exit");
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Hall"));
     EXPECT_EQ(screentest::messageLine(s), "");

@@ -228,6 +228,47 @@ TEST(RoomListScreen, PagingAndGrowingFollowExitLinesToTheEndOfALongList) {
     screentest::expectBody(s, std::vector<std::string>(lines.begin() + 3, lines.end()));
 }
 
+// A line that is no uid of the list chooses the one room that carries it as
+// a whole name; a uid comes first, and a command word stays a command.
+TEST(RoomListScreen, ANameChoosesTheOneRoomThatCarriesIt) {
+    const std::vector<std::string> world = {
+        "{\"uid\":1,\"names\":[\"Hall\",\"Great Hall\"]}", "{\"uid\":2,\"names\":[\"Cellar\"]}",
+        "{\"uid\":3,\"names\":[\"cellar\"]}",              "{\"uid\":4,\"names\":[\"1984\"]}",
+        "{\"uid\":5,\"names\":[\"2\"]}",                   "{\"uid\":6,\"names\":[\"Exit\"]}",
+        "{\"uid\":7,\"names\":[\"New Wing\"]}",
+    };
+    const struct {
+        const char* line;
+        const char* room;   // the room the editor then shows, or none
+        const char* reply;  // otherwise, with the list still open
+    } cases[] = {
+        {"great HALL", "Hall", ""},
+        {"Great   Hall", "Hall", ""},
+        {"1984", "1984", ""},
+        {"4", "1984", ""},
+        {"2", "Cellar", ""},
+        {"CELLAR", nullptr, "More than one has that name; type the uid of the one you mean."},
+        {"attic", nullptr, "What are you doing, dave?"},
+        {"1985", nullptr, "Id not found"},
+        {"new wing", "wing", ""},
+        {"exit", "wing", ""},
+    };
+    ScreenSession s(24, 80);
+    editWorld(s, world, {});
+    for (const auto& c : cases) {
+        s.line("go");
+        s.line(c.line);
+        if (c.room) {
+            EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", c.room)) << c.line;
+            EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
+            continue;
+        }
+        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room List", "[#/New](Name):")) << c.line;
+        EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
+        s.line("1");
+    }
+}
+
 TEST(RoomListScreen, NewMakesTheExitsDestination) {
     ScreenSession s(24, 80);
     s.line("create");
@@ -235,11 +276,11 @@ TEST(RoomListScreen, NewMakesTheExitsDestination) {
     s.line("new Cold  Cellar");
     s.line("exit");  // the exit editor
     EXPECT_EQ(screentest::messageLine(s), "");
-    EXPECT_EQ(s.row(7), "  north \u00bb Cold  Cellar");
+    EXPECT_EQ(s.row(7), "  north \u00bb Cold Cellar");
     s.line("go");
-    screentest::expectBody(s, {"0    Start Room ( ...)", "       north \u00bb Cold  Cellar", "2    Cold  Cellar ( ...)"});
+    screentest::expectBody(s, {"0    Start Room ( ...)", "       north \u00bb Cold Cellar", "2    Cold Cellar ( ...)"});
     s.line("2");
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cold  Cellar"));
+    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Room", "Cold Cellar"));
 }
 
 TEST(RoomListScreen, ResizeRedrawsInFullAtTheNewSize) {

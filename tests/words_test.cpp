@@ -11,17 +11,21 @@ struct SplitCase {
     WordList words;
 };
 
-TEST(SplitWords, CutsAtEverySingleSpace) {
+TEST(SplitWords, ARunOfSpacesSeparatesAsOneSpaceDoes) {
     const SplitCase cases[] = {
         {"", {}},
-        {" ", {""}},
+        {" ", {}},
+        {"   ", {}},
         {"look", {"look"}},
         {"take lamp", {"take", "lamp"}},
-        {"set  name", {"set", "", "name"}},
-        {" look", {"", "look"}},
+        {"set  name", {"set", "name"}},
+        {"save  castle", {"save", "castle"}},
+        {" look", {"look"}},
+        {"  add object   box  ", {"add", "object", "box"}},
         {"look ", {"look"}},
-        {"look  ", {"look", ""}},
+        {"look  ", {"look"}},
         {"a\tb c", {"a\tb", "c"}},
+        {"\t", {"\t"}},
     };
     for (const SplitCase& c : cases) EXPECT_EQ(splitWords(c.line), c.words) << '"' << c.line << '"';
 }
@@ -87,11 +91,13 @@ TEST(FoldCaseWithoutALocale, OnlyAsciiChanges) {
     EXPECT_EQ(foldCase("LAMP \u00c4PFEL"), "lamp \u00c4pfel");
 }
 
-TEST(ParseBool, AcceptsOnlyTheYesWords) {
-    const std::pair<std::string, bool> cases[] = {
-        {"t", true},   {"T", true},   {"y", true},   {"yes", true}, {"YES", true},
-        {"True", true}, {"", false},  {"no", false}, {"1", false},  {"on", false},
-        {"yes ", false}, {"ye", false},
+TEST(ParseBool, TakesTheYesAndNoWordsAndNothingElse) {
+    const std::pair<std::string, std::optional<bool>> cases[] = {
+        {"t", true},      {"T", true},      {"y", true},      {"yes", true},   {"YES", true},
+        {"True", true},   {"f", false},     {"N", false},     {"no", false},   {"No", false},
+        {"FALSE", false}, {"", std::nullopt}, {"1", std::nullopt}, {"0", std::nullopt},
+        {"on", std::nullopt}, {"off", std::nullopt}, {"yes ", std::nullopt}, {"ye", std::nullopt},
+        {"nope", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parseBool(text), expected) << '"' << text << '"';
 }

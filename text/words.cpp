@@ -57,15 +57,11 @@ std::string fold(const std::string& text, Note&& note) {
 
 WordList splitWords(const std::string& line) {
     WordList words;
-    size_t start = 0;
-    while (start < line.size()) {
-        size_t space = line.find(' ', start);
-        if (space == std::string::npos) {
-            words.push_back(line.substr(start));
-            break;
-        }
-        words.push_back(line.substr(start, space - start));
-        start = space + 1;
+    size_t start = line.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const size_t space = line.find(' ', start);
+        words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
+        start = space == std::string::npos ? space : line.find_first_not_of(' ', space);
     }
     return words;
 }
@@ -99,9 +95,11 @@ std::string foldCase(const std::string& text, std::vector<size_t>& origins) {
     return fold(text, [&](size_t origin, size_t bytes) { origins.insert(origins.end(), bytes, origin); });
 }
 
-bool parseBool(const std::string& text) {
-    std::string lower = toLowerCopy(text);
-    return lower == "t" || lower == "y" || lower == "yes" || lower == "true";
+std::optional<bool> parseBool(const std::string& text) {
+    const std::string lower = toLowerCopy(text);
+    if (lower == "t" || lower == "y" || lower == "yes" || lower == "true") return true;
+    if (lower == "f" || lower == "n" || lower == "no" || lower == "false") return false;
+    return std::nullopt;
 }
 
 void trim(std::string& text) {

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 using WordList = std::vector<std::string>;
 
-// Cuts the line at every single space: two spaces give an empty word between
-// them, one space at the very end gives no extra word.
+// Cuts the line at its spaces: a run of spaces separates two words as one
+// space does, and spaces at either end make no word. Tabs and every other
+// character belong to the words.
 WordList splitWords(const std::string& line);
 // Words from `first` to the end with `separator` between neighbours.
 std::string joinWords(const WordList& words, size_t first, char separator);
@@ -23,8 +25,9 @@ std::string foldCase(const std::string& text);
 // As foldCase; `origins` receives, for each byte of the result, the offset in
 // `text` of the character that byte comes from.
 std::string foldCase(const std::string& text, std::vector<size_t>& origins);
-// True for "t", "y", "yes" and "true" in any letter case.
-bool parseBool(const std::string& text);
+// True for "t", "y", "yes" and "true", false for "f", "n", "no" and "false",
+// in any letter case; nothing for any other word.
+std::optional<bool> parseBool(const std::string& text);
 
 // Removes leading and trailing white space (space, tab, line feed, vertical
 // tab, form feed, carriage return) in place.

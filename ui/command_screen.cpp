@@ -1,6 +1,7 @@
 #include "ui/command_screen.h"
 
 #include "text/wording.h"
+#include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/line_reader.h"
 #include "ui/window.h"
@@ -8,6 +9,12 @@
 namespace {
 
 const char* const exitWord = "exit";
+
+// The line as a change it makes is named: its words, the first in lower case.
+std::string describedCommand(WordList words) {
+    toLower(words[0]);
+    return joinWords(words, 0, ' ');
+}
 
 }  // namespace
 
@@ -23,7 +30,7 @@ ScreenResult CommandScreen::run() {
     redraw();
     LineReader reader;
     while (!closing_) {
-        const Input input = reader.read(windows.inputLine, ">");
+        const Input input = reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); });
         if (!survived([&] { handle(input); })) {
             redraw();
             showMessage(somethingWentWrongReply);
@@ -37,12 +44,15 @@ Outcome CommandScreen::respond(const std::string& line) {
     if (commands_.empty()) fillCommands();
     const WordList words = splitWords(line);
     if (words.empty()) return Outcome::reply("");
+    command_ = describedCommand(words);
+    commandBegins(command_);
     std::optional<Outcome> intercepted = interceptLine(words);
     Outcome outcome = intercepted ? std::move(*intercepted) : dispatch(words);
     while (outcome.kind() == Outcome::Kind::Notice) {
         Outcome next = outcome.resume({});
         outcome = std::move(next);
     }
+    commandEnds();
     return outcome;
 }
 
@@ -72,16 +82,27 @@ void CommandScreen::handle(const Input& input) {
     }
 }
 
+bool CommandScreen::offerKey(int key) {
+    bool taken = false;
+    if (!survived([&] { taken = takeKey(key); })) {
+        showMessage(somethingWentWrongReply);
+        return true;
+    }
+    return taken;
+}
+
 void CommandScreen::handleLine(const WordList& words) {
     if (words.empty()) {
         if (!style_.ignoresEmptyLines && !lastLineRecognised_) showMessage(unknownCommandReply);
         return;
     }
-    if (auto intercepted = interceptLine(words)) {
+    command_ = describedCommand(words);
+    commandBegins(command_);
+    if (auto intercepted = interceptLine(words))
         carryOut(std::move(*intercepted));
-        return;
-    }
-    carryOut(dispatch(words));
+    else
+        carryOut(dispatch(words));
+    commandEnds();
 }
 
 Outcome CommandScreen::dispatch(WordList words) {
@@ -103,9 +124,17 @@ void CommandScreen::carryOut(Outcome outcome) {
     for (;;) {
         if (outcome.kind() == Outcome::Kind::Open) {
             std::unique_ptr<Screen> screen = outcome.takeScreen();
+            const bool ownChanges = screen->recordsChanges();
             closeWindows();
+            if (ownChanges) commandEnds();
+            // Should a signal end the program meanwhile, the work the screen
+            // holds reaches the world first, as its closing would bring it.
+            const BeforeLastWords keepWork([&outcome, &screen] {
+                if (const auto sofar = screen->resultSoFar()) outcome.resume(*sofar);
+            });
             const ScreenResult result = screen->run();
             screen.reset();
+            if (ownChanges) commandBegins(command_);
             redrawNeeded = true;
             Outcome next = outcome.resume(result);
             outcome = std::move(next);
@@ -150,7 +179,17 @@ bool CommandScreen::page(InputKind key) {
     return true;
 }
 
+bool CommandScreen::takeKey(int) { return false; }
+
 Outcome CommandScreen::leave() { return Outcome::close(); }
+
+void CommandScreen::commandBegins(const std::string&) {}
+
+void CommandScreen::commandEnds() {}
+
+bool CommandScreen::knowsCommand(const std::string& word) const {
+    return word == exitWord || commands_.count(word) > 0;
+}
 
 void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
 

@@ -56,8 +56,18 @@ protected:
     virtual std::optional<Outcome> interceptLine(const WordList& words);
     // A page key; false when the screen has no use for it.
     virtual bool page(InputKind key);
+    // A key the screen acts on at once while a line is being typed, without
+    // ending the line (the map's arrow keys); false to leave it to the line.
+    // It may redraw the body, never make new windows.
+    virtual bool takeKey(int key);
     // "exit" or Escape.
     virtual Outcome leave();
+    // Around the carrying out of each command line: an editor records the
+    // change the command makes to the world, described by the line. A
+    // command that opens an editor of its own ends before it, and goes on
+    // as the same command after it.
+    virtual void commandBegins(const std::string& what);
+    virtual void commandEnds();
 
     template <class Derived>
     void addCommand(const std::string& word, Outcome (Derived::*handler)(const WordList&)) {
@@ -67,6 +77,9 @@ protected:
     }
 
     void showMessage(const std::string& text);
+    // Whether the lower-case word is one of the screen's commands ("exit"
+    // included).
+    bool knowsCommand(const std::string& word) const;
 
     // The scrolling pane: the body shows the pane lines from the scroll
     // offset on, one per row, each written as it stands.
@@ -84,6 +97,7 @@ protected:
 private:
     void fillCommands();
     void handle(const Input& input);
+    bool offerKey(int key);
     void handleLine(const WordList& words);
     Outcome dispatch(WordList words);
     void carryOut(Outcome outcome);
@@ -92,6 +106,8 @@ private:
 
     LoopStyle style_;
     std::map<std::string, Handler> commands_;
+    // The line being carried out, as the change it makes is described.
+    std::string command_;
     bool closing_ = false;
     ScreenResult result_;
     // Whether the last line whose first word was looked up was understood:

@@ -1,8 +1,12 @@
 #include "ui/keys.h"
 
+#include "ui/end_signals.h"
+
 namespace {
 
 constexpr int maxFailedReads = 64;
+
+bool lost = false;
 
 // Called when wgetch has just returned Escape. An Escape the terminal sent
 // together with more keys is an Alt chord (Escape and the key) or an escape
@@ -28,6 +32,8 @@ bool dropKeysAfterEscape(WINDOW* window) {
 int readKey(WINDOW* window) {
     WINDOW* source = window != nullptr ? window : stdscr;
     for (int failures = 0; failures < maxFailedReads;) {
+        // A signal that asked the program to end interrupts the read.
+        endIfSignalled();
         const int key = wgetch(source);
         if (key == ERR) {
             ++failures;
@@ -36,8 +42,11 @@ int readKey(WINDOW* window) {
         if (key == keys::escape && dropKeysAfterEscape(source)) continue;
         return key;
     }
+    lost = true;
     return keys::escape;
 }
+
+bool terminalLost() { return lost; }
 
 int readWaitingKey(WINDOW* window) {
     WINDOW* source = window != nullptr ? window : stdscr;

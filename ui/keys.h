@@ -22,8 +22,15 @@ inline bool isBackspace(int key) { return key == 8 || key == 127 || key == KEY_B
 // keys (an Alt chord, or a sequence the terminal library does not know) is
 // dropped with them: only Escape pressed on its own arrives. A closed or
 // broken terminal makes every read fail at once; after a run of failures the
-// read answers Escape, so the screens unwind instead of spinning.
+// read answers Escape, so the screens unwind instead of spinning. This is
+// where the program waits, so it ends here when SIGHUP or SIGTERM asked it to
+// (ui/end_signals.h).
 int readKey(WINDOW* window);
-// A key that is already waiting, read as readKey reads it; ERR at once when
-// none is.
+
+// Whether reads failed that run: the terminal went away without a word, and
+// no one is left to answer a question.
+bool terminalLost();
+
+// As readKey, without waiting: ERR when no key has arrived yet. Keys that
+// arrived together (a paste) are read one after another this way.
 int readWaitingKey(WINDOW* window);

@@ -2,6 +2,7 @@
 // until it closes and may hand something back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "world/entity.h"
@@ -23,4 +24,11 @@ public:
     // Draws the screen in windows of its own, runs it until it closes and
     // deletes its windows; the opener redraws itself afterwards.
     virtual ScreenResult run() = 0;
+    // Whether the screen records the changes its own commands make (the
+    // editors do); the command that opened it then ends before it runs.
+    virtual bool recordsChanges() const { return false; }
+    // What the screen would hand back if it closed now, for one that holds
+    // work of the user's while it runs (the text editor's text); nothing for
+    // the others. The program's end keeps it when a signal ends a run.
+    virtual std::optional<ScreenResult> resultSoFar() const { return std::nullopt; }
 };

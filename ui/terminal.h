@@ -8,3 +8,8 @@
 void startTerminal();
 // Gives the terminal back as it was before startTerminal.
 void stopTerminal();
+// The same from a signal handler, for a program that ends at once: only
+// async-signal-safe calls (the modes saved at start-up, and the bytes that
+// leave curses' screen written as they are). Nothing when the terminal was
+// not started or was given back already.
+void giveTerminalBackFromHandler() noexcept;

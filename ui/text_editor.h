@@ -17,6 +17,7 @@ public:
 
     // Edits the text until Escape and hands it back as the result's text.
     ScreenResult run() override;
+    std::optional<ScreenResult> resultSoFar() const override { return ScreenResult{nullptr, text_}; }
 
     // The editing steps of edit, usable without a terminal.
     // Starts on the text with the cursor before its first character.

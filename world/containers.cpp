@@ -10,51 +10,72 @@ namespace {
 
 using ObjectList = std::vector<DungeonObject*>;
 
-// A list being walked, the position of the next entry to look at, and the
-// container whose contents it is (null for the list the walk started from).
+// A list being walked, the position of the next entry to look at, and
+// whether it has been offered to the walk's callback yet (the list the walk
+// started from needs no offer).
 struct Frame {
     ObjectList* list;
     size_t next;
-    const DungeonObject* container;
+    bool offered;
 };
 
-// Down to this depth the path is searched along the stack, which costs less
-// than a set for the few levels of an ordinary world.
+// Down to this depth the gathering's path is searched along its stack, which
+// costs less than a set for the few levels of an ordinary world.
 constexpr size_t pathScanDepth = 16;
 
-// Walks the open containers below `root` depth first, in list order,
-// offering a container's contents to `enter` before walking into them;
-// `enter` returns true to stop. A container is entered once: a search that
-// found nothing in it the first time would find nothing there again. With
-// `openOnly` false, closed containers are entered too.
+// Whether a walk goes onto the tops of objects as well as into them.
+enum class Tops { Skip, Walk };
+
+// Walks the containers below `root` depth first, in list order, offering a
+// container's contents to `enter` before walking into them; `enter` returns
+// true to stop. A list is entered once: a search that found nothing in it the
+// first time would find nothing there again. Only open containers are
+// entered when `openOnly` is set. With `tops`, what lies on top of an object
+// is walked too (open or closed), after what lies inside it.
 template <class Enter>
-void walkContainers(ObjectList& root, bool openOnly, Enter&& enter) {
-    std::unordered_set<const DungeonObject*> entered;
-    std::vector<Frame> stack{{&root, 0, nullptr}};
+void walkContainers(ObjectList& root, bool openOnly, Enter&& enter, Tops tops = Tops::Skip) {
+    std::unordered_set<const ObjectList*> entered;
+    std::vector<Frame> stack{{&root, 0, true}};
+    auto push = [&](ObjectList& level) {
+        if (!level.empty() && entered.insert(&level).second) stack.push_back({&level, 0, false});
+    };
     while (!stack.empty()) {
         Frame& top = stack.back();
+        if (!top.offered) {
+            top.offered = true;
+            if (enter(*top.list)) return;
+            continue;
+        }
         if (top.next == top.list->size()) {
             stack.pop_back();
             continue;
         }
         DungeonObject* o = (*top.list)[top.next++];
-        if (!o || o->contents.empty() || (openOnly && !o->isOpen)) continue;
-        if (!entered.insert(o).second) continue;
-        if (enter(o->contents)) return;
-        stack.push_back({&o->contents, 0, o});
+        if (!o) continue;
+        // The last pushed is walked first: the inside before the top.
+        if (tops == Tops::Walk) push(o->ontops);
+        if (!openOnly || o->isOpen) push(o->contents);
     }
 }
 
-}  // namespace
+bool holds(const ObjectList& list, const DungeonObject* target) {
+    return std::find(list.begin(), list.end(), target) != list.end();
+}
 
-ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+ObjectPlace locate(ObjectList& list, const std::string& query, int* outIndex, Tops tops) {
     ObjectPlace place;
     auto search = [&](ObjectList& candidates) {
         if (DungeonObject* o = findByName(query, candidates, outIndex)) place = {o, &candidates};
         return place.object != nullptr;
     };
-    if (!search(list)) walkContainers(list, true, search);
+    if (!search(list)) walkContainers(list, true, search, tops);
     return place;
+}
+
+}  // namespace
+
+ObjectPlace locateObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
+    return locate(list, query, outIndex, Tops::Skip);
 }
 
 DungeonObject* findObjectDeep(ObjectList& list, const std::string& query, int* outIndex) {
@@ -65,6 +86,23 @@ DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
     ObjectPlace place = locateObjectDeep(list, query);
     if (place.object) removeFromList(*place.list, place.object);
     return place.object;
+}
+
+DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& query) {
+    std::unordered_set<const DungeonObject*> seen;
+    ObjectList level;
+    for (DungeonObject* o : list)
+        if (o && seen.insert(o).second) level.push_back(o);
+    while (!level.empty()) {
+        if (DungeonObject* found = findByName(query, level)) return found;
+        ObjectList below;
+        for (const DungeonObject* o : level)
+            for (const ObjectList* held : {&o->contents, &o->ontops})
+                for (DungeonObject* h : *held)
+                    if (h && seen.insert(h).second) below.push_back(h);
+        level = std::move(below);
+    }
+    return nullptr;
 }
 
 size_t gatheringLimit() {
@@ -128,15 +166,62 @@ ObjectList gatherObjects(const ObjectList& list) {
 }
 
 ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
-    auto holds = [&](const ObjectList& l) { return std::find(l.begin(), l.end(), target) != l.end(); };
     if (!target) return nullptr;
-    if (holds(list)) return &list;
+    if (holds(list, target)) return &list;
     ObjectList* holder = nullptr;
-    walkContainers(list, false, [&](ObjectList& contents) {
-        if (holds(contents)) holder = &contents;
-        return holder != nullptr;
-    });
+    walkContainers(
+        list, false,
+        [&](ObjectList& level) {
+            if (holds(level, target)) holder = &level;
+            return holder != nullptr;
+        },
+        Tops::Walk);
     return holder;
+}
+
+const DungeonObject* findHolder(ObjectList& list, const ObjectList* level) {
+    const DungeonObject* holder = nullptr;
+    auto search = [&](const ObjectList& candidates) {
+        for (const DungeonObject* o : candidates)
+            if (o && (&o->contents == level || &o->ontops == level)) holder = o;
+        return holder != nullptr;
+    };
+    if (level && level != &list && !search(list)) walkContainers(list, false, search, Tops::Walk);
+    return holder;
+}
+
+ObjectPlace locateWithinReach(ObjectList& list, const std::string& query) {
+    return locate(list, query, nullptr, Tops::Walk);
+}
+
+DungeonObject* findWithinReach(ObjectList& list, const std::string& query) {
+    return locateWithinReach(list, query).object;
+}
+
+ObjectList gatherWithinReach(ObjectList& list) {
+    ObjectList gathered;
+    auto append = [&](const ObjectList& level) {
+        for (DungeonObject* o : level)
+            if (o) gathered.push_back(o);
+        return false;
+    };
+    append(list);
+    walkContainers(list, true, append, Tops::Walk);
+    return gathered;
+}
+
+bool liesWithinReach(ObjectList& list, const DungeonObject* target) {
+    if (!target) return false;
+    bool found = holds(list, target);
+    if (!found)
+        walkContainers(
+            list, true,
+            [&](const ObjectList& level) {
+                found = holds(level, target);
+                return found;
+            },
+            Tops::Walk);
+    return found;
 }
 
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
@@ -152,4 +237,18 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
                 if (held && seen.insert(held).second) pending.push_back(held);
     }
     return false;
+}
+
+void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player) {
+    const std::unordered_set<const DungeonObject*> leaving(moving.begin(), moving.end());
+    const auto takeOut = [&](std::vector<DungeonObject*>& list) {
+        std::erase_if(list, [&](const DungeonObject* o) { return o && leaving.count(o); });
+    };
+    for (DungeonRoom* room : rooms) takeOut(room->objects);
+    for (DungeonObject* object : objects) {
+        takeOut(object->contents);
+        takeOut(object->ontops);
+    }
+    for (DungeonCreature* creature : creatures) takeOut(creature->objects);
+    if (player) takeOut(player->inventory);
 }

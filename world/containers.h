@@ -27,6 +27,11 @@ DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::stri
 // As findObjectDeep, and the object is removed from the list that held it.
 DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
+// The object of the list, or of what lies inside or on top of its objects at
+// any depth, open or closed, that carries the name: the nearest level that
+// holds one wins, and within a level findByName chooses.
+DungeonObject* findObjectAnywhere(const std::vector<DungeonObject*>& list, const std::string& query);
+
 // A gathering stops once it holds this many objects, finishing the list it
 // is adding, so it may return somewhat more: four times as many as the world
 // holds, and never fewer than 16384.
@@ -63,10 +68,29 @@ private:
     std::unordered_set<const DungeonObject*> deepPath_;
 };
 
-// The list, among `list` and the contents (open or closed) of everything in
-// it at any depth, that holds `target` at its top level; null when none does.
+// The list, among `list` and the contents (open or closed) and tops of
+// everything in it at any depth, that holds `target` at its top level; null
+// when none does.
 std::vector<DungeonObject*>* findHoldingList(std::vector<DungeonObject*>& list,
                                              const DungeonObject* target);
+// The object, at any depth under `list`, whose contents or top `level` is;
+// null for `list` itself and when there is none.
+const DungeonObject* findHolder(std::vector<DungeonObject*>& list, const std::vector<DungeonObject*>* level);
+
+// Within reach of a list: its objects, what lies inside the open ones and on
+// top of any of them, at any depth. A player reaches things on a table as
+// readily as things in an open chest; the deep lookups above keep to open
+// containers.
+ObjectPlace locateWithinReach(std::vector<DungeonObject*>& list, const std::string& query);
+DungeonObject* findWithinReach(std::vector<DungeonObject*>& list, const std::string& query);
+// Everything within reach, the list's own objects first; each list once.
+std::vector<DungeonObject*> gatherWithinReach(std::vector<DungeonObject*>& list);
+bool liesWithinReach(std::vector<DungeonObject*>& list, const DungeonObject* target);
 
 // True when `inner` is `outer` or lies anywhere in its contents or on its top.
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
+
+// Takes the objects out of every place in the world where they lie: a room,
+// a container or a surface, a creature's hands, the player's inventory. The
+// lists of effects that would bring them are left alone.
+void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player);

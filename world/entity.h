@@ -40,7 +40,6 @@ struct DungeonEntity {
     int32_t age = 0;
 
     virtual ~DungeonEntity() = default;
-    DungeonEntity(const DungeonEntity&) = delete;
     DungeonEntity& operator=(const DungeonEntity&) = delete;
 
     void addName(const std::string& name);
@@ -51,6 +50,9 @@ struct DungeonEntity {
 
 protected:
     explicit DungeonEntity(int32_t entityKind) : kind(entityKind) {}
+    // Only a copy of the whole world copies entities (world/world_copy.h);
+    // its references are then pointed into the copy.
+    DungeonEntity(const DungeonEntity&) = default;
 };
 
 struct DungeonRoom : DungeonEntity {

@@ -31,6 +31,12 @@ DungeonEntity* findEntityByName(const std::string& query, const std::vector<Dung
     return best;
 }
 
+bool hasFoldedName(const DungeonEntity& entity, const std::string& foldedQuery) {
+    for (const std::string& name : entity.names)
+        if (foldCase(name) == foldedQuery) return true;
+    return false;
+}
+
 namespace {
 
 // The folded text with one space at each end, so that whole words can be
@@ -79,10 +85,12 @@ bool eraseName(std::vector<std::string>& names, const std::string& name) {
     return false;
 }
 
-bool removeName(DungeonEntity& entity, const std::string& phrase) {
-    if (entity.names.size() < 2) return false;
+bool removeName(DungeonEntity& entity, const std::string& phrase) { return removeNameFrom(entity.names, phrase); }
+
+bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase) {
+    if (names.size() < 2) return false;
     std::string copy = phrase;
-    const std::string name = extractName(copy, entity.names);
+    const std::string name = extractName(copy, names);
     if (name.empty()) return false;
-    return eraseName(entity.names, name);
+    return eraseName(names, name);
 }

@@ -42,6 +42,23 @@ T* findByName(const std::string& query, const std::vector<T*>& list, int* outInd
     return static_cast<T*>(findEntityByName(query, base, outIndex));
 }
 
+// Whether one of the entity's names equals the query once folded with
+// foldCase (text/words.h).
+bool hasFoldedName(const DungeonEntity& entity, const std::string& foldedQuery);
+
+// The entities of the list that carry a name equal to the query, in list
+// order; the search stops once `enough` of them are found.
+template <class T>
+std::vector<T*> findAllByName(const std::string& query, const std::vector<T*>& list, size_t enough) {
+    const std::string folded = foldCase(query);
+    std::vector<T*> found;
+    for (T* e : list) {
+        if (found.size() >= enough) break;
+        if (e && hasFoldedName(*e, folded)) found.push_back(e);
+    }
+    return found;
+}
+
 template <class T>
 void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
     auto it = std::find(list.begin(), list.end(), entity);
@@ -53,3 +70,5 @@ void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
 std::string extractName(std::string& phrase, std::vector<std::string> names);
 bool eraseName(std::vector<std::string>& names, const std::string& name);
 bool removeName(DungeonEntity& entity, const std::string& phrase);
+// As removeName, on a list of names: an entity keeps at least one name.
+bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase);

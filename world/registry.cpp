@@ -1,6 +1,7 @@
 #include "world/registry.h"
 
 #include "world/changes.h"
+#include "world/journal.h"
 
 std::vector<DungeonRoom*> rooms;
 std::vector<DungeonObject*> objects;
@@ -35,25 +36,72 @@ int32_t followingUid(int32_t uid) {
 }
 
 int32_t allocateUid() {
-    if (nextUid == noUid) nextUid = followingUid(nextUid);
+    if (nextUid == noUid) setField(nextUid, followingUid(nextUid));
     const int32_t uid = nextUid;
-    nextUid = followingUid(uid);
+    setField(nextUid, followingUid(uid));
     return uid;
 }
 
-void registerEntity(DungeonEntity* entity) {
-    noteWorldChanged();
+namespace {
+
+// The registry of the entity's kind; null for the player, which joins none.
+template <class Visit>
+void withOwnRegistry(DungeonEntity* entity, Visit&& visit) {
     switch (entity->kind) {
-        case KindRoom: rooms.push_back(static_cast<DungeonRoom*>(entity)); break;
-        case KindObject: objects.push_back(static_cast<DungeonObject*>(entity)); break;
-        case KindCreature: creatures.push_back(static_cast<DungeonCreature*>(entity)); break;
-        case KindExit: exits.push_back(static_cast<DungeonExit*>(entity)); break;
-        case KindAction: actions.push_back(static_cast<DungeonAction*>(entity)); break;
-        case KindTrigger: triggers.push_back(static_cast<DungeonTrigger*>(entity)); break;
-        case KindEffect: effects.push_back(static_cast<DungeonEffect*>(entity)); break;
-        default: return;  // the player joins no registry
+        case KindRoom: visit(rooms, static_cast<DungeonRoom*>(entity)); break;
+        case KindObject: visit(objects, static_cast<DungeonObject*>(entity)); break;
+        case KindCreature: visit(creatures, static_cast<DungeonCreature*>(entity)); break;
+        case KindExit: visit(exits, static_cast<DungeonExit*>(entity)); break;
+        case KindAction: visit(actions, static_cast<DungeonAction*>(entity)); break;
+        case KindTrigger: visit(triggers, static_cast<DungeonTrigger*>(entity)); break;
+        case KindEffect: visit(effects, static_cast<DungeonEffect*>(entity)); break;
+        default: break;
     }
+}
+
+template <class T>
+void eraseLast(std::vector<T*>& list, const DungeonEntity* entity) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (*it == entity) {
+            list.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+// A new entity joined the world; undone, it leaves it again (and is freed
+// when the change can no longer be made again).
+class CreateEntry final : public JournalEntry {
+public:
+    explicit CreateEntry(DungeonEntity* entity) : entity_(entity) {}
+    ~CreateEntry() override {
+        if (!applied_) delete entity_;
+    }
+    void undo() override {
+        withOwnRegistry(entity_, [&](auto& registry, auto*) { eraseLast(registry, entity_); });
+        eraseLast(entities, entity_);
+        applied_ = false;
+    }
+    void redo() override {
+        withOwnRegistry(entity_, [](auto& registry, auto* typed) { registry.push_back(typed); });
+        entities.push_back(entity_);
+        applied_ = true;
+    }
+    void removedByUndo(std::vector<const DungeonEntity*>& out) const override { out.push_back(entity_); }
+
+private:
+    DungeonEntity* entity_;
+    bool applied_ = true;
+};
+
+}  // namespace
+
+void registerEntity(DungeonEntity* entity) {
+    if (entity->kind == KindPlayer) return;
+    noteWorldChanged();
+    withOwnRegistry(entity, [](auto& registry, auto* typed) { registry.push_back(typed); });
     entities.push_back(entity);
+    if (recordingChange()) recordEntry(std::make_unique<CreateEntry>(entity));
 }
 
 DungeonPlayer* startNewPlayer() {
@@ -112,10 +160,9 @@ void forEachList(DungeonEntity& e, Visit&& visit) {
     }
 }
 
-// The entity and everything it holds, at any depth, each once.
-EntitySet collectDoomed(DungeonEntity* root) {
-    EntitySet doomed{root};
-    std::vector<DungeonEntity*> pending{root};
+// Adds to `doomed` everything the entities pending hold, at any depth, each
+// once.
+void addHeld(EntitySet& doomed, std::vector<DungeonEntity*> pending) {
     while (!pending.empty()) {
         DungeonEntity* e = pending.back();
         pending.pop_back();
@@ -128,20 +175,56 @@ EntitySet collectDoomed(DungeonEntity* root) {
             }
         });
     }
-    return doomed;
+}
+
+// The objects that doomed effects would bring and that nothing outside the
+// doomed lists or holds: with the effects gone, nothing could reach them.
+std::vector<DungeonEntity*> orphanedTransforms(const EntitySet& doomed) {
+    EntitySet candidates;
+    for (const DungeonEntity* e : doomed)
+        if (e->kind == KindEffect)
+            for (DungeonObject* o : static_cast<const DungeonEffect*>(e)->transforms)
+                if (o && !doomed.count(o)) candidates.insert(o);
+    if (candidates.empty()) return {};
+    const auto dropListed = [&](DungeonEntity& e) {
+        if (doomed.count(&e)) return;
+        forEachList(e, [&](const auto& list) {
+            for (const DungeonEntity* listed : list)
+                if (listed) candidates.erase(listed);
+        });
+    };
+    for (DungeonEntity* e : entities)
+        if (e) dropListed(*e);
+    if (currentPlayer) dropListed(*currentPlayer);
+    std::vector<DungeonEntity*> orphans;
+    for (const DungeonEntity* o : candidates) orphans.push_back(const_cast<DungeonEntity*>(o));
+    return orphans;
+}
+
+// The entity, everything it holds at any depth, and the objects only its
+// effects would bring (with what they hold), each once.
+EntitySet collectDoomed(DungeonEntity* root) {
+    EntitySet doomed{root};
+    addHeld(doomed, {root});
+    for (;;) {
+        std::vector<DungeonEntity*> orphans = orphanedTransforms(doomed);
+        if (orphans.empty()) return doomed;
+        doomed.insert(orphans.begin(), orphans.end());
+        addHeld(doomed, std::move(orphans));
+    }
 }
 
 template <class T>
 void eraseDoomed(std::vector<T*>& list, const EntitySet& doomed) {
-    std::erase_if(list, [&](T* e) { return e && doomed.count(e); });
+    removeFromListIf(list, [&](T* e) { return e && doomed.count(e); });
 }
 
 void forgetDoomed(DungeonEntity& e, const EntitySet& doomed) {
     forEachList(e, [&](auto& list) { eraseDoomed(list, doomed); });
-    if (doomed.count(e.parent)) e.parent = nullptr;
+    if (doomed.count(e.parent)) setField<DungeonEntity*>(e.parent, nullptr);
     if (e.kind == KindExit) {
         auto& exit = static_cast<DungeonExit&>(e);
-        if (doomed.count(exit.room)) exit.room = nullptr;
+        if (doomed.count(exit.room)) setField<DungeonRoom*>(exit.room, nullptr);
     }
 }
 
@@ -153,8 +236,8 @@ std::unordered_set<const DungeonEntity*> destroyedWith(DungeonEntity* entity) {
 }
 
 void destroyEntity(DungeonEntity* entity) {
-    if (entity) noteWorldChanged();
     if (!entity) return;
+    noteWorldChanged();
     const EntitySet doomed = collectDoomed(entity);
     eraseDoomed(rooms, doomed);
     eraseDoomed(objects, doomed);
@@ -167,9 +250,11 @@ void destroyEntity(DungeonEntity* entity) {
     for (DungeonEntity* e : entities)
         if (e) forgetDoomed(*e, doomed);
     if (currentPlayer) forgetDoomed(*currentPlayer, doomed);
-    if (doomed.count(startRoom)) startRoom = nullptr;
-    if (doomed.count(currentPlayer)) currentPlayer = nullptr;
-    for (const DungeonEntity* e : doomed) delete e;
+    if (doomed.count(startRoom)) setField<DungeonRoom*>(startRoom, nullptr);
+    std::vector<DungeonEntity*> retired;
+    retired.reserve(doomed.size());
+    for (const DungeonEntity* e : doomed) retired.push_back(const_cast<DungeonEntity*>(e));
+    retireEntities(std::move(retired));
 }
 
 bool listedOutside(DungeonEntity* entity) {
@@ -203,5 +288,6 @@ void clearWorld() {
     currentPlayer = nullptr;
     startRoom = nullptr;
     nextUid = 0;
+    forgetHistory();
     noteWorldKept();
 }

@@ -8,9 +8,11 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -102,6 +104,24 @@ Activity activityOf(pid_t pid) {
     }
 }
 
+template <class Properties>
+int noteProperty(VTermProp property, VTermValue* value, void* user) {
+    auto* properties = static_cast<Properties*>(user);
+    if (property == VTERM_PROP_ALTSCREEN) properties->alternateScreen = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORVISIBLE) properties->cursorVisible = value->boolean != 0;
+    return 1;
+}
+
+// The program starts as from a fresh shell, whatever the test runner ignores
+// or blocks (a runner under nohup ignores SIGHUP, and the program keeps an
+// ignored signal ignored).
+void startWithPlainSignals() {
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -115,13 +135,21 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-ScreenSession::ScreenSession(int rows, int cols) : rows_(rows), cols_(cols) {
+ScreenSession::ScreenSession(int rows, int cols) : ScreenSession(rows, cols, {}) {}
+
+ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare,
+                             Start how)
+    : rows_(rows), cols_(cols), arguments_(std::move(arguments)) {
+    if (prepare) prepare(dir());
     vt_ = vterm_new(rows, cols);
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
     vterm_screen_enable_altscreen(screen_, 1);
+    static VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = noteProperty<Properties>;
+    vterm_screen_set_callbacks(screen_, &callbacks, &properties_);
     vterm_screen_reset(screen_, 1);
-    start();
+    start(how);
     waitIdle();
 }
 
@@ -136,7 +164,7 @@ ScreenSession::~ScreenSession() {
     checkErrorOutput();
 }
 
-void ScreenSession::start() {
+void ScreenSession::start(Start how) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows_);
     size.ws_col = static_cast<unsigned short>(cols_);
@@ -145,6 +173,8 @@ void ScreenSession::start() {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
+        startWithPlainSignals();
+        if (how == Start::HangUpIgnored) std::signal(SIGHUP, SIG_IGN);
         const int errorFd = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
@@ -153,7 +183,10 @@ void ScreenSession::start() {
         unsetenv("LINES");
         unsetenv("COLUMNS");
         unsetenv("ESCDELAY");
-        execl(VORLENTH_BINARY, "vorlenth", static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>("vorlenth")};
+        for (std::string& argument : arguments_) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VORLENTH_BINARY, argv.data());
         _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -211,6 +244,42 @@ void ScreenSession::line(const std::string& text) {
     press(Key::Enter);
 }
 
+void ScreenSession::startLine(const std::string& text, const std::string& shown) {
+    outputSinceInput_.clear();
+    send(text + keyBytes(Key::Enter));
+    waitForOutput(shown);
+}
+
+void ScreenSession::waitForOutput(const std::string& shown) {
+    const auto deadline = Clock::now() + timeLimit;
+    while (outputSinceInput_.find(shown) == std::string::npos) {
+        pumpOutput(1);
+        if (reap()) failWait("vorlenth ended before it showed \"" + shown + "\"");
+        if (Clock::now() > deadline) failWait("vorlenth did not show \"" + shown + "\"");
+    }
+}
+
+void ScreenSession::signal(int number) { kill(pid_, number); }
+
+void ScreenSession::hangUp() {
+    close(master_);
+    master_ = -1;
+}
+
+TerminalModes ScreenSession::terminalModes() {
+    while (pumpOutput(0)) {}
+    TerminalModes modes;
+    termios line{};
+    if (tcgetattr(slave_, &line) == 0) {
+        modes.echo = (line.c_lflag & ECHO) != 0;
+        modes.lineEditing = (line.c_lflag & ICANON) != 0;
+    }
+    modes.alternateScreen = properties_.alternateScreen;
+    modes.cursorVisible = properties_.cursorVisible;
+    modes.applicationKeys = keyBytes(Key::Up) == "\x1bOA";
+    return modes;
+}
+
 void ScreenSession::resize(int rows, int cols) {
     // The kernel signals only a change of size, so there is nothing to wait for.
     if (rows == rows_ && cols == cols_) return;
@@ -227,6 +296,10 @@ void ScreenSession::resize(int rows, int cols) {
 }
 
 bool ScreenSession::pumpOutput(int waitMs) {
+    if (master_ < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        return false;
+    }
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, waitMs) <= 0 || (fd.revents & POLLIN) == 0) return false;
     bool any = false;
@@ -359,6 +432,62 @@ std::string ScreenSession::screenDump() const {
     std::ostringstream out;
     for (int r = 0; r < rows_; ++r) out << (r < 10 ? " " : "") << r << "|" << row(r) << "\n";
     return out.str();
+}
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         std::chrono::milliseconds limit) {
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> copies = arguments;
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
+        dup2(outPipe[1], STDOUT_FILENO);
+        dup2(errPipe[1], STDERR_FILENO);
+        close(outPipe[0]);
+        close(errPipe[0]);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        std::vector<char*> argv{const_cast<char*>("vorlenth")};
+        for (std::string& argument : copies) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VORLENTH_BINARY, argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    CommandResult result;
+    const auto deadline = Clock::now() + limit;
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    int open = 2;
+    while (open > 0 && Clock::now() < deadline) {
+        if (poll(fds, 2, 10) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (open > 0) {
+        kill(pid, SIGKILL);
+        for (const pollfd& fd : fds)
+            if (fd.fd >= 0) close(fd.fd);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (open > 0) ADD_FAILURE() << "vorlenth did not end in time";
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
 }
 
 int runWithoutKeyboard(std::chrono::milliseconds limit) {

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -41,6 +43,15 @@ struct Cell {
     bool reverse = false;
 };
 
+// The terminal's modes as the program left them: what a shell needs back.
+struct TerminalModes {
+    bool echo = false;              // the line discipline echoes typed keys
+    bool lineEditing = false;       // ... and collects whole lines (canonical mode)
+    bool alternateScreen = false;   // curses' own screen is showing
+    bool cursorVisible = true;
+    bool applicationKeys = false;   // cursor keys send their keypad-mode sequences
+};
+
 struct Position {
     int row = 0;
     int col = 0;
@@ -55,12 +66,23 @@ struct Position {
 // stderr (a sanitizer report, for one).
 class ScreenSession {
 public:
+    // Files the program finds in its working directory when it starts.
+    using Preparation = std::function<void(const std::filesystem::path& dir)>;
+
     ScreenSession(int rows, int cols);
+    // The program started with these arguments after its name, once
+    // `prepare` has filled its working directory.
+    // How the program finds its signals: as from a fresh shell, or with
+    // SIGHUP ignored as under nohup.
+    enum class Start { Plain, HangUpIgnored };
+    ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
+                  Start how = Start::Plain);
     ~ScreenSession();
     ScreenSession(const ScreenSession&) = delete;
     ScreenSession& operator=(const ScreenSession&) = delete;
 
     const std::filesystem::path& dir() const { return ownDir_.path(); }
+    pid_t pid() const { return pid_; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
 
@@ -71,6 +93,16 @@ public:
     std::string keyBytes(Key key);
     // type(text), then Enter.
     void line(const std::string& text);
+    // Types the line and Enter, and waits only until the program has written
+    // `shown` (a notice of work under way), not until it settles.
+    void startLine(const std::string& text, const std::string& shown);
+    // Waits until the program has written `shown` since the last input.
+    void waitForOutput(const std::string& shown);
+    // Sends the signal to the program, waiting for nothing.
+    void signal(int number);
+    // Closes the terminal, as closing its window does: the program sees a
+    // hang-up. Nothing can be typed or read from the screen after it.
+    void hangUp();
     void resize(int rows, int cols);
 
     // Text of a row, trailing blanks removed.
@@ -79,6 +111,8 @@ public:
     Position cursor() const;
     // Every row, numbered, for failure messages.
     std::string screenDump() const;
+
+    TerminalModes terminalModes();
 
     bool running();
     // Waits for the program to end and returns its exit status (128 + signal
@@ -94,7 +128,7 @@ public:
     std::chrono::milliseconds timeLimit{15000};
 
 private:
-    void start();
+    void start(Start how);
     void send(const std::string& bytes);
     void sendVtermOutput();
     bool pumpOutput(int waitMs);
@@ -113,6 +147,7 @@ private:
     TempDir errorDir_;
     int rows_;
     int cols_;
+    std::vector<std::string> arguments_;
     pid_t pid_ = -1;
     int master_ = -1;
     int slave_ = -1;
@@ -122,7 +157,24 @@ private:
     bool errorOutputChecked_ = false;
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
+    // What the program has switched through libvterm's terminal properties.
+    struct Properties {
+        bool alternateScreen = false;
+        bool cursorVisible = true;
+    } properties_;
 };
+
+// What a run of vorlenth without a terminal printed, and how it ended.
+struct CommandResult {
+    int status = -1;  // the exit status, 128 + signal number for a signal
+    std::string out;
+    std::string err;
+};
+
+// Runs vorlenth with the arguments in the directory, its standard input at
+// end of file and its output captured; the run must end within the limit.
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still

@@ -17,6 +17,8 @@ const std::pair<const char*, Screen> headerTitles[] = {
     {"Creature", Screen::Creature},      {"Exit", Screen::Exit},
     {"Action", Screen::Action},          {"Trigger", Screen::Trigger},
     {"Effect", Screen::Effect},          {"Vorlenth", Screen::Play},
+    {"Map", Screen::Map},
+    {"Check", Screen::Check},
 };
 const char* const menuLine = "[Create] a Dungeon";
 // What the screens show when a command failed on an exception.
@@ -59,10 +61,15 @@ View readView(const rig::ScreenSession& session) {
     view.screen = screenOf(session);
     view.rows = session.rows();
     view.cols = session.cols();
-    // Editors list names indented by two spaces, pickers start a row with a uid.
+    // Editors list names indented by two spaces, pickers start a row with a
+    // uid, and the check names uids in its lines.
     for (int r = 1; r + 2 < session.rows() && view.names.size() < namesKept; ++r) {
         const std::string row = session.row(r);
-        if (!row.empty() && row[0] >= '0' && row[0] <= '9') {
+        const size_t uidAt = row.find("(uid ");
+        if (uidAt != std::string::npos) {
+            const size_t digits = uidAt + 5;
+            view.uids.push_back(row.substr(digits, row.find_first_not_of("0123456789", digits) - digits));
+        } else if (!row.empty() && row[0] >= '0' && row[0] <= '9') {
             const size_t digits = row.find_first_not_of("0123456789");
             view.uids.push_back(row.substr(0, digits));
             if (digits != std::string::npos) view.names.push_back(before(trimmed(row.substr(digits)), " ("));

@@ -17,6 +17,7 @@ using Phrases = std::vector<std::string>;
 const Phrases menuPhrases = {
     "create", "CREATE lots of words", "enter", "Enter", "save {save}", "save", "save {save} more words",
     "load {load}", "load {load}", "load", "load {load} more", "exit", "page_up", "curses_resize", "dance",
+    "new",
 };
 
 const Phrases roomPhrases = {
@@ -29,7 +30,11 @@ const Phrases roomPhrases = {
     "exit now", "page_down", "page_up",
     // The creature and exit editors are reached only from here.
     "edit creature troll", "edit creature rat", "edit exit north", "edit exit void", "edit exit down",
-    "add creature {new}", "add exit {new}",
+    "add creature {new}", "add exit {new}", "map", "MAP now",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
+    "play",
+    "check", "check", "del room {name}", "del room {uid}", "del room", "set start",
 };
 
 const Phrases objectPhrases = {
@@ -41,6 +46,8 @@ const Phrases objectPhrases = {
     "add contents {new}", "add contents", "add ontop {new}", "add colour", "add", "del name {name}",
     "del name", "del action {name}", "del action", "del contents {name}", "del ontop {name}",
     "del trigger {trigger}", "del", "exit", "EXIT", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases creaturePhrases = {
@@ -48,6 +55,8 @@ const Phrases creaturePhrases = {
     "set", "set name", "edit name {new}", "edit desc", "edit description", "edit colour", "edit",
     "add name {new}", "add name", "add colour", "add", "del name {name}", "del name", "del hitpoints",
     "del", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases exitPhrases = {
@@ -56,25 +65,34 @@ const Phrases exitPhrases = {
     "set openingtext {text}", "set traveltext {text}", "set colour red", "set", "edit name {new}",
     "edit room", "edit colour", "edit", "add name {new}", "add name", "add colour", "add",
     "del name {name}", "del name", "del colour blue", "del", "exit", "page_down", "page_up",
+    "add back {new}", "add back", "edit traveltext", "edit opentext", "edit desc", "edit closingtext",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases actionPhrases = {
     "add name {new}", "add name", "add effect {effect}", "add effect", "add colour", "add",
     "del name {name}", "del name", "del effect {effect}", "del effect {num}", "del", "set name {new}",
     "set output {text}", "set held {bool}", "set held", "set colour red", "set", "edit effect {num}",
-    "edit effect {effect}", "edit", "exit", "page_down", "page_up",
+    "edit effect {effect}", "edit", "exit", "page_down", "page_up", "edit output",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases triggerPhrases = {
     "add effect {effect}", "add effect", "add", "set type {trigger}", "set output {text}",
     "set magnitude {num}", "set held {bool}", "set held", "set", "set colour red", "edit effect {num}",
-    "edit", "del effect {num}", "del", "exit", "page_down", "page_up",
+    "edit", "del effect {num}", "del", "exit", "page_down", "page_up", "edit output",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases effectPhrases = {
     "add object {new}", "add object", "add", "del object {name}", "del object", "del", "set type {effect}",
     "set type", "set magnitude {num}", "set magnitude", "set object", "set object {name}", "set",
     "edit object {name}", "edit object", "edit", "exit", "page_down", "page_up",
+    // Undo and redo walk every editor's changes.
+    "undo", "undo", "redo", "UNDO now",
 };
 
 const Phrases pickerPhrases = {
@@ -82,12 +100,23 @@ const Phrases pickerPhrases = {
     "page_up", "dance",
 };
 
+const Phrases checkPhrases = {
+    "{uid}", "{uid}", "{num}", "del {uid}", "del {uid}", "del {num}", "del", "undo", "redo", "exit",
+    "page_down", "page_up", "dance",
+};
+
 const Phrases playPhrases = {
     "look", "LOOK", "look at {name}", "examine {name}", "take {name}", "drop {name}", "open {name}",
     "close {name}", "put {name} in {name}", "place {name} in {name}", "put {name} on {name}",
     "inventory", "i", "{name}", "{name} i", "{action} {name}", "{action} the {name}",
     "{action} {name} with {name}", "{action} {name} at {name}", "{action}", "look  at {name}", "exit",
-    "EXIT", "page_up", "page_down",
+    "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}", "map",
+};
+
+// The author's map; on the player's map any key returns.
+const Phrases mapPhrases = {
+    "{uid}", "{name}", "hall", "Armoury", "go {name}", "go north", "go", "exit", "page_down", "page_up",
+    "dance",
 };
 
 const Phrases& phrasesFor(Screen screen) {
@@ -104,6 +133,8 @@ const Phrases& phrasesFor(Screen screen) {
         case Screen::ObjectList:
         case Screen::RoomList:
         case Screen::ExitRoomList: return pickerPhrases;
+        case Screen::Check: return checkPhrases;
+        case Screen::Map: return mapPhrases;
         case Screen::TextEditor:
         case Screen::Unknown: break;
     }
@@ -112,7 +143,8 @@ const Phrases& phrasesFor(Screen screen) {
 
 const Screen commandScreens[] = {
     Screen::Menu,   Screen::Play,    Screen::Room,   Screen::Object,     Screen::Creature, Screen::Exit,
-    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList,
+    Screen::Action, Screen::Trigger, Screen::Effect, Screen::ObjectList, Screen::RoomList, Screen::Map,
+    Screen::Check,
 };
 
 // Names of the fixture world (tests/soak/rich_world.json).
@@ -194,6 +226,8 @@ const char* screenName(Screen screen) {
         case Screen::ObjectList: return "object list";
         case Screen::RoomList: return "room list";
         case Screen::ExitRoomList: return "exit room list";
+        case Screen::Check: return "check";
+        case Screen::Map: return "map";
         case Screen::TextEditor: return "text editor";
         case Screen::Unknown: break;
     }

@@ -12,7 +12,7 @@ namespace soak {
 
 enum class Screen {
     Menu, Play, Room, Object, Creature, Exit, Action, Trigger, Effect,
-    ObjectList, RoomList, ExitRoomList, TextEditor, Unknown,
+    ObjectList, RoomList, ExitRoomList, Map, Check, TextEditor, Unknown,
 };
 
 const char* screenName(Screen screen);

@@ -27,8 +27,10 @@ void replaySteps(const std::vector<Step>& steps) {
 }
 
 // Down to two rows and one column and back, with a key in between, on every
-// screen: no window fits, and the screens must carry on without them.
-const char* const squeezed = "<resize 2x1><PageDown><resize 3x3><Up><resize 24x80>";
+// screen: no window fits, and the screens must carry on without them. A
+// resize keeps the line being typed, so what Up recalled is taken out again
+// with Ctrl-U.
+const char* const squeezed = "<resize 2x1><PageDown><resize 3x3><Up><resize 24x80>\x15";
 
 TEST(SoakReplay, EveryScreenSurvivesTwoRowsAndOneColumn) {
     replaySteps({
@@ -64,6 +66,9 @@ TEST(SoakReplay, EveryScreenSurvivesTwoRowsAndOneColumn) {
         {"set room x<Enter>", Screen::ExitRoomList},
         {squeezed, Screen::ExitRoomList},
         {"<Esc>", Screen::Exit},
+        {"<Esc>", Screen::Room},
+        {"check<Enter>", Screen::Check},
+        {squeezed, Screen::Check},
         {"<Esc>", Screen::Room},
         {"go<Enter>", Screen::RoomList},
         {squeezed, Screen::RoomList},

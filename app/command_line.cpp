@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+
+#include <ostream>
+
+#include "persist/load.h"
+#include "text/wording.h"
+#include "world/check.h"
+#include "world/journal.h"
+
+namespace {
+
+const std::string jsonSuffix = ".json";
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+CommandLine misused(std::string problem) { return {CommandLine::Action::Misused, {}, std::move(problem)}; }
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            return {CommandLine::Action::Help, {}, {}};
+        } else if (argument == "--version") {
+            return {CommandLine::Action::Version, {}, {}};
+        } else if (argument == "--check") {
+            line.action = CommandLine::Action::Check;
+        } else {
+            return misused("unknown option " + argument);
+        }
+    }
+    if (files.size() > 1) return misused("one file at most");
+    if (line.action == CommandLine::Action::Check && files.empty()) return misused("--check needs a file");
+    if (!files.empty()) line.file = files.front();
+    return line;
+}
+
+std::string usageText() {
+    return "Usage: vorlenth [FILE]\n"
+           "       vorlenth --check FILE\n"
+           "       vorlenth --help | --version\n"
+           "Builds and plays text adventures in the terminal, starting on FILE when one\n"
+           "is named (.json is added when its name lacks it).\n"
+           "  --check FILE  print what the dungeon check finds in FILE, one a line, and\n"
+           "                exit with 0 when it finds nothing, 1 when it finds something,\n"
+           "                2 when FILE cannot be loaded\n"
+           "  --help        print this usage\n"
+           "  --version     print the version\n";
+}
+
+std::string versionText() { return std::string("vorlenth ") + VORLENTH_VERSION + "\n"; }
+
+std::string worldNameOf(const std::string& file) {
+    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
+}
+
+std::string loadAtStart(const std::string& file) {
+    const std::string name = worldNameOf(file);
+    const PersistOutcome loaded = loadWorld(name);
+    if (!loaded.ok) return loaded.message;
+    forgetHistory();
+    return loadedReply(name + jsonSuffix);
+}
+
+int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
+    const PersistOutcome loaded = loadWorld(worldNameOf(file));
+    if (!loaded.ok) {
+        err << "vorlenth: " << loaded.message << '\n';
+        return 2;
+    }
+    const std::vector<Finding> findings = checkDungeon();
+    for (const Finding& finding : findings) out << finding.text << '\n';
+    return findings.empty() ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+// The program's command line: the options, the file to start on, and the
+// check that runs without the screen.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Action {
+        Play,     // start on the screens, with `file` loaded when one is named
+        Help,     // print the usage
+        Version,  // print the version
+        Check,    // print the dungeon check of `file`
+        Misused,  // print `problem` and the usage as an error
+    };
+    Action action = Action::Play;
+    std::string file;
+    std::string problem;
+};
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();
+std::string versionText();
+
+// The name the menu's load takes for a file named on the command line:
+// ".json" is added only when the file's name lacks it.
+std::string worldNameOf(const std::string& file);
+
+// Loads the file as the menu's load does; the sentence for the menu's
+// message line, whether it loaded or not.
+std::string loadAtStart(const std::string& file);
+
+// Loads the file and writes each finding of the dungeon check to `out`, one
+// a line; a file that cannot be loaded is reported to `err`. The exit
+// status: 0 for no findings, 1 for some, 2 when the file could not be
+// loaded.
+int printCheck(const std::string& file, std::ostream& out, std::ostream& err);

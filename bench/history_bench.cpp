@@ -1,0 +1,70 @@
+// What keeping the dungeon safe costs: undo and redo of a "set", an "add
+// object" and a "del object" in the room editor, in a small world and in one
+// of about 100 000 entities (they should cost what the change costs, not what
+// the world holds); and the copy of the whole world a play-test makes,
+// beside a load of the same world (the goal: at most a tenth of it).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/world_generator.h"
+#include "editor/room_editor.h"
+#include "persist/load.h"
+#include "persist/save.h"
+#include "world/journal.h"
+#include "world/registry.h"
+#include "world/world_copy.h"
+
+namespace {
+
+void freshWorld(benchmark::State& state) {
+    clearWorld();
+    generateWorld(static_cast<size_t>(state.range(0)), 1);
+    state.counters["entities"] = static_cast<double>(entities.size());
+}
+
+// One pair of undo and redo of the change the line makes, each timed.
+void undoAndRedo(benchmark::State& state, const std::string& line) {
+    freshWorld(state);
+    RoomEditor editor(*startRoom);
+    editor.respond("add object stone");
+    editor.respond(line);
+    for (auto _ : state) {
+        editor.respond("undo");
+        editor.respond("redo");
+    }
+    clearWorld();
+}
+
+void BM_UndoRedoSet(benchmark::State& state) { undoAndRedo(state, "set name Hall"); }
+void BM_UndoRedoAddObject(benchmark::State& state) { undoAndRedo(state, "add object lantern"); }
+void BM_UndoRedoDelObject(benchmark::State& state) { undoAndRedo(state, "del object stone"); }
+
+void BM_PlayTestCopy(benchmark::State& state) {
+    freshWorld(state);
+    for (auto _ : state) {
+        const CopiedWorld copy;
+        benchmark::DoNotOptimize(copy.copyOf(startRoom));
+    }
+    clearWorld();
+}
+
+void BM_LoadOfTheSameWorld(benchmark::State& state) {
+    freshWorld(state);
+    const std::string text = saveText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearWorld();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(loadText(text, "bench.json").ok);
+    }
+    clearWorld();
+}
+
+}  // namespace
+
+BENCHMARK(BM_UndoRedoSet)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoAddObject)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoDelObject)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayTestCopy)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOfTheSameWorld)->Arg(100000)->Unit(benchmark::kMillisecond);

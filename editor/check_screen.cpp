@@ -1,0 +1,106 @@
+#include "editor/check_screen.h"
+
+#include <curses.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/action_editor.h"
+#include "editor/creature_editor.h"
+#include "editor/editing.h"
+#include "editor/effect_editor.h"
+#include "editor/exit_editor.h"
+#include "editor/object_editor.h"
+#include "editor/room_editor.h"
+#include "editor/trigger_editor.h"
+#include "text/text_width.h"
+#include "ui/color.h"
+#include "ui/draw.h"
+#include "ui/window.h"
+#include "world/check.h"
+#include "world/registry.h"
+
+namespace {
+
+const char* const choiceCrumb = "[#/Del #](Uid):";
+
+// The entity with the uid the word gives; null when it gives none or no
+// entity has it.
+DungeonEntity* entityWithUid(const std::string& word) {
+    int32_t uid = 0;
+    if (!isDecimalInteger(word) || !leadingInteger(word, uid)) return nullptr;
+    return findByUid(entities, uid);
+}
+
+// Continuation rows of a finding wider than the screen are indented by this.
+const char* const continuationIndent = "  ";
+
+// The text cut at spaces into rows of at most `columns` cells, the rows
+// after the first indented; a word wider than a row stands on a row of its
+// own.
+std::vector<std::string> wrappedRows(const std::string& text, size_t columns) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& word : splitWords(text)) {
+        const std::string candidate = row.empty() ? word : row + " " + word;
+        if (row.empty() || cellWidth(candidate) <= columns) {
+            row = candidate;
+            continue;
+        }
+        rows.push_back(row);
+        row = continuationIndent + word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
+}
+
+Outcome openEditorOf(DungeonEntity& e) {
+    switch (e.kind) {
+        case KindRoom: return Outcome::open(std::make_unique<RoomEditor>(static_cast<DungeonRoom&>(e)));
+        case KindObject: return Outcome::open(std::make_unique<ObjectEditor>(static_cast<DungeonObject&>(e)));
+        case KindCreature: return Outcome::open(std::make_unique<CreatureEditor>(static_cast<DungeonCreature&>(e)));
+        case KindAction: return Outcome::open(std::make_unique<ActionEditor>(static_cast<DungeonAction&>(e)));
+        case KindTrigger: return Outcome::open(std::make_unique<TriggerEditor>(static_cast<DungeonTrigger&>(e)));
+        case KindEffect: return Outcome::open(std::make_unique<EffectEditor>(static_cast<DungeonEffect&>(e)));
+        default: break;
+    }
+    // Leaving with "edit room" carries on in the room the exit leads to.
+    return Outcome::open(std::make_unique<ExitEditor>(static_cast<DungeonExit&>(e)), [](const ScreenResult& left) {
+        if (!left.entity) return Outcome::changed();
+        return Outcome::open(std::make_unique<RoomEditor>(*static_cast<DungeonRoom*>(left.entity)));
+    });
+}
+
+}  // namespace
+
+void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel); }
+
+void CheckScreen::draw() {
+    beginDraw();
+    drawTitleBar(windows.header, "Check", choiceCrumb);
+    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    for (const Finding& finding : checkDungeon())
+        for (std::string& row : wrappedRows(finding.text, columns)) paneLines.push_back(std::move(row));
+    if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
+    drawPane();
+}
+
+std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
+    if (!isDecimalInteger(words[0])) return std::nullopt;
+    DungeonEntity* chosen = entityWithUid(words[0]);
+    if (!chosen) return Outcome::reply("Id not found");
+    return openEditorOf(*chosen);
+}
+
+Outcome CheckScreen::handleDel(const WordList& words) {
+    if (words.size() < 2) return Outcome::reply(whatToDeleteReply);
+    DungeonEntity* doomed = entityWithUid(words[1]);
+    bool liesNowhere = false;
+    for (const Finding& finding : checkDungeon())
+        if (finding.liesNowhere && finding.entity == doomed) liesNowhere = true;
+    if (!liesNowhere) return Outcome::reply(onlyNowhereDeletedReply);
+    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed();
+}

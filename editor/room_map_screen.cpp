@@ -1,0 +1,91 @@
+#include "editor/room_map_screen.h"
+
+#include <memory>
+
+#include "editor/editing.h"
+#include "editor/room_list_screen.h"
+#include "ui/draw.h"
+#include "ui/map_page.h"
+#include "ui/window.h"
+#include "world/lookup.h"
+#include "world/registry.h"
+
+namespace {
+
+Outcome choose(DungeonRoom& room) { return Outcome::close({&room, {}}); }
+
+}  // namespace
+
+RoomMapScreen::RoomMapScreen(DungeonRoom& centre)
+    : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), centre_(centre) {}
+
+void RoomMapScreen::fillCommandMap() { addCommand("go", &RoomMapScreen::handleGo); }
+
+void RoomMapScreen::draw() {
+    beginDraw();
+    drawTitleBar(windows.header, "Map", centre_.getName());
+    drawBody();
+    refreshWindow(windows.inputLine);
+    refreshWindow(windows.messageLine);
+}
+
+void RoomMapScreen::drawBody() {
+    MapPage page = composeMapPage(centre_, focus_, windowRows(windows.body), windowCols(windows.body),
+                                  everything_, terminalGlyphs());
+    drawMapPage(windows.body, page);
+    shown_ = std::move(page.rooms);
+}
+
+// The map's own words come first; any other line names a room.
+std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
+    const std::string first = toLowerCopy(words[0]);
+    if (first == "exit" || first == "go") return std::nullopt;
+    if (DungeonRoom* room = roomNamed(words)) return choose(*room);
+    return Outcome::reply(notHereReply);
+}
+
+DungeonRoom* RoomMapScreen::roomNamed(const WordList& words) const {
+    int32_t uid = 0;
+    if (words.size() == 1 && isDecimalInteger(words[0]) && leadingInteger(words[0], uid))
+        if (DungeonRoom* room = findByUid(rooms, uid)) return room;
+    const std::string name = joinWords(words, 0, ' ');
+    if (DungeonRoom* room = findByName(name, shown_)) return room;
+    return findByName(name, rooms);
+}
+
+Outcome RoomMapScreen::handleGo(const WordList& words) {
+    if (words.size() == 1)
+        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr), [](const ScreenResult& chosen) {
+            if (!chosen.entity) return Outcome::changed();
+            return Outcome::close(chosen);
+        });
+    const DungeonExit* exit = findByName(joinWords(words, 1, ' '), centre_.exits);
+    if (!exit) return Outcome::reply(notHereReply);
+    if (!exit->room) return Outcome::reply(leadsNowhereReply);
+    return choose(*exit->room);
+}
+
+bool RoomMapScreen::page(InputKind key) {
+    const int cells = pageCells(windowRows(windows.body));
+    moveView(0, key == InputKind::PageUp ? -cells : cells);
+    return true;
+}
+
+bool RoomMapScreen::takeKey(int key) {
+    switch (key) {
+        case KEY_UP: moveView(0, -1); return true;
+        case KEY_DOWN: moveView(0, 1); return true;
+        case KEY_LEFT: moveView(-1, 0); return true;
+        case KEY_RIGHT: moveView(1, 0); return true;
+        // Taken here too, so that they keep the line typed.
+        case KEY_PPAGE: return page(InputKind::PageUp);
+        case KEY_NPAGE: return page(InputKind::PageDown);
+        default: return false;
+    }
+}
+
+void RoomMapScreen::moveView(int dx, int dy) {
+    focus_.x += dx;
+    focus_.y += dy;
+    drawBody();
+}

@@ -1,0 +1,39 @@
+// The author's map: the dungeon drawn around the room being edited. The
+// arrow and page keys move the view; a room's uid or name, or "go EXIT",
+// closes the map on that room for the room editor to carry on there, and
+// "exit" or Escape closes it on nothing.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/command_screen.h"
+#include "ui/room_map.h"
+#include "world/entity.h"
+
+class RoomMapScreen : public CommandScreen {
+public:
+    explicit RoomMapScreen(DungeonRoom& centre);
+
+private:
+    void fillCommandMap() override;
+    void draw() override;
+    std::optional<Outcome> interceptLine(const WordList& words) override;
+    bool page(InputKind key) override;
+    bool takeKey(int key) override;
+
+    Outcome handleGo(const WordList& words);
+
+    // The room a whole line names: a uid, or a name of a room the map shows
+    // and failing that of any room.
+    DungeonRoom* roomNamed(const WordList& words) const;
+    void drawBody();
+    void moveView(int dx, int dy);
+
+    DungeonRoom& centre_;
+    // The cell in the middle of the view.
+    GridCell focus_;
+    // The rooms the view last showed, drawn or listed.
+    std::vector<DungeonRoom*> shown_;
+    MapKnowledge everything_;
+};

@@ -1,0 +1,61 @@
+#include "play/visit_map_screen.h"
+
+#include <string>
+
+#include "text/text_width.h"
+#include "text/wording.h"
+#include "ui/color.h"
+#include "ui/draw.h"
+#include "ui/keys.h"
+#include "ui/map_page.h"
+#include "ui/window.h"
+
+std::vector<MapKnowledge::WayIn> VisitKnowledge::waysInto(const DungeonRoom& room) const {
+    std::vector<WayIn> ways;
+    for (const auto& [exit, from] : state_.takenExits)
+        if (exit->room == &room && from) ways.push_back({from, exit});
+    return ways;
+}
+
+VisitMapScreen::VisitMapScreen(const PlayState& state) : state_(state), knowledge_(state) {}
+
+VisitMapScreen::~VisitMapScreen() { deleteWindows(); }
+
+ScreenResult VisitMapScreen::run() {
+    draw();
+    // A resize is no key pressed: the map is drawn again at the new size.
+    for (int key = readKey(hint_); key == KEY_RESIZE; key = readKey(hint_)) {
+        adoptTerminalSize();
+        draw();
+    }
+    deleteWindows();
+    clearWindow(stdscr);
+    return {};
+}
+
+void VisitMapScreen::draw() {
+    deleteWindows();
+    header_ = makeWindow(1, COLS, 0, 0);
+    body_ = makeWindow(LINES - 2, COLS, 1, 0);
+    hint_ = makeWindow(1, COLS, LINES - 1, 0);
+    refreshWindow(stdscr);
+    // The header as play draws its own, with "Map" where play names itself.
+    setBackground(header_, colorPair(COLOR_BLACK, COLOR_WHITE));
+    writeAt(header_, 0, 0, "Map");
+    const std::string name = state_.currentRoom ? state_.currentRoom->getName() : std::string();
+    const unsigned column = centredColumn(static_cast<unsigned>(COLS), cellWidth(name));
+    if (column < static_cast<unsigned>(COLS)) writeAt(header_, 0, static_cast<int>(column), name);
+    refreshWindow(header_);
+    if (state_.currentRoom)
+        drawMapPage(body_, composeMapPage(*state_.currentRoom, {}, windowRows(body_), windowCols(body_), knowledge_,
+                                          terminalGlyphs()));
+    writeAt(hint_, 0, 0, mapReturnHint);
+    if (hint_ != nullptr) keypad(hint_, TRUE);
+    refreshWindow(hint_);
+}
+
+void VisitMapScreen::deleteWindows() {
+    deleteWindow(hint_);
+    deleteWindow(body_);
+    deleteWindow(header_);
+}

@@ -1,0 +1,410 @@
+// The map's layout and drawing without a terminal: where rooms stand, what
+// lies between them and what is listed, read back as the rows of the page.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/world_fixture.h"
+#include "ui/map_page.h"
+#include "ui/room_map.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+DungeonRoom* room(const char* name) { return named<DungeonRoom>({name}); }
+
+DungeonExit* way(DungeonRoom* from, const char* name, DungeonRoom* to) {
+    DungeonExit* e = named<DungeonExit>({name});
+    e->parent = from;
+    e->room = to;
+    from->exits.push_back(e);
+    return e;
+}
+
+DungeonExit* door(DungeonRoom* from, const char* name, DungeonRoom* to, bool open) {
+    DungeonExit* e = way(from, name, to);
+    e->isDoor = true;
+    e->isOpen = open;
+    return e;
+}
+
+// Both ways between two rooms.
+void link(DungeonRoom* a, const char* there, DungeonRoom* b, const char* back) {
+    way(a, there, b);
+    way(b, back, a);
+}
+
+class RoomMap : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        std::setlocale(LC_ALL, "C.UTF-8");
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        WorldTest::TearDown();
+    }
+
+    // The page's rows, trailing blanks and trailing empty rows removed.
+    static Rows page(DungeonRoom* centre, int rows, int cols, GridCell focus = {},
+                     const MapGlyphs& glyphs = asciiGlyphs, const MapKnowledge& knowledge = MapKnowledge()) {
+        const MapPage composed = composeMapPage(*centre, focus, rows, cols, knowledge, glyphs);
+        Rows out;
+        for (int r = 0; r < composed.canvas.rows(); ++r) out.push_back(composed.canvas.rowText(r));
+        while (!out.empty() && out.back().empty()) out.pop_back();
+        return out;
+    }
+};
+
+// Each case is centred on the room it returns, in ASCII.
+struct DrawingCase {
+    const char* what;
+    std::function<DungeonRoom*()> build;
+    int rows;
+    int cols;
+    Rows expected;
+};
+
+const DrawingCase drawingCases[] = {
+    {"a straight corridor",
+     [] {
+         DungeonRoom* b = room("Middle");
+         link(room("West End"), "east", b, "west");
+         link(b, "E", room("East End"), "W");
+         return b;
+     },
+     5, 60,
+     {"",
+      "      +1-----------+    +0-----------+    +4-----------+",
+      "      |  West End  |----|   Middle   |----|  East End  |",
+      "      +------------+    +------------+    +------------+"}},
+    {"a ring of four",
+     [] {
+         DungeonRoom* a = room("Hall");
+         DungeonRoom* b = room("Study");
+         DungeonRoom* c = room("Garden");
+         DungeonRoom* d = room("Yard");
+         link(a, "east", b, "west");
+         link(b, "south", c, "north");
+         link(c, "west", d, "east");
+         link(d, "north", a, "south");
+         return a;
+     },
+     13, 50,
+     {"", "", "", "", "",
+      "                   +0-----------+    +1-----------",
+      "                   |    Hall    |----|   Study",
+      "                   +------------+    +------------",
+      "                         |                 |",
+      "                         |                 |",
+      "                   +3-----------+    +2-----------",
+      "                   |    Yard    |----|   Garden",
+      "                   +------------+    +------------"}},
+    {"diagonals, crossing, one of them one way",
+     [] {
+         DungeonRoom* a = room("NW");
+         DungeonRoom* b = room("NE");
+         DungeonRoom* c = room("SW");
+         DungeonRoom* d = room("SE");
+         link(a, "east", b, "west");
+         link(a, "south", c, "north");
+         way(b, "south", d);
+         link(a, "southeast", d, "northwest");
+         way(b, "southwest", c);
+         return a;
+     },
+     13, 50,
+     {"", "", "", "", "",
+      "                   +0-----------+    +1-----------",
+      "                   |     NW     |----|     NE",
+      "                   +------------+    +------------",
+      R"(                         |        \/       |)",
+      R"(                         |        v\       v)",
+      "                   +2-----------+    +3-----------",
+      "                   |     SW     |    |     SE",
+      "                   +------------+    +------------"}},
+    {"a diagonal, and one whose room stands elsewhere",
+     [] {
+         DungeonRoom* a = room("Low");
+         DungeonRoom* b = room("High");
+         DungeonRoom* d = room("Right");
+         link(a, "northeast", b, "sw");
+         way(a, "e", d);
+         way(d, "nw", b);
+         return a;
+     },
+     13, 50,
+     {"                                     +1-----------",
+      "                                     |    High",
+      "                                     +------------",
+      "                                   /",
+      R"(                                  /\)",
+      "                   +0-----------+    +2-----------",
+      "                   |    Low     |--->|   Right",
+      "                   +------------+    +------------",
+      "", "", "", "",
+      "Right: nw » High"}},
+    {"marks for up, down, in and out",
+     [] {
+         DungeonRoom* a = room("Landing");
+         way(a, "up", room("Attic"));
+         way(a, "D", room("Cellar"));
+         way(a, "out", room("Street"));
+         way(a, "in", room("Closet"));
+         return a;
+     },
+     13, 50,
+     {"", "", "",
+      "                   +0-----------+",
+      "                   |  Landing   |",
+      "                   +UDIO--------+",
+      "", "", "",
+      "Landing: up » Attic",
+      "Landing: D » Cellar",
+      "Landing: out » Street",
+      "Landing: in » Closet"}},
+    {"one-way exits",
+     [] {
+         DungeonRoom* a = room("Top");
+         DungeonRoom* b = room("Slide");
+         DungeonRoom* c = room("Pit");
+         way(a, "east", b);
+         way(c, "north", a);
+         way(a, "south", c);
+         way(b, "sw", c);
+         return a;
+     },
+     13, 50,
+     {"", "", "", "", "",
+      "                   +0-----------+    +1-----------",
+      "                   |    Top     |--->|   Slide",
+      "                   +------------+    +------------",
+      "                         |         /",
+      "                         |        v",
+      "                   +2-----------+",
+      "                   |    Pit     |",
+      "                   +------------+"}},
+    {"doors closed and open",
+     [] {
+         DungeonRoom* a = room("Hall");
+         DungeonRoom* b = room("Vault");
+         DungeonRoom* c = room("Porch");
+         door(a, "east", b, false);
+         way(b, "west", a);
+         door(a, "south", c, true);
+         door(c, "north", a, true);
+         return a;
+     },
+     13, 50,
+     {"", "", "", "", "",
+      "                   +0-----------+    +1-----------",
+      "                   |    Hall    |-#--|   Vault",
+      "                   +------------+    +------------",
+      "                         '",
+      "                         |",
+      "                   +2-----------+",
+      "                   |   Porch    |",
+      "                   +------------+"}},
+    {"two rooms claiming one place",
+     [] {
+         DungeonRoom* a = room("Square");
+         DungeonRoom* c = room("Tower");
+         link(a, "east", room("Inn"), "west");
+         link(a, "north", c, "south");
+         way(c, "southeast", room("Well"));
+         return a;
+     },
+     13, 50,
+     {"                   +1-----------+",
+      "                   |   Tower    |",
+      "                   +------------+",
+      "                         |",
+      "                         |",
+      "                   +0-----------+    +2-----------",
+      "                   |   Square   |----|    Inn",
+      "                   +------------+    +------------",
+      "", "", "", "",
+      "Tower: southeast » Well"}},
+    {"a non-compass exit, a room reached only by one, a way to nowhere",
+     [] {
+         DungeonRoom* a = room("Hall");
+         DungeonRoom* b = room("Cellar");
+         DungeonRoom* c = room("Crypt");
+         DungeonRoom* d = room("Tunnel");
+         way(a, "oak door", b);
+         way(b, "trapdoor", c);
+         way(a, "east", d);
+         way(d, "north", c);
+         way(a, "south", nullptr);
+         return a;
+     },
+     13, 50,
+     {"                                     |   Crypt",
+      "                                     +------------",
+      "                                           ^",
+      "                                           |",
+      "                   +0-----------+    +3-----------",
+      "                   |    Hall    |--->|   Tunnel",
+      "                   +------------+    +------------",
+      "                         |",
+      "", "", "",
+      "Hall: oak door » Cellar",
+      "Hall: south » (nowhere)"}},
+    {"names wider than a box, UTF-8 and wide",
+     [] {
+         DungeonRoom* a = room("The Great Hall of Kings");
+         way(a, "e", room("Äpfelkammer"));
+         way(a, "s", room("漢字の部屋です"));
+         way(a, "se", room("a漢字の部屋です"));
+         return a;
+     },
+     13, 50,
+     {"", "", "", "", "",
+      "                   +0-----------+    +1-----------",
+      "                   |The Great Ha|--->|Äpfelkammer",
+      "                   +------------+    +------------",
+      R"(                         |        \)",
+      "                         v         v",
+      "                   +3-----------+    +5-----------",
+      "                   |漢字の部屋で|    |a漢字の部屋",
+      "                   +------------+    +------------"}},
+};
+
+TEST_F(RoomMap, DrawsEachCase) {
+    for (const DrawingCase& c : drawingCases) {
+        clearWorld();
+        EXPECT_EQ(page(c.build(), c.rows, c.cols), c.expected) << c.what;
+    }
+}
+
+TEST_F(RoomMap, DrawsWithBoxCharactersInUtf8AndAsciiElsewhere) {
+    DungeonRoom* a = room("Hall");
+    door(a, "s", room("Cellar"), false);
+    EXPECT_EQ(page(a, 13, 20, {}, boxDrawingGlyphs),
+              (Rows{"", "", "", "", "", "    ┌0───────────┐", "    │    Hall    │", "    └────────────┘", "          #",
+                    "          v", "    ┌1───────────┐", "    │   Cellar   │", "    └────────────┘"}));
+    EXPECT_EQ(&terminalGlyphs(), &boxDrawingGlyphs);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(&terminalGlyphs(), &asciiGlyphs);
+}
+
+TEST_F(RoomMap, MarksTheNameOfTheCentreRoomOnly) {
+    DungeonRoom* a = room("Hall");
+    link(a, "east", room("Study"), "west");
+    const MapPage composed = composeMapPage(*a, {}, 5, 40, MapKnowledge(), asciiGlyphs);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 40; ++c)
+            EXPECT_EQ(composed.canvas.at(r, c).marked, r == 2 && c >= 15 && c < 27) << r << "," << c;
+}
+
+TEST_F(RoomMap, MovingTheViewShowsWhatLiesBeyondAndCutsAtTheEdges) {
+    DungeonRoom* a = room("Start");
+    DungeonRoom* b = room("漢字の部屋");
+    link(a, "north", b, "south");
+    link(b, "east", room("Far East"), "west");
+    // One cell north and east: the wide name is cut at the left edge, a
+    // character half in view leaving a blank.
+    EXPECT_EQ(page(a, 8, 28, {1, -1}),
+              (Rows{"", "", "", "---+    +4-----------+", "屋 |----|  Far East  |", "---+    +------------+"}));
+    EXPECT_EQ(page(a, 8, 26, {1, -1}),
+              (Rows{"", "", "", "--+    +4-----------+", "  |----|  Far East  |", "--+    +------------+"}));
+}
+
+TEST_F(RoomMap, TooSmallForOneBoxSaysSoAndListsTheCentresExits) {
+    DungeonRoom* a = room("Hall");
+    way(a, "north", room("Study"));
+    way(a, "trapdoor", nullptr);
+    EXPECT_EQ(page(a, 2, 80), (Rows{"Too small for the map.", "and 2 more"}));
+    EXPECT_EQ(page(a, 24, 13), (Rows{"Too small for", "Hall: north »", "Hall: trapdoo"}));
+    EXPECT_EQ(page(a, 1, 80), (Rows{"Too small for the map."}));
+    EXPECT_EQ(page(a, 0, 0), Rows{});
+}
+
+TEST_F(RoomMap, ListThatDoesNotFitSaysHowManyMore) {
+    DungeonRoom* a = room("Landing");
+    for (const char* name : {"up", "down", "in", "out"}) way(a, name, room("Elsewhere"));
+    const Rows shown = page(a, 10, 50);
+    EXPECT_EQ(Rows(shown.end() - 3, shown.end()),
+              (Rows{"Landing: up » Elsewhere", "Landing: down » Elsewhere", "and 2 more"}));
+}
+
+TEST_F(RoomMap, LaysOutOnlyWhatLiesWithinReachOfTheView) {
+    std::vector<DungeonRoom*> corridor{room("Room 0")};
+    for (int i = 1; i < 10000; ++i) {
+        corridor.push_back(room(("Room " + std::to_string(i)).c_str()));
+        link(corridor[corridor.size() - 2], "east", corridor.back(), "west");
+    }
+    const RoomMapLayout layout = layOutRooms(*corridor.front(), {-1, -1, 3, 1}, MapKnowledge());
+    EXPECT_EQ(layout.cellOf.size(), 4u);
+    EXPECT_EQ(layout.roomIn({3, 0}), corridor[3]);
+    // Far along the corridor, the view still lays out the way there only.
+    const MapPage far = composeMapPage(*corridor.front(), {500, 0}, 5, 40, MapKnowledge(), asciiGlyphs);
+    EXPECT_EQ(far.canvas.rowText(2), "oom 499  |----|  Room 500  |----|  Room");
+    EXPECT_EQ(far.rooms, (std::vector<DungeonRoom*>{corridor[499], corridor[500], corridor[501]}));
+}
+
+// What a player has seen: two rooms visited, the way between them taken one
+// way only.
+class Seen : public MapKnowledge {
+public:
+    std::vector<const DungeonRoom*> rooms;
+    std::vector<WayIn> taken;
+
+    bool knowsRoom(const DungeonRoom& room) const override {
+        return std::find(rooms.begin(), rooms.end(), &room) != rooms.end();
+    }
+    bool knowsWay(const DungeonExit& exit) const override {
+        for (const WayIn& way : taken)
+            if (way.exit == &exit) return true;
+        return false;
+    }
+    std::vector<WayIn> waysInto(const DungeonRoom& room) const override {
+        std::vector<WayIn> in;
+        for (const WayIn& way : taken)
+            if (way.exit->room == &room) in.push_back(way);
+        return in;
+    }
+};
+
+TEST_F(RoomMap, APlayersMapShowsOnlyWhatWasSeen) {
+    DungeonRoom* yard = room("Yard");
+    DungeonRoom* kitchen = room("Kitchen");
+    DungeonRoom* cellar = room("Cellar");
+    DungeonExit* north = way(yard, "north", kitchen);
+    way(kitchen, "south", yard);
+    way(yard, "east", room("Barn"));
+    DungeonExit* trapdoor = way(kitchen, "trapdoor", cellar);
+    way(kitchen, "west", room("Pantry"));
+    way(cellar, "up", kitchen);
+    Seen seen;
+    seen.rooms = {yard, kitchen, cellar};
+    seen.taken = {{yard, north}, {kitchen, trapdoor}};
+    // From the kitchen the yard is found back along the way taken into it;
+    // the way back is not taken yet, so no arrow says there is none. The
+    // barn and the pantry are never named, their exits only stubs.
+    EXPECT_EQ(page(kitchen, 13, 50, {}, asciiGlyphs, seen),
+              (Rows{"", "", "", "", "",
+                    "                   +1-----------+",
+                    "                 --|  Kitchen   |",
+                    "                   +------------+",
+                    "                         |",
+                    "                         |",
+                    "                   +0-----------+",
+                    "                   |    Yard    |--",
+                    "Kitchen: trapdoor » Cellar"}));
+    // The cellar, reached by the trapdoor alone, tells where it was entered.
+    EXPECT_EQ(page(cellar, 10, 50, {}, asciiGlyphs, seen),
+              (Rows{"", "", "",
+                    "                   +2-----------+",
+                    "                   |   Cellar   |",
+                    "                   +U-----------+",
+                    "", "",
+                    "Cellar: up » ?",
+                    "Kitchen: trapdoor » Cellar"}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/world_fixture.h"
+#include "world/check.h"
+
+namespace {
+
+class DungeonCheck : public WorldTest {
+protected:
+    DungeonExit* exitFrom(DungeonRoom* from, const char* name, DungeonRoom* to, bool door = false) {
+        auto* e = named<DungeonExit>({name});
+        e->parent = from;
+        e->room = to;
+        e->isDoor = door;
+        from->exits.push_back(e);
+        return e;
+    }
+    static DungeonTrigger* trigger(int32_t type, DungeonObject* on) {
+        auto* t = new DungeonTrigger();
+        t->type = type;
+        if (on) {
+            t->parent = on;
+            on->triggers.push_back(t);
+        }
+        return t;
+    }
+    static std::vector<std::string> texts() {
+        std::vector<std::string> out;
+        for (const Finding& f : checkDungeon()) out.push_back(f.text);
+        return out;
+    }
+    static std::string uid(const DungeonEntity* e) { return "(uid " + std::to_string(e->uid) + ")"; }
+};
+
+// A world with one of every finding, in the order the check lists them.
+TEST_F(DungeonCheck, FindsEveryKindOfProblemInItsOrder) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    auto* cellar = named<DungeonRoom>({"Cellar"});
+    auto* attic = named<DungeonRoom>({"Attic"});
+    startRoom = hall;
+    cellar->hasLight = false;
+    DungeonExit* north = exitFrom(hall, "north", cellar);
+    DungeonExit* east = exitFrom(hall, "east", nullptr);
+    exitFrom(hall, "oak door", cellar, true);
+    exitFrom(cellar, "up", hall, true);
+    DungeonExit* dupe = exitFrom(hall, "NORTH", cellar);
+    DungeonExit* trapdoor = exitFrom(attic, "trapdoor", hall, true);
+    DungeonObject* coin = object("coin");
+    auto* rat = named<DungeonCreature>({"rat"});
+    DungeonObject* nameless = object("");
+    hall->objects.push_back(nameless);
+    DungeonObject* egg = object("egg");
+    hall->objects.push_back(egg);
+    DungeonTrigger* age = trigger(TriggerAge, nullptr);
+    DungeonTrigger* evil = trigger(TriggerEvil, egg);
+    // Not findings: an Age trigger on an object, a creature in a room, an
+    // object inside another.
+    trigger(TriggerAge, egg);
+    hall->creatures.push_back(named<DungeonCreature>({"cat"}));
+    egg->contents.push_back(object("yolk"));
+
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "Exit east " + uid(east) + " in Room Hall " + uid(hall) + " leads nowhere.",
+                           "Room Attic " + uid(attic) + " cannot be reached from the start room.",
+                           "Exit trapdoor " + uid(trapdoor) + " in Room Attic " + uid(attic) +
+                               " is a door without another side.",
+                           "Room Cellar " + uid(cellar) + " is dark, and nothing in the world gives light.",
+                           "Object coin " + uid(coin) + " lies nowhere; del and its uid delete it.",
+                           "Creature rat " + uid(rat) + " lies nowhere; del and its uid delete it.",
+                           "Object " + uid(nameless) + " has no name.",
+                           "Exit NORTH " + uid(dupe) + " in Room Hall " + uid(hall) +
+                               " shares the name NORTH with Exit north " + uid(north) +
+                               "; play takes only one of them.",
+                           "Age trigger " + uid(age) + " is on no object, so nothing ages to fire it.",
+                           "Evil trigger " + uid(evil) + " on Object egg " + uid(egg) +
+                               " waits for an evil creature, and the world holds none.",
+                       }));
+    const std::vector<Finding> found = checkDungeon();
+    for (const Finding& f : found) EXPECT_EQ(f.liesNowhere, f.entity == coin || f.entity == rat) << f.text;
+}
+
+TEST_F(DungeonCheck, WhatTakesAFindingAway) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    auto* cellar = named<DungeonRoom>({"Cellar"});
+    startRoom = hall;
+    cellar->hasLight = false;
+    exitFrom(hall, "trapdoor", cellar, true);
+    DungeonObject* amulet = object("amulet");
+    hall->objects.push_back(amulet);
+    trigger(TriggerEvil, amulet);
+    // A closed door still leads on: the cellar can be reached.
+    EXPECT_EQ(texts().size(), 3u) << "no other side, dark, no evil";
+
+    // Any light in the world and any evil creature settle the dark room and
+    // the Evil trigger.
+    DungeonObject* torch = object("torch");
+    torch->isLight = true;
+    cellar->objects.push_back(torch);
+    auto* ghost = named<DungeonCreature>({"ghost"});
+    ghost->alignment = -1;
+    cellar->creatures.push_back(ghost);
+    EXPECT_EQ(texts().size(), 1u);
+
+    // One door back is the other side; two are too many.
+    exitFrom(cellar, "ladder", hall, true);
+    EXPECT_TRUE(texts().empty()) << texts().front();
+    DungeonExit* second = exitFrom(cellar, "rope", hall, true);
+    const std::vector<std::string> twoSides = texts();
+    ASSERT_EQ(twoSides.size(), 1u);
+    EXPECT_NE(twoSides[0].find("is a door with more than one other side"), std::string::npos) << twoSides[0];
+    second->isDoor = false;
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    startRoom = hall;
+    DungeonObject* table = object("table");
+    hall->objects.push_back(table);
+    table->ontops.push_back(object("cup"));
+    auto* troll = named<DungeonCreature>({"troll"});
+    hall->creatures.push_back(troll);
+    troll->objects.push_back(object("club"));
+    auto* effect = new DungeonEffect();
+    effect->transforms.push_back(object("chick"));
+    startNewPlayer()->inventory.push_back(object("map"));
+    EXPECT_TRUE(texts().empty()) << texts().front();
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The history of the editors' changes to the world, which undo and redo walk.
+// Every change an editor makes goes through the functions here, so each is
+// recorded with what it replaced: undoing costs what the change cost, not
+// what the world holds. Outside a recorded change (play, loading) they simply
+// change the world.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "world/entity.h"
+
+// One step of a change, which can be taken back and made again.
+class JournalEntry {
+public:
+    virtual ~JournalEntry() = default;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+    // What taking the step back, or making it again, takes out of the world.
+    virtual void removedByUndo(std::vector<const DungeonEntity*>&) const {}
+    virtual void removedByRedo(std::vector<const DungeonEntity*>&) const {}
+};
+
+// Opens a change described by `what`; everything recorded until it closes is
+// one step of undo. Opening closes a change still open.
+void openChange(std::string what);
+// Closes the open change. An empty one leaves no trace; any other one drops
+// what could be redone.
+void closeChange();
+bool recordingChange();
+
+// While it lives, nothing is recorded (a play-test changes only its copy of
+// the world); the open change goes on afterwards.
+class RecordingPause {
+public:
+    RecordingPause();
+    ~RecordingPause();
+    RecordingPause(const RecordingPause&) = delete;
+    RecordingPause& operator=(const RecordingPause&) = delete;
+};
+// Adds a step to the open change (called by the functions below).
+void recordEntry(std::unique_ptr<JournalEntry> entry);
+
+// What undo and redo would take out of the world, so that a caller can refuse
+// while an editor shows one of them; empty when there is nothing to do.
+std::vector<const DungeonEntity*> removedByUndo();
+std::vector<const DungeonEntity*> removedByRedo();
+// Take back or make again the latest change; the description of the change,
+// or nothing when there is none.
+std::optional<std::string> undoChange();
+std::optional<std::string> redoChange();
+// Starts the history afresh (a load, the end of a visit); entities that only
+// the history kept are freed.
+void forgetHistory();
+
+// Holds destroyed entities while a change could still bring them back, and
+// frees them when it no longer can. Outside a recorded change they are freed
+// at once.
+void retireEntities(std::vector<DungeonEntity*> retired);
+
+template <class T>
+class FieldEntry final : public JournalEntry {
+public:
+    FieldEntry(T& field, T before, T after) : field_(field), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { field_ = before_; }
+    void redo() override { field_ = after_; }
+
+private:
+    T& field_;
+    T before_;
+    T after_;
+};
+
+// Sets a field of the world.
+template <class T>
+void setField(T& field, T value) {
+    if (recordingChange()) {
+        if (field == value) return;
+        recordEntry(std::make_unique<FieldEntry<T>>(field, field, value));
+    }
+    field = std::move(value);
+}
+
+template <class T>
+class ListInsertEntry final : public JournalEntry {
+public:
+    ListInsertEntry(std::vector<T*>& list, size_t index, T* entry) : list_(list), index_(index), entry_(entry) {}
+    void undo() override { list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index_)); }
+    void redo() override { list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index_), entry_); }
+
+private:
+    std::vector<T*>& list_;
+    size_t index_;
+    T* entry_;
+};
+
+template <class T>
+void insertIntoList(std::vector<T*>& list, size_t index, T* entry) {
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), entry);
+    if (recordingChange()) recordEntry(std::make_unique<ListInsertEntry<T>>(list, index, entry));
+}
+
+template <class T>
+void appendToList(std::vector<T*>& list, T* entry) {
+    insertIntoList(list, list.size(), entry);
+}
+
+// The entries a filter took out of a list, with the places they held.
+template <class T>
+class ListRemovalEntry final : public JournalEntry {
+public:
+    ListRemovalEntry(std::vector<T*>& list, std::vector<std::pair<size_t, T*>> removed)
+        : list_(list), removed_(std::move(removed)) {}
+    void undo() override {
+        for (const auto& [index, entry] : removed_) list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index), entry);
+    }
+    void redo() override {
+        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it)
+            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(it->first));
+    }
+
+private:
+    std::vector<T*>& list_;
+    // In increasing order of place.
+    std::vector<std::pair<size_t, T*>> removed_;
+};
+
+// Removes every entry the predicate holds for; the others keep their order.
+template <class T, class Predicate>
+void removeFromListIf(std::vector<T*>& list, Predicate&& doomed) {
+    if (!recordingChange()) {
+        std::erase_if(list, doomed);
+        return;
+    }
+    std::vector<std::pair<size_t, T*>> removed;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (doomed(list[i]))
+            removed.emplace_back(i, list[i]);
+        else
+            list[kept++] = list[i];
+    }
+    if (removed.empty()) return;
+    list.resize(kept);
+    recordEntry(std::make_unique<ListRemovalEntry<T>>(list, std::move(removed)));
+}
+
+// Removes the entry at the place.
+template <class T>
+void eraseFromList(std::vector<T*>& list, size_t index) {
+    T* const entry = list[index];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    if (recordingChange())
+        recordEntry(std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
+}
