@@ -11,7 +11,6 @@
 // ratios the goals are stated in.
 #include <fcntl.h>
 #include <json.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
