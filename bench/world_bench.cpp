@@ -95,6 +95,11 @@ void sampleParse(const std::string& textPath) {
 
 void sampleLoad(const std::string& textPath) {
     const ScriptedTerminal terminal;
+    // The editor's first run ever is slower whatever came before it; one run
+    // on a room of its own first keeps that out of the first key's figure.
+    startRoom = new DungeonRoom();
+    editorCycle(terminal);
+    clearWorld();
     const std::string text = readFile(textPath);
     resetPeak();
     const double before = residentBytes();
