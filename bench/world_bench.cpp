@@ -325,6 +325,7 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());
         for (const Goal& goal : goals)
             printRatio(goal.what, median(figures[goal.numerator]) / median(figures[goal.denominator]), goal.limit);
+        std::fflush(stdout);
         unlink(textPath.c_str());
     }
     if (sizes.size() > 1) {

@@ -23,11 +23,6 @@ bool isTab(int key) {
 
 bool isContinuationKey(int key) { return key >= 0x80 && key <= 0xBF; }
 
-size_t cellsAt(const std::string& text, size_t offset) {
-    char32_t codePoint = 0;
-    return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
-}
-
 }  // namespace
 
 TextEditor::TextEditor(std::string heading, std::string text) : heading_(std::move(heading)) {

@@ -13,13 +13,6 @@ bool lineBreakAt(const std::string& text, size_t offset) {
     return static_cast<unsigned char>(text[offset]) == lineBreakByte;
 }
 
-// Cells of the character that starts at `offset`; a byte that starts none
-// takes one.
-size_t cellsAt(const std::string& text, size_t offset) {
-    char32_t codePoint = 0;
-    return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
-}
-
 size_t cellsBetween(const std::string& text, size_t from, size_t to) {
     size_t cells = 0;
     for (size_t i = from; i < to; i = nextCharacter(text, i)) cells += cellsAt(text, i);
@@ -94,6 +87,11 @@ size_t restartLine(const std::vector<VisualLine>& lines, const std::string& text
 }
 
 }  // namespace
+
+size_t cellsAt(const std::string& text, size_t offset) {
+    char32_t codePoint = 0;
+    return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
+}
 
 TextToken tokenAt(const std::string& text, size_t start) {
     size_t i = start;

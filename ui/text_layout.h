@@ -14,6 +14,10 @@ struct TextToken {
     bool spaces = false;
 };
 
+// Cells of the character that starts at `offset`; a byte that starts none
+// takes one.
+size_t cellsAt(const std::string& text, size_t offset);
+
 // The token that starts at `start`, which is before the end of the text.
 TextToken tokenAt(const std::string& text, size_t start);
 
