@@ -64,6 +64,8 @@ std::pair<std::string, std::string> splitPhrase(const WordList& words) {
 }
 
 int runAction(PlayState& state, const std::string& key, const std::string& phrase) {
+    // The verbs before it may have moved things.
+    state.places.reset();
     const WordList words = dropFillerWords(splitWords(phrase));
     if (words.empty()) {
         state.say("I don't understand.");

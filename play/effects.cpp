@@ -42,6 +42,9 @@ void defeat(PlayState& state, DungeonCreature& creature) {
         if (o) room.objects.push_back(o);
     creature.objects.clear();
     removeFromList(room.creatures, &creature);
+    // Things moved outside a transform: where transforms' objects lie is
+    // worked out anew.
+    state.places.reset();
 }
 
 }  // namespace
@@ -77,10 +80,13 @@ void Firing::attack(const DungeonEffect& effect) {
 void Firing::transform(const DungeonEffect& effect) {
     DungeonObject* owner = ownerObject(effect);
     if (!owner || !root_) return;
+    if (!state_.places) state_.places.emplace(state_.player);
+    PlaceIndex& places = *state_.places;
     ObjectList* list = findHoldingList(*root_, owner);
-    if (list)
+    if (list) {
         removeFromList(*list, owner);
-    else if (owner == owner_ && ownerList_)
+        places.takenFrom(owner, *list);
+    } else if (owner == owner_ && ownerList_)
         list = ownerList_;
     else
         return;  // out of reach: appending anyway would add the same objects on every use
@@ -93,8 +99,11 @@ void Firing::transform(const DungeonEffect& effect) {
         if (t && !isWithin(container, t) && std::find(arriving.begin(), arriving.end(), t) == arriving.end())
             arriving.push_back(t);
     // Each object lies in one place: it leaves wherever it was.
-    takeOutOfEveryPlace(arriving, state_.player);
-    list->insert(list->end(), arriving.begin(), arriving.end());
+    places.takeOutOfEveryPlace(arriving);
+    for (DungeonObject* t : arriving) {
+        list->push_back(t);
+        places.placedIn(t, *list);
+    }
 }
 
 void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {

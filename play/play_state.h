@@ -4,11 +4,13 @@
 // terminal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "world/containers.h"
 #include "world/entity.h"
 
 struct PlayState {
@@ -24,6 +26,9 @@ struct PlayState {
     std::unordered_set<const DungeonRoom*> visitedRooms;
     // Each exit taken, with the room it was taken from.
     std::unordered_map<const DungeonExit*, DungeonRoom*> takenExits;
+    // Where the objects transforms bring lie, made when the first transform
+    // of a world turn or an action needs it and dropped before the next.
+    std::optional<PlaceIndex> places;
 
     void say(std::string message) { messageLog.push_back(std::move(message)); }
 };

@@ -117,6 +117,8 @@ bool hasEvil(const DungeonRoom& room) {
 }  // namespace
 
 void worldTurn(PlayState& state) {
+    // The player's commands have moved things since the last look.
+    state.places.reset();
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
     TurnVisits visits;

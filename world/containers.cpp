@@ -239,16 +239,46 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     return false;
 }
 
-void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player) {
-    const std::unordered_set<const DungeonObject*> leaving(moving.begin(), moving.end());
-    const auto takeOut = [&](std::vector<DungeonObject*>& list) {
-        std::erase_if(list, [&](const DungeonObject* o) { return o && leaving.count(o); });
+PlaceIndex::PlaceIndex(DungeonPlayer* player) {
+    for (const DungeonEffect* effect : effects)
+        for (const DungeonObject* o : effect->transforms)
+            if (o) places_.try_emplace(o);
+    if (places_.empty()) return;
+    const auto note = [&](std::vector<DungeonObject*>& list) {
+        for (const DungeonObject* o : list) {
+            if (!o) continue;
+            const auto found = places_.find(o);
+            if (found != places_.end()) found->second.push_back(&list);
+        }
     };
-    for (DungeonRoom* room : rooms) takeOut(room->objects);
+    for (DungeonRoom* room : rooms) note(room->objects);
     for (DungeonObject* object : objects) {
-        takeOut(object->contents);
-        takeOut(object->ontops);
+        note(object->contents);
+        note(object->ontops);
     }
-    for (DungeonCreature* creature : creatures) takeOut(creature->objects);
-    if (player) takeOut(player->inventory);
+    for (DungeonCreature* creature : creatures) note(creature->objects);
+    if (player) note(player->inventory);
+}
+
+void PlaceIndex::takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving) {
+    for (const DungeonObject* o : moving) {
+        const auto found = places_.find(o);
+        if (found == places_.end()) continue;
+        // A list named twice for one object holds it twice.
+        for (std::vector<DungeonObject*>* list : found->second) removeFromList(*list, o);
+        found->second.clear();
+    }
+}
+
+void PlaceIndex::placedIn(const DungeonObject* object, std::vector<DungeonObject*>& list) {
+    const auto found = places_.find(object);
+    if (found != places_.end()) found->second.push_back(&list);
+}
+
+void PlaceIndex::takenFrom(const DungeonObject* object, std::vector<DungeonObject*>& list) {
+    const auto found = places_.find(object);
+    if (found == places_.end()) return;
+    Places& places = found->second;
+    const auto at = std::find(places.begin(), places.end(), &list);
+    if (at != places.end()) places.erase(at);
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -90,7 +91,23 @@ bool liesWithinReach(std::vector<DungeonObject*>& list, const DungeonObject* tar
 // True when `inner` is `outer` or lies anywhere in its contents or on its top.
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 
-// Takes the objects out of every place in the world where they lie: a room,
-// a container or a surface, a creature's hands, the player's inventory. The
-// lists of effects that would bring them are left alone.
-void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving, DungeonPlayer* player);
+// Where the objects that effects would bring lie: in a room, a container or
+// on a surface, in a creature's hands, in the player's inventory. Made with
+// one walk over every place in the world and kept up to date by the moves
+// made through it, so that a turn in which many transforms fire walks the
+// world once. Any other move of such an object makes it stale.
+class PlaceIndex {
+public:
+    explicit PlaceIndex(DungeonPlayer* player);
+
+    // Takes the objects out of every place where they lie; the lists of
+    // effects that would bring them are left alone.
+    void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving);
+    // The object was appended to the list, or taken out of it.
+    void placedIn(const DungeonObject* object, std::vector<DungeonObject*>& list);
+    void takenFrom(const DungeonObject* object, std::vector<DungeonObject*>& list);
+
+private:
+    using Places = std::vector<std::vector<DungeonObject*>*>;
+    std::unordered_map<const DungeonObject*, Places> places_;
+};
