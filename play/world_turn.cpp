@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -38,24 +39,80 @@ bool isKnownTriggerType(int32_t type) {
     return type == TriggerProximity || type == TriggerEvil || type == TriggerAge;
 }
 
+bool hasEvil(const DungeonRoom& room) {
+    return std::any_of(room.creatures.begin(), room.creatures.end(),
+                       [](const DungeonCreature* c) { return c && c->alignment < 0; });
+}
+
+// What lies around the player in one turn, worked out once for each distance
+// asked: nothing a trigger's effects do moves a room, an exit or a creature,
+// so every trigger of the turn sees the same.
+class Surroundings {
+public:
+    explicit Surroundings(const DungeonRoom* here) : here_(here) {}
+
+    bool evilWithin(int depth) {
+        const auto known = evil_.find(depth);
+        if (known != evil_.end()) return known->second;
+        return evil_[depth] = anyRoomWithin(here_, depth, hasEvil);
+    }
+
+    // Whether the objects are those of a room at most `depth` exits away.
+    bool roomWithin(const ObjectList* roomObjects, int depth) {
+        auto known = near_.find(depth);
+        if (known == near_.end()) {
+            std::unordered_set<const ObjectList*> near;
+            anyRoomWithin(here_, depth, [&](const DungeonRoom& r) {
+                near.insert(&r.objects);
+                return false;
+            });
+            known = near_.emplace(depth, std::move(near)).first;
+        }
+        return known->second.count(roomObjects) != 0;
+    }
+
+private:
+    const DungeonRoom* here_;
+    std::unordered_map<int, bool> evil_;
+    std::unordered_map<int, std::unordered_set<const ObjectList*>> near_;
+};
+
 // Near an object the player carries; when the trigger needs no holding, also
 // near one within reach in their room or in a room their room leads to by at
 // most `magnitude` exits (counted from the player's room, as for Evil).
-bool playerIsNear(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object, bool held,
-                  ObjectList* where) {
+bool playerIsNear(const PlayState& state, Surroundings& around, const DungeonTrigger& trigger,
+                  const DungeonObject& object, bool held, ObjectList* where) {
     if (held || trigger.needToHold) return held;
     ObjectList* root = where ? where : state.currentRoom ? &state.currentRoom->objects : nullptr;
     if (!root) return false;
-    const bool roomIsNear =
-        anyRoomWithin(state.currentRoom, trigger.magnitude, [&](const DungeonRoom& r) { return &r.objects == root; });
-    return roomIsNear && liesWithinReach(*root, &object);
+    return around.roomWithin(root, trigger.magnitude) && liesWithinReach(*root, &object);
 }
 
-bool triggerHolds(const PlayState& state, const DungeonTrigger& trigger, const DungeonObject& object, bool held,
-                  ObjectList* where) {
-    if (trigger.type == TriggerProximity) return playerIsNear(state, trigger, object, held, where);
-    if (trigger.type == TriggerEvil) return evilNearby(state.currentRoom, trigger.magnitude);
+bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTrigger& trigger,
+                  const DungeonObject& object, bool held, ObjectList* where) {
+    if (trigger.type == TriggerProximity) return playerIsNear(state, around, trigger, object, held, where);
+    if (trigger.type == TriggerEvil) return around.evilWithin(trigger.magnitude);
     return object.age > trigger.magnitude;
+}
+
+void fireTriggersAround(PlayState& state, Surroundings& around, DungeonObject& object, bool held,
+                        ObjectList* where) {
+    // By place, not by a copy: nothing at play changes an object's triggers.
+    for (size_t i = 0; i < object.triggers.size(); ++i) {
+        const DungeonTrigger* trigger = object.triggers[i];
+        // The world falls silent around a fallen player.
+        if (hasFallen(state)) return;
+        if (!trigger) continue;
+        if (!isKnownTriggerType(trigger->type)) {
+            state.say("unhandled trigger type");
+            continue;
+        }
+        if (!triggerHolds(state, around, *trigger, object, held, where)) continue;
+        state.say(trigger->output);
+        Firing firing(state, held, where);
+        for (const DungeonEffect* effect : trigger->effects)
+            if (effect) firing.apply(*effect);
+    }
 }
 
 void growOlder(DungeonObject& o) {
@@ -109,11 +166,6 @@ private:
     std::vector<Visit> visits_;
 };
 
-bool hasEvil(const DungeonRoom& room) {
-    return std::any_of(room.creatures.begin(), room.creatures.end(),
-                       [](const DungeonCreature* c) { return c && c->alignment < 0; });
-}
-
 }  // namespace
 
 void worldTurn(PlayState& state) {
@@ -125,30 +177,16 @@ void worldTurn(PlayState& state) {
     if (state.player) visits.gather(state.player->inventory, true);
     for (DungeonRoom* room : rooms)
         if (room) visits.gather(room->objects, false);
+    Surroundings around(state.currentRoom);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
         growOlder(object);
-        fireTriggers(state, object, held, root);
+        fireTriggersAround(state, around, object, held, root);
     });
 }
 
 void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList* where) {
-    if (object.triggers.empty()) return;
-    // A copy, so the loop stays sound whatever the effects move around.
-    const std::vector<DungeonTrigger*> watching = object.triggers;
-    for (const DungeonTrigger* trigger : watching) {
-        // The world falls silent around a fallen player.
-        if (hasFallen(state)) return;
-        if (!trigger) continue;
-        if (!isKnownTriggerType(trigger->type)) {
-            state.say("unhandled trigger type");
-            continue;
-        }
-        if (!triggerHolds(state, *trigger, object, held, where)) continue;
-        state.say(trigger->output);
-        Firing firing(state, held, where);
-        for (const DungeonEffect* effect : trigger->effects)
-            if (effect) firing.apply(*effect);
-    }
+    Surroundings around(state.currentRoom);
+    fireTriggersAround(state, around, object, held, where);
 }
 
 bool evilNearby(const DungeonRoom* room, int depth) { return anyRoomWithin(room, depth, hasEvil); }
