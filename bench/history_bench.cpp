@@ -1,8 +1,9 @@
 // What keeping the dungeon safe costs: undo and redo of a "set", an "add
 // object" and a "del object" in the room editor, in a small world and in one
 // of about 100 000 entities (they should cost what the change costs, not what
-// the world holds); and the copy of the whole world a play-test makes,
-// beside a load of the same world (the goal: at most a tenth of it).
+// the world holds); and the copy of what play can change that a play-test
+// makes and puts back, beside a load of the same world (the goal: at most a
+// tenth of it).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,7 +14,7 @@
 #include "persist/save.h"
 #include "world/journal.h"
 #include "world/registry.h"
-#include "world/world_copy.h"
+#include "world/play_snapshot.h"
 
 namespace {
 
@@ -40,11 +41,12 @@ void BM_UndoRedoSet(benchmark::State& state) { undoAndRedo(state, "set name Hall
 void BM_UndoRedoAddObject(benchmark::State& state) { undoAndRedo(state, "add object lantern"); }
 void BM_UndoRedoDelObject(benchmark::State& state) { undoAndRedo(state, "del object stone"); }
 
+// Made and put back, as a play-test does around its visit.
 void BM_PlayTestCopy(benchmark::State& state) {
     freshWorld(state);
     for (auto _ : state) {
-        const CopiedWorld copy;
-        benchmark::DoNotOptimize(copy.copyOf(startRoom));
+        PlaySnapshot before;
+        before.restore();
     }
     clearWorld();
 }

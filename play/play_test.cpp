@@ -1,12 +1,10 @@
 #include "play/play_test.h"
 
-#include <optional>
-
 #include "play/play_screen.h"
 #include "ui/end_signals.h"
 #include "world/journal.h"
+#include "world/play_snapshot.h"
 #include "world/registry.h"
-#include "world/world_copy.h"
 
 namespace {
 
@@ -15,13 +13,14 @@ public:
     explicit PlayTestScreen(DungeonRoom& room) : room_(room) {}
 
     ScreenResult run() override {
-        // What the visit does to the copy is no change of the world's.
+        // What the visit does is taken back afterwards: it is no change of
+        // the world's to record.
         const RecordingPause notRecorded;
-        std::optional<CopiedWorld> copy(std::in_place);
-        // A signal that ends the program meanwhile rescues the world, not
-        // the copy.
-        const BeforeLastWords backToTheWorld([&copy] { copy.reset(); });
-        PlayScreen(*copy->copyOf(&room_), *startNewPlayer()).run();
+        PlaySnapshot before;
+        // A signal that ends the program meanwhile rescues the world as it
+        // was before the test.
+        const BeforeLastWords backToTheWorld([&before] { before.restore(); });
+        PlayScreen(room_, *startNewPlayer()).run();
         return {};
     }
 

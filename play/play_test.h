@@ -1,6 +1,5 @@
-// The room editor's "play": a visit to a copy of the whole world from the
-// room being edited, so the author can try things out and find the dungeon
-// exactly as it was afterwards.
+// The room editor's "play": a visit from the room being edited, after which
+// the dungeon is exactly as it was, so the author can try things out.
 #pragma once
 
 #include <memory>

@@ -40,6 +40,7 @@ struct DungeonEntity {
     int32_t age = 0;
 
     virtual ~DungeonEntity() = default;
+    DungeonEntity(const DungeonEntity&) = delete;
     DungeonEntity& operator=(const DungeonEntity&) = delete;
 
     void addName(const std::string& name);
@@ -50,9 +51,6 @@ struct DungeonEntity {
 
 protected:
     explicit DungeonEntity(int32_t entityKind) : kind(entityKind) {}
-    // Only a copy of the whole world copies entities (world/world_copy.h);
-    // its references are then pointed into the copy.
-    DungeonEntity(const DungeonEntity&) = default;
 };
 
 struct DungeonRoom : DungeonEntity {
