@@ -166,6 +166,17 @@ void sampleTurn(const std::string& textPath, int samples) {
     PlayState state;
     state.player = startNewPlayer();
     state.currentRoom = startRoom;
+    // The generated world's triggers fire in its first turns (Evil ones at
+    // once, Age ones after three) and transform thousands of objects; that
+    // first turn is reported on its own, and the turns measured against the
+    // walk are those of the world once it has settled.
+    report("first_turn", timed([&] { worldTurn(state); }));
+    for (int quiet = 0, turns = 0; quiet < 5 && turns < 30; ++turns) {
+        quiet = state.messageLog.empty() ? quiet + 1 : 0;
+        state.messageLog.clear();
+        worldTurn(state);
+    }
+    state.messageLog.clear();
     volatile long sink = 0;
     for (int i = 0; i < samples; ++i) {
         report("turn", timed([&] { worldTurn(state); }));
@@ -319,7 +330,7 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
 
         std::printf("\n%zu entities, a file of %.1f MB\n", entityCount, median(figures["file"]) / 1e6);
         for (const char* name : {"parse", "parse_and_free", "load", "first_key", "second_key", "save_text", "save",
-                                 "write", "turn", "walk"})
+                                 "write", "first_turn", "turn", "walk"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
         for (const char* name : {"held", "peak"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());

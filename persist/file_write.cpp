@@ -246,7 +246,24 @@ int publish(const std::string& temporary, const std::string& path, bool mayRepla
     return link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
-PersistOutcome writeFile(const std::string& shownPath, const std::string& text, bool mayReplace) {
+// The pieces go into the file as they come; once one is in, its pages are
+// sent to the disk at once, so the final sync has little left to wait for.
+int writePieces(int fd, const TextMaker& make) {
+    int error = 0;
+    off_t written = 0;
+    make([&](std::string_view piece) {
+        if (error != 0) return;
+        if (!writeAll(fd, piece)) {
+            error = errno;
+            return;
+        }
+        sync_file_range(fd, written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        written += static_cast<off_t>(piece.size());
+    });
+    return error;
+}
+
+PersistOutcome writeFile(const std::string& shownPath, const TextMaker& make, bool mayReplace) {
     const std::string path = followLink(shownPath);
     struct stat target {};
     const bool exists = stat(path.c_str(), &target) == 0;
@@ -262,14 +279,25 @@ PersistOutcome writeFile(const std::string& shownPath, const std::string& text, 
     const MadeFile temporary = makeUnfinishedFile(directory, baseNameOf(path), ".");
     if (temporary.fd < 0) {
         // A directory that takes no new file may still let its files be written.
-        if (exists && (temporary.error == EACCES || temporary.error == EPERM))
+        if (exists && (temporary.error == EACCES || temporary.error == EPERM)) {
+            std::string text;
+            make([&text](std::string_view piece) { text.append(piece); });
             return writeInPlace(path, shownPath, text);
+        }
         return {false, failure(shownPath, temporary.error)};
     }
     int error = 0;
-    if (!takeOverFrom(temporary.fd, exists ? &target : nullptr) || !writeAll(temporary.fd, text) ||
-        fsync(temporary.fd) != 0)
-        error = errno;
+    if (!takeOverFrom(temporary.fd, exists ? &target : nullptr)) error = errno;
+    try {
+        if (error == 0) error = writePieces(temporary.fd, make);
+    } catch (...) {
+        // Out of memory while the text was made: nothing is left behind.
+        close(temporary.fd);
+        unlink(temporary.path.c_str());
+        forgetUnfinished();
+        throw;
+    }
+    if (error == 0 && fsync(temporary.fd) != 0) error = errno;
     if (close(temporary.fd) != 0 && error == 0) error = errno;
     if (error == 0) error = publish(temporary.path, path, mayReplace);
     // A new file is linked in, so its temporary name goes in any case.
@@ -280,13 +308,21 @@ PersistOutcome writeFile(const std::string& shownPath, const std::string& text, 
     return {true, "File written"};
 }
 
+TextMaker whole(const std::string& text) {
+    return [&text](const TextSink& sink) { sink(text); };
+}
+
 }  // namespace
 
 PersistOutcome writeFileSafely(const std::string& path, const std::string& text) {
-    return writeFile(path, text, true);
+    return writeFile(path, whole(text), true);
 }
 
-PersistOutcome writeNewFile(const std::string& path, const std::string& text) { return writeFile(path, text, false); }
+PersistOutcome writeFileSafely(const std::string& path, const TextMaker& make) { return writeFile(path, make, true); }
+
+PersistOutcome writeNewFile(const std::string& path, const std::string& text) {
+    return writeFile(path, whole(text), false);
+}
 
 void removeUnfinishedFile() noexcept {
     if (unfinishedKnown) unlink(unfinishedPath);

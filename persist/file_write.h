@@ -2,7 +2,9 @@
 // it behind: what "save" and the rescue of unsaved work write through.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "persist/outcome.h"
 
@@ -18,6 +20,14 @@
 // removed and the result names the file and the reason (and the copy, when
 // the target had already changed).
 PersistOutcome writeFileSafely(const std::string& path, const std::string& text);
+
+// What a text made a piece at a time is handed to, and what makes it.
+using TextSink = std::function<void(std::string_view piece)>;
+using TextMaker = std::function<void(const TextSink& sink)>;
+// The same for a text that `make` hands over in pieces: each piece is
+// written, and sent on its way to the disk, while the next one is made.
+// Where the file is rewritten in place, the whole text is made first.
+PersistOutcome writeFileSafely(const std::string& path, const TextMaker& make);
 
 // The same for a file that must not exist yet: an existing one, even one
 // made meanwhile, is left alone and the write refused ("File exists").

@@ -56,8 +56,9 @@ std::vector<DungeonRoom*> roomsStartFirst() {
 // copies of a text that grows to hundreds of megabytes.
 constexpr size_t typicalEntityBytes = 256;
 
-std::string saveText() {
-    JsonText out(entities.size() * typicalEntityBytes + 128);
+namespace {
+
+void writeDocument(JsonText& out) {
     out.raw("{\n");
     writeArray(out, "rooms", roomsStartFirst());
     writeArray(out, "objects", objects);
@@ -67,14 +68,28 @@ std::string saveText() {
     writeArray(out, "triggers", triggers);
     writeArray(out, "actions", actions);
     out.raw("}");
+}
+
+}  // namespace
+
+std::string saveText() {
+    JsonText out(entities.size() * typicalEntityBytes + 128);
+    writeDocument(out);
     return out.take();
+}
+
+void writeSaveText(const TextSink& sink) {
+    JsonText out(sink);
+    writeDocument(out);
+    out.flush();
 }
 
 PersistOutcome saveWorld(const std::string& name) {
     if (!startRoom) return {false, "Must make a room first"};
     const std::string path = name + ".json";
     try {
-        PersistOutcome written = writeFileSafely(path, saveText());
+        // Written as it is made, so the disk is busy while the rest is made.
+        PersistOutcome written = writeFileSafely(path, writeSaveText);
         if (written.ok) {
             noteWorldKept();
             noteWorldFile(path, false);

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "persist/file_write.h"
 #include "persist/outcome.h"
 
 // The whole document for the world in the registries.
 std::string saveText();
+// The same document handed to the sink in pieces as it is made.
+void writeSaveText(const TextSink& sink);
 
 // Saves the world as name + ".json", replacing any file of that name; the
 // file then counts as one that holds this world (persist/world_files.h).
