@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -39,13 +39,6 @@ void openNewAction(ScreenSession& s) {
 void expectActionEditorLeft(const ScreenSession& s) {
     EXPECT_NE(s.row(0).rfind("Action", 0), 0u) << s.screenDump();
     EXPECT_NE(s.row(1), "[Add/Del/Set](Name):rub") << s.screenDump();
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Leaves the action, object and room editors and saves the world as w.json.

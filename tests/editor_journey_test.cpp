@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -16,13 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using rig::Key;
 using rig::ScreenSession;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Rows of the play log, bottom first.
 void expectLogBottom(const ScreenSession& s, const std::vector<std::string>& newestFirst) {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -95,13 +95,6 @@ std::vector<std::string> benchLines(const std::vector<std::string>& triggers) {
     for (const char* tail : {"[Set](Durability):100", "[Set](Takeable)[T/F]:Yes", "[Set](Light)[T/F]:No"})
         lines.push_back(tail);
     return lines;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The saved object of that uid, as one line of the file.

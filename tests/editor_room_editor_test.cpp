@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -37,13 +37,6 @@ const std::vector<std::string> greatHall = {
     "  chest",                 "[Add/Del/Edit](Creature):",   "[Add/Del/Edit](Exit):",
     "  north \u00bb Armoury",   "  oak door \u00bb Armoury",    "[Go](Exit/Blank):",
 };
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(RoomEditorScreen, CreateOpensTheStartRoomAtTwoSizes) {
     for (auto [rows, cols] : {std::pair{24, 80}, std::pair{30, 100}}) {

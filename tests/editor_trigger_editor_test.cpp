@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -45,13 +45,6 @@ void openNewTrigger(ScreenSession& s) {
 void expectTriggerEditorLeft(const ScreenSession& s) {
     EXPECT_NE(s.row(0).rfind("Trigger", 0), 0u) << s.screenDump();
     EXPECT_NE(s.row(1).rfind("[Set](Type):", 0), 0u) << s.screenDump();
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Leaves the trigger, object and room editors and saves the world as w.json.

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "terminal_rig.h"
 
 namespace {
@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 using rig::ScreenSession;
 
 constexpr int messageRow = 22;  // on a 24-row terminal
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -56,6 +49,20 @@ std::string worldOfLamps(int count) {
 bool isRescueName(const std::string& name) {
     static const std::regex pattern("vorlenth-rescue-[0-9]{8}-[0-9]{6}\\.json");
     return std::regex_match(name, pattern);
+}
+
+// The text of the one rescue file in the directory, beside the files named;
+// empty, with a failure, when there is none or more than one.
+std::string rescuedText(const fs::path& dir, size_t otherFiles = 0) {
+    std::vector<std::string> rescues;
+    for (const std::string& name : fileNames(dir))
+        if (isRescueName(name)) rescues.push_back(name);
+    EXPECT_EQ(fileNames(dir).size(), rescues.size() + otherFiles);
+    if (rescues.size() != 1) {
+        ADD_FAILURE() << rescues.size() << " rescue files";
+        return "";
+    }
+    return readFile(dir / rescues[0]);
 }
 
 // Waits a few seconds at most for the temporary file of a write under way
@@ -112,10 +119,7 @@ TEST(EndSignals, UnsavedChangesAreRescuedToAFileThatLoadsBack) {
             s.line(line);
         s.signal(SIGTERM);
         EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
-        const std::vector<std::string> names = fileNames(s.dir());
-        ASSERT_EQ(names.size(), 1u);
-        ASSERT_TRUE(isRescueName(names[0])) << names[0];
-        rescued = readFile(s.dir() / names[0]);
+        rescued = rescuedText(s.dir());
         EXPECT_NE(s.outputSinceInput().find("Unsaved changes were written to"), std::string::npos);
     }
     EXPECT_EQ(rescued, worldOfLamps(1));
@@ -132,10 +136,7 @@ TEST(EndSignals, ClosingTheTerminalRescuesTheWorld) {
     s.line("create");
     s.hangUp();
     EXPECT_EQ(s.waitExit(), 128 + SIGHUP);
-    const std::vector<std::string> names = fileNames(s.dir());
-    ASSERT_EQ(names.size(), 1u);
-    ASSERT_TRUE(isRescueName(names[0])) << names[0];
-    EXPECT_EQ(readFile(s.dir() / names[0]), worldOfLamps(0));
+    EXPECT_EQ(rescuedText(s.dir()), worldOfLamps(0));
 }
 
 // A visit ends as it does on leaving play: what the player carries is put
@@ -146,10 +147,7 @@ TEST(EndSignals, ARescueDuringAVisitPutsDownWhatThePlayerCarries) {
     for (const char* line : {"load lamps", "enter", "take lamp", "i"}) s.line(line);
     s.signal(SIGHUP);
     EXPECT_EQ(s.waitExit(), 128 + SIGHUP);
-    const std::vector<std::string> names = fileNames(s.dir());
-    ASSERT_EQ(names.size(), 2u);
-    ASSERT_TRUE(isRescueName(names[1])) << names[1];
-    EXPECT_EQ(readFile(s.dir() / names[1]), worldOfLamps(1));
+    EXPECT_EQ(rescuedText(s.dir(), 1), worldOfLamps(1));
 }
 
 // A play-test changes only its copy: the world rescued is the one edited.
@@ -159,10 +157,7 @@ TEST(EndSignals, ARescueDuringAPlayTestHoldsTheWorldNotTheCopy) {
         s.line(line);
     s.signal(SIGTERM);
     EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
-    const std::vector<std::string> names = fileNames(s.dir());
-    ASSERT_EQ(names.size(), 1u);
-    ASSERT_TRUE(isRescueName(names[0])) << names[0];
-    const std::string rescued = readFile(s.dir() / names[0]);
+    const std::string rescued = rescuedText(s.dir());
     EXPECT_NE(rescued.find("\"canOpen\":true,\"canTake\":true,\"isOpen\":false,"), std::string::npos) << rescued;
 }
 
@@ -174,10 +169,7 @@ TEST(EndSignals, ATerminalGoneWithoutAHangUpRescuesTheWorld) {
         s.line(line);
     s.hangUp();
     EXPECT_EQ(s.waitExit(), 0);
-    const std::vector<std::string> names = fileNames(s.dir());
-    ASSERT_EQ(names.size(), 1u);
-    ASSERT_TRUE(isRescueName(names[0])) << names[0];
-    EXPECT_EQ(readFile(s.dir() / names[0]), worldOfLamps(1));
+    EXPECT_EQ(rescuedText(s.dir()), worldOfLamps(1));
 }
 
 // The text editor holds its text until it is left: an end keeps it.
@@ -188,9 +180,7 @@ TEST(EndSignals, ARescueKeepsTheTextBeingEdited) {
     s.type("Half a thought");
     s.signal(SIGTERM);
     EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
-    const std::vector<std::string> names = fileNames(s.dir());
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_NE(readFile(s.dir() / names[0]).find("\"description\":\"Half a thought\""), std::string::npos);
+    EXPECT_NE(rescuedText(s.dir()).find("\"description\":\"Half a thought\""), std::string::npos);
 }
 
 TEST(EndSignals, NothingIsWrittenWhenNothingChanged) {

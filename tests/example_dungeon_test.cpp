@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -22,13 +22,6 @@ using rig::Key;
 using rig::ScreenSession;
 
 const fs::path shipped = fs::path(__FILE__).parent_path().parent_path() / "examples" / "farmhouse.json";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void type(ScreenSession& s, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) s.line(line);

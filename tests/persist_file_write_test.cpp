@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "file_text.h"
 #include "persist/file_write.h"
 #include "persist/save.h"
 #include "tests/temp_dir.h"
@@ -31,13 +31,6 @@ namespace fs = std::filesystem;
 // Root's writes are never refused; the cases that need a refusal run as
 // this user when the test runs as root.
 constexpr uid_t otherUser = 65534;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

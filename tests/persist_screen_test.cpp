@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "file_text.h"
 #include "terminal_rig.h"
 
 namespace {
@@ -35,13 +35,6 @@ const char* const savedWorld =
     "],\n"
     "\"actions\":[\n],\n"
     "}";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -55,13 +55,6 @@ std::vector<std::string> pageOfThings(const ScreenSession& s, int first, int las
         lines.push_back(std::string(static_cast<size_t>(s.cols() - 15) / 2, ' ') + "PgDown For More");
     }
     return lines;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(ObjectListScreen, ListsEveryObjectWithItsUidAtTwoSizes) {
