@@ -8,9 +8,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <condition_variable>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "text/wording.h"
@@ -246,11 +250,80 @@ int publish(const std::string& temporary, const std::string& path, bool mayRepla
     return link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
+// Syncs a file on a thread of its own whenever asked, so that the bytes
+// written so far reach the disk while the rest of the text is made, and the
+// last sync has little left to wait for. The thread starts at the first
+// request (a small file never needs one); where no thread can be had, the
+// last sync simply does all the work.
+class EarlySync {
+public:
+    explicit EarlySync(int fd) : fd_(fd) {}
+    ~EarlySync() { finish(); }
+    EarlySync(const EarlySync&) = delete;
+    EarlySync& operator=(const EarlySync&) = delete;
+
+    void request() {
+        if (!thread_.joinable()) start();
+        {
+            std::lock_guard lock(mutex_);
+            wanted_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    // Stops the thread; 0 or why one of its syncs failed, which a later sync
+    // of the same file might no longer report.
+    int finish() {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                finishing_ = true;
+            }
+            wake_.notify_one();
+            thread_.join();
+        }
+        return error_;
+    }
+
+private:
+    void start() {
+        // Signals from outside stay with the main thread, whose handlers
+        // rescue the world; the new thread inherits the mask held here.
+        SignalsHeld held;
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return wanted_ || finishing_; });
+            if (!wanted_) return;
+            wanted_ = false;
+            lock.unlock();
+            const int error = fdatasync(fd_) == 0 ? 0 : errno;
+            lock.lock();
+            if (error_ == 0) error_ = error;
+        }
+    }
+
+    int fd_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool wanted_ = false;
+    bool finishing_ = false;
+    int error_ = 0;
+    std::thread thread_;
+};
+
 // The pieces go into the file as they come; once one is in, its pages are
-// sent to the disk at once, so the final sync has little left to wait for.
+// sent to the disk at once and synced while the next piece is made.
 int writePieces(int fd, const TextMaker& make) {
     int error = 0;
     off_t written = 0;
+    EarlySync early(fd);
     make([&](std::string_view piece) {
         if (error != 0) return;
         if (!writeAll(fd, piece)) {
@@ -258,9 +331,12 @@ int writePieces(int fd, const TextMaker& make) {
             return;
         }
         sync_file_range(fd, written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        // A text of one piece is left to the last sync alone.
+        if (written > 0) early.request();
         written += static_cast<off_t>(piece.size());
     });
-    return error;
+    const int syncError = early.finish();
+    return error != 0 ? error : syncError;
 }
 
 PersistOutcome writeFile(const std::string& shownPath, const TextMaker& make, bool mayReplace) {

@@ -216,6 +216,27 @@ TEST_F(FileWriting, AWriteCutShortByASignalLeavesNoTemporaryFile) {
     EXPECT_EQ(readFile("castle.json"), "old world");
 }
 
+// A text of several pieces, each sent to the disk while the next is made:
+// the file is the text byte for byte, and a disk that fills part way refuses
+// the save with the old file kept and nothing left behind.
+TEST_F(FileWriting, ASaveInManyPiecesIsWholeOrNotAtAll) {
+    TempDir dir;
+    makeStartRoom(std::string(3 << 20, 'x'));
+    EXPECT_EQ(saveWorld("castle").message, "File written");
+    EXPECT_EQ(readFile("castle.json"), saveText());
+
+    SmallDisk disk("3m");
+    if (!disk.mounted()) GTEST_SKIP() << "no small disk to fill: " << disk.whyNot();
+    const std::string castle = (disk.path() / "castle").string();
+    startRoom->description = std::string(2 << 20, 'y');
+    ASSERT_EQ(saveWorld(castle).message, "File written");
+    const std::string old = readFile(castle + ".json");
+    startRoom->description = std::string(4 << 20, 'z');
+    EXPECT_EQ(saveWorld(castle).message, "Could not write " + castle + ".json: No space left on device");
+    EXPECT_EQ(readFile(castle + ".json"), old);
+    EXPECT_EQ(namesIn(disk.path()), std::vector<std::string>{"castle.json"});
+}
+
 TEST_F(FileWriting, ARewriteInPlaceChangesTheFileItselfAndLeavesNoCopy) {
     TempDir dir;
     const RefusingDirectory refusing(fs::current_path());
