@@ -279,11 +279,27 @@ const Goal goals[] = {
     {"world turn / walk", "turn", "walk", 2.0},
 };
 
-void printRatio(const char* what, double ratio, double limit) {
+void printRatio(const char* what, double ratio, double limit, const std::string& range = "") {
     if (limit > 0)
-        std::printf("  %-32s %7.2f   (goal <= %.2f: %s)\n", what, ratio, limit, ratio <= limit ? "holds" : "MISSED");
+        std::printf("  %-32s %7.2f %-16s (goal <= %.2f: %s)\n", what, ratio, range.c_str(), limit,
+                    ratio <= limit ? "holds" : "MISSED");
     else
-        std::printf("  %-32s %7.2f\n", what, ratio);
+        std::printf("  %-32s %7.2f %s\n", what, ratio, range.c_str());
+}
+
+// The machine's speed drifts over seconds (other work on the host), and the
+// two figures of a ratio move together with it; so a ratio is taken within
+// each round, where both ran one after the other, and the rounds' median
+// reported with their spread.
+void printPairedRatio(const Goal& goal, Figures& figures) {
+    const std::vector<double>& over = figures[goal.numerator];
+    const std::vector<double>& under = figures[goal.denominator];
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(over.size(), under.size()); ++i) ratios.push_back(over[i] / under[i]);
+    char range[64];
+    std::snprintf(range, sizeof range, "[%.2f .. %.2f]", *std::min_element(ratios.begin(), ratios.end()),
+                  *std::max_element(ratios.begin(), ratios.end()));
+    printRatio(goal.what, median(ratios), goal.limit, range);
 }
 
 std::vector<size_t> sizesFrom(const std::string& list) {
@@ -334,8 +350,7 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
         for (const char* name : {"held", "peak"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());
-        for (const Goal& goal : goals)
-            printRatio(goal.what, median(figures[goal.numerator]) / median(figures[goal.denominator]), goal.limit);
+        for (const Goal& goal : goals) printPairedRatio(goal, figures);
         std::fflush(stdout);
         unlink(textPath.c_str());
     }
