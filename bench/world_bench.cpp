@@ -25,6 +25,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -358,11 +359,13 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
         std::printf("\nscaling, each size against the one before it (goal: 10x entities <= 11x time)\n");
         for (size_t i = 1; i < sizes.size(); ++i) {
             const double entitiesRatio = static_cast<double>(sizes[i]) / static_cast<double>(sizes[i - 1]);
-            for (const char* name : {"load", "save", "turn"}) {
+            // The walk has no goal: it is the floor under the turn, and shows
+            // what the memory alone does to the turn's scaling.
+            for (const char* name : {"load", "save", "turn", "walk"}) {
                 const double ratio = median(bySize[sizes[i]][name]) / median(bySize[sizes[i - 1]][name]);
                 char what[64];
                 std::snprintf(what, sizeof what, "%s, %gx entities", name, entitiesRatio);
-                printRatio(what, ratio, entitiesRatio * 1.1);
+                printRatio(what, ratio, std::string_view(name) == "walk" ? 0 : entitiesRatio * 1.1);
             }
         }
     }
