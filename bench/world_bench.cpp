@@ -276,7 +276,7 @@ const Goal goals[] = {
     {"held after load / file", "held", "file", 2.0},
     {"peak during load / file", "peak", "file", 0},
     {"save / write+fsync", "save", "write", 1.5},
-    {"save text alone / write+fsync", "save_text", "write", 0},
+    {"save text, one thread / write+fsync", "save_text", "write", 0},
     {"world turn / walk", "turn", "walk", 2.0},
 };
 

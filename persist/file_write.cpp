@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "persist/signals_held.h"
 #include "text/wording.h"
 
 namespace {
@@ -25,24 +26,6 @@ namespace {
 // remove: plain bytes and a flag that it can read at any moment.
 char unfinishedPath[PATH_MAX];
 volatile sig_atomic_t unfinishedKnown = 0;
-
-// Holds off every signal from outside while the steps in its scope run, so
-// that only SIGKILL can stop them half way; faults still arrive.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t held;
-        sigfillset(&held);
-        for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS}) sigdelset(&held, fault);
-        sigprocmask(SIG_BLOCK, &held, &previous_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
 
 std::string failure(const std::string& path, int error) {
     return "Could not write " + path + ": " + std::strerror(error);
@@ -287,9 +270,7 @@ public:
 
 private:
     void start() {
-        // Signals from outside stay with the main thread, whose handlers
-        // rescue the world; the new thread inherits the mask held here.
-        SignalsHeld held;
+        const SignalsHeld held;
         try {
             thread_ = std::thread([this] { run(); });
         } catch (const std::system_error&) {

@@ -5,37 +5,54 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "persist/entity_json.h"
 #include "persist/file_write.h"
+#include "persist/text_parts.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
 #include "world/registry.h"
 
 namespace {
 
+// About what one entity takes in the file, for the room a text reserves.
+constexpr size_t typicalEntityBytes = 256;
+// Entities per part of the document: a part's text is about a megabyte.
+constexpr size_t entitiesPerPart = 4096;
+// More threads making the text than this would wait for the disk.
+constexpr unsigned mostMakers = 3;
+
 template <class T>
-void writeArray(JsonText& out, std::string_view key, const std::vector<T*>& list) {
-    out.raw("\"");
-    out.raw(key);
-    out.raw("\":[\n");
-    for (const T* entity : list) {
-        if (!entity) continue;
+void writeEntities(JsonText& out, const std::vector<T*>& list, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        if (!list[i]) continue;
         out.raw("{");
-        writeEntityJson(out, *entity);
+        writeEntityJson(out, *list[i]);
         out.raw("},\n");
     }
-    out.raw("],\n");
 }
 
-std::string failure(const std::string& path, int error) {
-    return "Could not write " + path + ": " + std::strerror(error);
+// One array of the document, in parts of a few thousand entities; the first
+// part opens it and the last closes it.
+template <class T>
+void addArray(std::vector<TextPart>& parts, std::string_view key, const std::vector<T*>& list) {
+    size_t begin = 0;
+    do {
+        const size_t end = std::min(list.size(), begin + entitiesPerPart);
+        parts.push_back([key, &list, begin, end](JsonText& out) {
+            if (begin == 0) {
+                out.raw("\"");
+                out.raw(key);
+                out.raw("\":[\n");
+            }
+            writeEntities(out, list, begin, end);
+            if (end == list.size()) out.raw("],\n");
+        });
+        begin = end;
+    } while (begin < list.size());
 }
-
-}  // namespace
-
-namespace {
 
 // Loading makes the first room the start room, so it is written first; the
 // others keep their order.
@@ -50,38 +67,42 @@ std::vector<DungeonRoom*> roomsStartFirst() {
     return ordered;
 }
 
-}  // namespace
+// The document in parts that can be made at once; they read `roomOrder`,
+// which must outlive them.
+std::vector<TextPart> documentParts(const std::vector<DungeonRoom*>& roomOrder) {
+    std::vector<TextPart> parts;
+    parts.push_back([](JsonText& out) { out.raw("{\n"); });
+    addArray(parts, "rooms", roomOrder);
+    addArray(parts, "objects", objects);
+    addArray(parts, "creatures", creatures);
+    addArray(parts, "exits", exits);
+    addArray(parts, "effects", effects);
+    addArray(parts, "triggers", triggers);
+    addArray(parts, "actions", actions);
+    parts.push_back([](JsonText& out) { out.raw("}"); });
+    return parts;
+}
 
-// About what one entity takes in the file; reserving it up front spares the
-// copies of a text that grows to hundreds of megabytes.
-constexpr size_t typicalEntityBytes = 256;
-
-namespace {
-
-void writeDocument(JsonText& out) {
-    out.raw("{\n");
-    writeArray(out, "rooms", roomsStartFirst());
-    writeArray(out, "objects", objects);
-    writeArray(out, "creatures", creatures);
-    writeArray(out, "exits", exits);
-    writeArray(out, "effects", effects);
-    writeArray(out, "triggers", triggers);
-    writeArray(out, "actions", actions);
-    out.raw("}");
+std::string failure(const std::string& path, int error) {
+    return "Could not write " + path + ": " + std::strerror(error);
 }
 
 }  // namespace
 
 std::string saveText() {
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
     JsonText out(entities.size() * typicalEntityBytes + 128);
-    writeDocument(out);
+    for (const TextPart& part : documentParts(roomOrder)) part(out);
     return out.take();
 }
 
 void writeSaveText(const TextSink& sink) {
-    JsonText out(sink);
-    writeDocument(out);
-    out.flush();
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
+    const std::vector<TextPart> parts = documentParts(roomOrder);
+    // A small world is made before threads could be of use.
+    const bool large = entities.size() > 2 * entitiesPerPart;
+    const unsigned makers = large ? std::min(std::thread::hardware_concurrency(), mostMakers) : 1;
+    makeInOrder(parts, makers, sink);
 }
 
 PersistOutcome saveWorld(const std::string& name) {

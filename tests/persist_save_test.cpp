@@ -12,6 +12,7 @@
 #include "persist/entity_json.h"
 #include "persist/json_writer.h"
 #include "persist/save.h"
+#include "persist/text_parts.h"
 #include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
 
@@ -358,6 +359,59 @@ TEST_F(Saving, InterruptedWriteKeepsTheOldFile) {
     EXPECT_EQ(outcome.message, "Could not write castle.json: File too large");
     EXPECT_EQ(readFile("castle.json"), "old world");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"castle.json"});
+}
+
+// A large world's text is made in parts on several threads: every entity is
+// written once, in order, and the file is the document saveText makes.
+TEST_F(Saving, ALargeWorldIsWrittenWholeAndInOrder) {
+    TempDir dir;
+    named<DungeonRoom>({"Hall"});
+    DungeonRoom* start = makeStartRoom();
+    constexpr int things = 20000;
+    for (int i = 0; i < things; ++i) {
+        auto* thing = new DungeonObject();
+        thing->setName("thing " + std::to_string(i));
+        thing->parent = start;
+        start->objects.push_back(thing);
+    }
+    ASSERT_TRUE(saveWorld("castle").ok);
+    const std::string text = readFile("castle.json");
+    EXPECT_EQ(text, saveText());
+    size_t at = text.find("\"Start Room\"");
+    EXPECT_LT(at, text.find("\"Hall\""));
+    for (int i = 0; i < things && at != std::string::npos; ++i) {
+        at = text.find("\"thing " + std::to_string(i) + "\"", at);
+        EXPECT_NE(at, std::string::npos) << "thing " << i;
+    }
+    size_t written = 0;
+    for (size_t uid = text.find("{\"uid\":"); uid != std::string::npos; uid = text.find("{\"uid\":", uid + 1))
+        ++written;
+    EXPECT_EQ(written, entities.size());
+}
+
+// Parts made on several threads are handed on in order; one that fails ends
+// the text there, and its failure reaches the caller.
+TEST(TextInParts, HandedOnInOrderUpToAFailure) {
+    struct Row {
+        int failing;
+        const char* handedOn;
+    };
+    const Row rows[] = {{-1, "0,1,2,3,4,5,6,7,8,9,"}, {6, "0,1,2,3,4,5,"}, {0, ""}};
+    for (const Row& row : rows) {
+        std::vector<TextPart> parts;
+        for (int i = 0; i < 10; ++i)
+            parts.push_back([i, &row](JsonText& out) {
+                if (i == row.failing) throw std::bad_alloc();
+                out.raw(std::to_string(i) + ",");
+            });
+        std::string handed;
+        const auto make = [&] { makeInOrder(parts, 3, [&](std::string_view piece) { handed.append(piece); }); };
+        if (row.failing < 0)
+            make();
+        else
+            EXPECT_THROW(make(), std::bad_alloc) << row.failing;
+        EXPECT_EQ(handed, row.handedOn) << row.failing;
+    }
 }
 
 TEST_F(Saving, LeavesTheWorldAsItWas) {
