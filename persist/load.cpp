@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <new>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,6 +24,7 @@
 
 #include "persist/entity_links.h"
 #include "persist/entity_read.h"
+#include "persist/in_parallel.h"
 #include "persist/json_reader.h"
 #include "persist/load_arena.h"
 #include "persist/world_files.h"
@@ -33,6 +36,7 @@ namespace {
 struct StagedEntity {
     std::unique_ptr<DungeonEntity> entity;
     const json_value* source;
+    EntityKind kind;
 };
 
 // Everything a file holds, built apart from the world.
@@ -40,6 +44,7 @@ struct Staging {
     explicit Staging(std::pmr::memory_resource* memory) : entities(memory) {}
     std::pmr::vector<StagedEntity> entities;
     DungeonRoom* startRoom = nullptr;
+    size_t startRoomAt = SIZE_MAX;
 };
 
 const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
@@ -155,35 +160,54 @@ public:
 private:
     const json_value& object;
     const FileIndex& index;
-    // One buffer for every list of the load, so that resolving allocates
+    // One buffer for every list a thread links, so that resolving allocates
     // nothing but the lists the entities keep.
     std::vector<DungeonEntity*>& found;
 };
 
-void stageArray(const json_value& array, EntityKind kind, Staging& staging) {
-    bool firstRoom = kind == KindRoom;
-    for (const json_value* element : array.u.array) {
-        if (element->type != json_object) continue;
-        std::unique_ptr<DungeonEntity> entity = readEntity(kind, *element);
-        if (firstRoom) {
-            staging.startRoom = static_cast<DungeonRoom*>(entity.get());
-            firstRoom = false;
-        }
-        staging.entities.push_back({std::move(entity), element});
-    }
+// Threads for building and linking the entities of a large file; the work
+// of a small one is done before threads could start.
+unsigned buildersFor(size_t count) {
+    constexpr size_t smallestShared = 8192;
+    constexpr unsigned mostBuilders = 4;
+    return count < smallestShared ? 1 : std::min(std::thread::hardware_concurrency(), mostBuilders);
 }
 
+// Every element that stands for an entity, in the file's order, with the
+// kind of its array. The first entity of a rooms array becomes the start
+// room (of the last such array, should a file hold several).
+void listArray(const json_value& array, EntityKind kind, Staging& staging) {
+    const size_t before = staging.entities.size();
+    for (const json_value* element : array.u.array)
+        if (element->type == json_object) staging.entities.push_back({nullptr, element, kind});
+    if (kind == KindRoom && staging.entities.size() > before) staging.startRoomAt = before;
+}
+
+// Each entity is built from its element alone, so the elements are shared
+// out among threads.
 void stageDocument(const json_value& root, Staging& staging) {
     for (const json_object_entry& member : root.u.object) {
         const EntityKind* kind = kindOfArray(std::string_view(member.name, member.name_length));
-        if (kind && member.value->type == json_array) stageArray(*member.value, *kind, staging);
+        if (kind && member.value->type == json_array) listArray(*member.value, *kind, staging);
     }
+    std::pmr::vector<StagedEntity>& staged = staging.entities;
+    inParallel(staged.size(), buildersFor(staged.size()), [&staged](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) staged[i].entity = readEntity(staged[i].kind, *staged[i].source);
+    });
+    if (staging.startRoomAt < staged.size())
+        staging.startRoom = static_cast<DungeonRoom*>(staged[staging.startRoomAt].entity.get());
 }
 
+// Linking reads the index and changes only the entity linked, so the
+// entities are shared out among threads as for building them.
 void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
     const FileIndex index(staging.entities, memory);
-    std::vector<DungeonEntity*> found;
-    for (const StagedEntity& s : staging.entities) resolveLinks(*s.entity, FileLinks(*s.source, index, found));
+    const std::pmr::vector<StagedEntity>& staged = staging.entities;
+    inParallel(staged.size(), buildersFor(staged.size()), [&staged, &index](size_t begin, size_t end) {
+        std::vector<DungeonEntity*> found;
+        for (size_t i = begin; i < end; ++i)
+            resolveLinks(*staged[i].entity, FileLinks(*staged[i].source, index, found));
+    });
 }
 
 // The start of the longest run of uids that nothing holds; used only when a

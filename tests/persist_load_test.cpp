@@ -140,6 +140,28 @@ TEST_F(Loading, SavedWorldComesBackWhole) {
     EXPECT_EQ(entities.size(), 10u);
 }
 
+// A large file is built and linked on several threads, each taking a part of
+// the file, so that an entity's links lead into the parts of others.
+TEST_F(Loading, ALargeFileComesBackWholeAndInOrder) {
+    for (int copy = 0; copy < 2000; ++copy) buildEveryKind();
+    startRoom = rooms.front();
+    // The last copy's first room leads back to the first copy's.
+    const size_t lastStart = rooms.size() - 2;
+    rooms[lastStart]->exits.at(0)->room = rooms.front();
+    const std::string saved = saveText();
+    const int32_t uidAfterBuild = nextUid;
+    const size_t entityCount = entities.size();
+    clearWorld();
+
+    ASSERT_TRUE(loadText(saved, "castle.json").ok);
+    EXPECT_EQ(saveText(), saved);
+    EXPECT_EQ(nextUid, uidAfterBuild);
+    EXPECT_EQ(entities.size(), entityCount);
+    EXPECT_EQ(startRoom, rooms.front());
+    EXPECT_EQ(rooms[lastStart]->exits.at(0)->room, rooms.front());
+    EXPECT_EQ(rooms.front()->objects.at(0)->parent, rooms.front());
+}
+
 TEST_F(Loading, LoadsFromTheWorkingDirectoryWithJsonAppended) {
     TempDir dir;
     buildEveryKind();

@@ -1,0 +1,14 @@
+// Work over a long list shared out among a few threads.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+using RangeWork = std::function<void(size_t begin, size_t end)>;
+
+// Calls `work` on ranges that together cover [0, count) once, each on a
+// thread of its own, up to `workers` of them with the calling thread among
+// them, and returns once every range is done. A range whose thread cannot be
+// started is done on the calling thread. What a range throws is thrown here
+// (the first range's first), after all have ended.
+void inParallel(size_t count, unsigned workers, const RangeWork& work);
