@@ -303,17 +303,16 @@ void printRatio(const char* what, double ratio, double limit, const std::string&
 
 // The machine's speed drifts over seconds (other work on the host), and the
 // two figures of a ratio move together with it; so a ratio is taken within
-// each round, where both ran one after the other, and the rounds' median
+// each round, where both ran close together, and the rounds' median
 // reported with their spread.
-void printPairedRatio(const Goal& goal, Figures& figures) {
-    const std::vector<double>& over = figures[goal.numerator];
-    const std::vector<double>& under = figures[goal.denominator];
+void printRoundRatios(const char* what, const std::vector<double>& over, const std::vector<double>& under,
+                      double limit) {
     std::vector<double> ratios;
     for (size_t i = 0; i < std::min(over.size(), under.size()); ++i) ratios.push_back(over[i] / under[i]);
     char range[64];
     std::snprintf(range, sizeof range, "[%.2f .. %.2f]", *std::min_element(ratios.begin(), ratios.end()),
                   *std::max_element(ratios.begin(), ratios.end()));
-    printRatio(goal.what, median(ratios), goal.limit, range);
+    printRatio(what, median(ratios), limit, range);
 }
 
 std::vector<size_t> sizesFrom(const std::string& list) {
@@ -346,27 +345,37 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     std::printf("world_bench: %u cores, %d samples per figure, each in a fresh process\n",
                 std::thread::hardware_concurrency(), samples);
     std::map<size_t, Figures> bySize;
+    std::map<size_t, std::string> textPaths;
+    std::map<size_t, size_t> entityCounts;
     for (size_t size : sizes) {
-        const std::string textPath = directory + "/world-" + std::to_string(size) + ".json";
-        const size_t entityCount = writeGenerated(size, textPath);
-        Figures& figures = bySize[size];
-        for (int i = 0; i < samples; ++i)
+        textPaths[size] = directory + "/world-" + std::to_string(size) + ".json";
+        entityCounts[size] = writeGenerated(size, textPaths[size]);
+    }
+    // Round by round, each size in turn, so that the sizes of one round ran
+    // close together and their scaling can be taken round by round too.
+    for (int i = 0; i < samples; ++i)
+        for (size_t size : sizes)
             for (const char* kind : {"parse", "load", "save", "write"})
-                for (auto& [name, values] : runSample(kind, {"--text=" + textPath, "--dir=" + directory}))
-                    figures[name].insert(figures[name].end(), values.begin(), values.end());
+                for (auto& [name, values] : runSample(kind, {"--text=" + textPaths[size], "--dir=" + directory}))
+                    bySize[size][name].insert(bySize[size][name].end(), values.begin(), values.end());
+    for (size_t size : sizes)
         for (auto& [name, values] :
-             runSample("turn", {"--text=" + textPath, "--samples=" + std::to_string(samples)}))
-            figures[name] = values;
+             runSample("turn", {"--text=" + textPaths[size], "--samples=" + std::to_string(samples)}))
+            bySize[size][name] = values;
 
+    for (size_t size : sizes) {
+        const size_t entityCount = entityCounts[size];
+        Figures& figures = bySize[size];
         std::printf("\n%zu entities, a file of %.1f MB\n", entityCount, median(figures["file"]) / 1e6);
         for (const char* name : {"parse", "parse_and_free", "load", "first_key", "second_key", "save_text", "save",
                                  "write", "first_turn", "cold_turn", "turn", "walk"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
         for (const char* name : {"held", "peak"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());
-        for (const Goal& goal : goals) printPairedRatio(goal, figures);
+        for (const Goal& goal : goals)
+            printRoundRatios(goal.what, figures[goal.numerator], figures[goal.denominator], goal.limit);
         std::fflush(stdout);
-        unlink(textPath.c_str());
+        unlink(textPaths[size].c_str());
     }
     if (sizes.size() > 1) {
         std::printf("\nscaling, each size against the one before it (goal: 10x entities <= 11x time)\n");
@@ -378,11 +387,11 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
             // caches while it fits them, and so does the walk under it: they
             // show what the caches do, and have no goal.
             for (const char* name : {"load", "save", "cold_turn", "turn", "walk"}) {
-                const double ratio = median(bySize[sizes[i]][name]) / median(bySize[sizes[i - 1]][name]);
                 char what[64];
                 std::snprintf(what, sizeof what, "%s, %gx entities", name, entitiesRatio);
                 const bool measuresWork = std::string_view(name) != "turn" && std::string_view(name) != "walk";
-                printRatio(what, ratio, measuresWork ? entitiesRatio * 1.1 : 0);
+                printRoundRatios(what, bySize[sizes[i]][name], bySize[sizes[i - 1]][name],
+                                 measuresWork ? entitiesRatio * 1.1 : 0);
             }
         }
     }

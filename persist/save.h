@@ -8,7 +8,8 @@
 
 // The whole document for the world in the registries.
 std::string saveText();
-// The same document handed to the sink in pieces as it is made.
+// The same document handed to the sink in pieces as it is made: for a large
+// world, in parts made on a few threads at once, each handed on in order.
 void writeSaveText(const TextSink& sink);
 
 // Saves the world as name + ".json", replacing any file of that name; the
