@@ -159,7 +159,10 @@ long walkObjects(const std::vector<DungeonObject*>& list) {
     return sum;
 }
 
-void sampleTurn(const std::string& textPath, int samples) {
+// One round of turns: a cold one, then a few of a world already in the
+// caches, each with a walk.
+void sampleTurn(const std::string& textPath) {
+    constexpr int warmTurns = 3;
     {
         const std::string text = readFile(textPath);
         loadOrFail(text);
@@ -178,21 +181,21 @@ void sampleTurn(const std::string& textPath, int samples) {
         worldTurn(state);
     }
     state.messageLog.clear();
-    // A cold turn finds none of the world in the caches: each follows a
-    // write over more than every cache of the machine holds.
-    std::vector<char> evicting(size_t{256} << 20, 0);
-    for (int i = 0; i < samples; ++i) {
-        for (size_t at = 0; at < evicting.size(); at += 64) evicting[at] = static_cast<char>(i + 1);
+    // A cold turn finds none of the world in the caches: it follows a write
+    // over more than every cache of the machine holds.
+    {
+        std::vector<char> evicting(size_t{256} << 20, 0);
+        for (size_t at = 0; at < evicting.size(); at += 64) evicting[at] = 1;
         report("cold_turn", timed([&] { worldTurn(state); }));
         state.messageLog.clear();
     }
     // The caches take a few turns to fill with what a turn reads.
-    for (int warming = 0; warming < 5; ++warming) {
+    for (int warming = 0; warming < 20; ++warming) {
         worldTurn(state);
         state.messageLog.clear();
     }
     volatile long sink = 0;
-    for (int i = 0; i < samples; ++i) {
+    for (int i = 0; i < warmTurns; ++i) {
         report("turn", timed([&] { worldTurn(state); }));
         state.messageLog.clear();
         report("walk", timed([&] {
@@ -342,7 +345,7 @@ size_t writeGenerated(size_t size, const std::string& textPath) {
 int runParent(const std::vector<size_t>& sizes, int samples) {
     char pattern[] = "/tmp/vorlenth-bench-XXXXXX";
     const std::string directory = mkdtemp(pattern);
-    std::printf("world_bench: %u cores, %d samples per figure, each in a fresh process\n",
+    std::printf("world_bench: %u cores, %d rounds, each sample in a fresh process\n",
                 std::thread::hardware_concurrency(), samples);
     std::map<size_t, Figures> bySize;
     std::map<size_t, std::string> textPaths;
@@ -355,13 +358,9 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     // close together and their scaling can be taken round by round too.
     for (int i = 0; i < samples; ++i)
         for (size_t size : sizes)
-            for (const char* kind : {"parse", "load", "save", "write"})
+            for (const char* kind : {"parse", "load", "save", "write", "turn"})
                 for (auto& [name, values] : runSample(kind, {"--text=" + textPaths[size], "--dir=" + directory}))
                     bySize[size][name].insert(bySize[size][name].end(), values.begin(), values.end());
-    for (size_t size : sizes)
-        for (auto& [name, values] :
-             runSample("turn", {"--text=" + textPaths[size], "--samples=" + std::to_string(samples)}))
-            bySize[size][name] = values;
 
     for (size_t size : sizes) {
         const size_t entityCount = entityCounts[size];
@@ -433,7 +432,7 @@ int main(int argc, char** argv) {
         else if (kind == "load") sampleLoad(textPath);
         else if (kind == "save") sampleSave(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
-        else if (kind == "turn") sampleTurn(textPath, samples);
+        else if (kind == "turn") sampleTurn(textPath);
         else if (kind == "log_layout" || kind == "editor_layout")
             sampleHugeText(kind, std::stoul(option(argc, argv, "bytes", "0")));
         else if (kind == "generate") writeGenerated(std::stoul(option(argc, argv, "entities", "100000")), textPath);
