@@ -25,6 +25,8 @@ class PartMakers {
 public:
     PartMakers(const std::vector<TextPart>& parts, unsigned makers)
         : parts_(parts), texts_(parts.size()), made_(parts.size(), false), ahead_(2 * makers) {
+        // Room first, so that nothing but starting a thread can fail once one runs.
+        threads_.reserve(makers);
         const SignalsHeld held;
         try {
             for (unsigned i = 0; i < makers; ++i) threads_.emplace_back([this] { makeParts(); });
