@@ -1,5 +1,5 @@
 // The program's command line: the options, the file to start on, and the
-// check that runs without the screen.
+// outputs that need no screen (the check, the export as JSON).
 #pragma once
 
 #include <iosfwd>
@@ -8,16 +8,35 @@
 
 struct CommandLine {
     enum class Action {
-        Play,     // start on the screens, with `file` loaded when one is named
+        Play,     // start on the main menu, with `file` loaded when one is named
+        Visit,    // play `file` from its start room, without the menu
         Help,     // print the usage
         Version,  // print the version
-        Check,    // print the dungeon check of `file`
+        Check,    // print the dungeon check of each of `files`
+        Json,     // print the world of `file` as strict JSON
         Misused,  // print `problem` and the usage as an error
     };
     Action action = Action::Play;
+    // The file named; for the check, the first of `files`.
     std::string file;
+    // Every file named, in order.
+    std::vector<std::string> files;
     std::string problem;
+    // Lines in and out in place of the full screen.
+    bool plain = false;
 };
+
+// How the program ends, for a script to tell.
+namespace exitStatus {
+constexpr int ok = 0;
+// The check found something.
+constexpr int findings = 1;
+// A file could not be loaded, an output not written, or the program was
+// started wrongly.
+constexpr int trouble = 2;
+// A visit with --play ended with the player dead or the game lost.
+constexpr int lost = 3;
+}  // namespace exitStatus
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
@@ -33,8 +52,16 @@ std::string worldNameOf(const std::string& file);
 // message line, whether it loaded or not.
 std::string loadAtStart(const std::string& file);
 
-// Loads the file and writes each finding of the dungeon check to `out`, one
-// a line; a file that cannot be loaded is reported to `err`. The exit
-// status: 0 for no findings, 1 for some, 2 when the file could not be
-// loaded.
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err);
+// Loads each file in turn and writes each finding of the dungeon check to
+// `out` as "FILE: finding", one a line; a file that cannot be loaded is
+// reported to `err`. The exit status: findings when any file has some,
+// trouble when any could not be loaded, ok otherwise.
+int printCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// Loads the file and writes its world to `out` as strict JSON; trouble,
+// reported to `err`, when it cannot be loaded.
+int printJson(const std::string& file, std::ostream& out, std::ostream& err);
+
+// Ends the output: trouble, said on `err`, when what was written to `out`
+// did not all reach it; the status otherwise.
+int finishOutput(int status, std::ostream& out, std::ostream& err);

@@ -3,36 +3,28 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/main_menu.h"
-#include "app/rescue.h"
-#include "persist/file_write.h"
-#include "ui/end_signals.h"
-#include "ui/keys.h"
-#include "ui/terminal.h"
+#include "app/screens.h"
+#include "text/text_width.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << usageText();
-            return 0;
+            return finishOutput(exitStatus::ok, std::cout, std::cerr);
         case CommandLine::Action::Version:
             std::cout << versionText();
-            return 0;
+            return finishOutput(exitStatus::ok, std::cout, std::cerr);
         case CommandLine::Action::Misused:
-            std::cerr << "vorlenth: " << line.problem << '\n' << usageText();
-            return 2;
+            std::cerr << "vorlenth: " << visibleText(line.problem) << '\n' << usageText();
+            return exitStatus::trouble;
         case CommandLine::Action::Check:
-            return printCheck(line.file, std::cout, std::cerr);
+            return finishOutput(printCheck(line.files, std::cout, std::cerr), std::cout, std::cerr);
+        case CommandLine::Action::Json:
+            return finishOutput(printJson(line.file, std::cout, std::cerr), std::cout, std::cerr);
         case CommandLine::Action::Play:
+        case CommandLine::Action::Visit:
             break;
     }
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
-    startTerminal();
-    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
-    MainMenu(greeting).run();
-    stopTerminal();
-    // The terminal went away without a hang-up: the work is kept as a hang-up
-    // would keep it.
-    if (terminalLost()) rescueUnsavedWork();
+    return runScreens(line);
 }

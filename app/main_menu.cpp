@@ -8,8 +8,6 @@
 #include "persist/world_files.h"
 #include "play/enter.h"
 #include "text/wording.h"
-#include "ui/color.h"
-#include "ui/draw.h"
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
@@ -23,12 +21,13 @@ const char* const menuLines[] = {
     "[Create] a Dungeon", "[Enter] Dungeon", "[Save] this map", "[Load] a map",
     "[Exit] this world",
 };
-constexpr int titleRow = 3;
-constexpr int firstMenuRow = 5;
+constexpr size_t titleRow = 3;
+constexpr size_t firstMenuRow = 5;
 
 }  // namespace
 
-MainMenu::MainMenu(std::string greeting) : CommandScreen({.hasPane = false}), greeting_(std::move(greeting)) {}
+MainMenu::MainMenu(std::string greeting)
+    : CommandScreen({.hasPane = false, .headerless = true}), greeting_(std::move(greeting)) {}
 
 void MainMenu::fillCommandMap() {
     addCommand("create", &MainMenu::handleCreate);
@@ -40,16 +39,13 @@ void MainMenu::fillCommandMap() {
 }
 
 void MainMenu::draw() {
-    clearWindow(stdscr);
-    createHeaderlessWindows(windows);
-    setColour(windows.body, colorPair(COLOR_RED, COLOR_BLACK));
-    drawCentredBold(windows.body, titleRow, title);
-    setColour(windows.body, colorPair(COLOR_CYAN, COLOR_BLACK));
-    int row = firstMenuRow;
-    for (const char* line : menuLines) drawBold(windows.body, row++, 0, line);
-    refreshWindow(windows.body);
-    if (!greeting_.empty()) showMessage(greeting_);
-    greeting_.clear();
+    beginDraw();
+    view().row(titleRow).spans.push_back(
+        {.text = title, .centred = true, .bold = true, .colours = ViewColours{COLOR_RED, COLOR_BLACK}});
+    size_t row = firstMenuRow;
+    for (const char* line : menuLines)
+        view().row(row++).spans.push_back({.text = line, .bold = true, .colours = ViewColours{COLOR_CYAN, COLOR_BLACK}});
+    view().message = std::exchange(greeting_, {});
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {

@@ -15,9 +15,7 @@
 #include "editor/room_editor.h"
 #include "editor/trigger_editor.h"
 #include "text/text_width.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
+#include "ui/display.h"
 #include "world/check.h"
 #include "world/registry.h"
 
@@ -78,13 +76,13 @@ void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleD
 
 void CheckScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Check", choiceCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    titleHeader("Check", choiceCrumb);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
+    const int width = display().textColumns();
+    const size_t columns = width > 0 ? static_cast<size_t>(width) : 0;
     for (const Finding& finding : checkDungeon())
         for (std::string& row : wrappedRows(finding.text, columns)) paneLines.push_back(std::move(row));
     if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
-    drawPane();
 }
 
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {

@@ -4,7 +4,6 @@
 
 #include "editor/effect_editor.h"
 #include "editor/effect_list.h"
-#include "ui/draw.h"
 
 EffectListEditor::EffectListEditor(DungeonEntity& holder, const char* title)
     : holder_(holder), title_(title), editing_(holder) {}
@@ -19,7 +18,7 @@ void EffectListEditor::fillEditorCommands() {
 void EffectListEditor::drawHeader() {
     beginDraw();
     const DungeonEntity* object = holder_.parent;
-    drawBreadcrumbHeader(windows.header, 3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
+    breadcrumbHeader(3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
                          holder_.getName());
 }
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
+#include <curses.h>
 
 namespace {
 
@@ -28,7 +26,7 @@ void ObjectListScreen::fillCommandMap() {
 
 size_t ObjectListScreen::rowsForEntries() const {
     // Row 0 of the body stays blank and the last row is kept for the hint.
-    return LINES > 5 ? static_cast<size_t>(LINES - 5) : 0;
+    return bodyRows() > 2 ? static_cast<size_t>(bodyRows() - 2) : 0;
 }
 
 bool ObjectListScreen::moreBelow() const { return firstShown_ + rowsForEntries() < entries().size(); }
@@ -42,22 +40,19 @@ void ObjectListScreen::draw() {
         firstShown_ -= pageStep;
 
     beginDraw();
-    drawTitleBar(windows.header, "Object List", "[#/New](Name):");
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    titleHeader("Object List", "[#/New](Name):");
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
     const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
     for (size_t i = firstShown_; i < end; ++i) {
-        const int row = static_cast<int>(i - firstShown_) + 1;
-        drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));
-        writeAt(windows.body, row, nameColumn, objects[i]->getName());
+        ViewRow& row = view().row(i - firstShown_ + 1);
+        row.spans.push_back({.text = std::to_string(objects[i]->uid), .bold = true});
+        row.spans.push_back({.text = objects[i]->getName(), .column = nameColumn});
     }
-    if (moreBelow()) {
-        const unsigned column = centredColumn(static_cast<unsigned>(COLS), std::string(moreBelowText).size());
-        if (column < static_cast<unsigned>(COLS)) writeAt(windows.body, LINES - 4, static_cast<int>(column), moreBelowText);
-    }
-    refreshWindow(windows.body);
+    if (moreBelow() && bodyRows() > 0)
+        view().row(static_cast<size_t>(bodyRows() - 1)).spans.push_back({.text = moreBelowText, .centred = true});
 }
 
 bool ObjectListScreen::page(InputKind key) {
@@ -65,7 +60,7 @@ bool ObjectListScreen::page(InputKind key) {
         handlePageUp({});
     else
         handlePageDown({});
-    draw();
+    redraw();
     return true;
 }
 

@@ -4,9 +4,7 @@
 
 #include "editor/editing.h"
 #include "editor/room_list_screen.h"
-#include "ui/draw.h"
 #include "ui/map_page.h"
-#include "ui/window.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
@@ -23,16 +21,13 @@ void RoomMapScreen::fillCommandMap() { addCommand("go", &RoomMapScreen::handleGo
 
 void RoomMapScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Map", centre_.getName());
-    drawBody();
-    refreshWindow(windows.inputLine);
-    refreshWindow(windows.messageLine);
+    titleHeader("Map", centre_.getName());
+    layOutMap();
 }
 
-void RoomMapScreen::drawBody() {
-    MapPage page = composeMapPage(centre_, focus_, windowRows(windows.body), windowCols(windows.body),
-                                  everything_, terminalGlyphs());
-    drawMapPage(windows.body, page);
+void RoomMapScreen::layOutMap() {
+    MapPage page = composeMapPage(centre_, focus_, bodyRows(), bodyColumns(), everything_, terminalGlyphs());
+    view().rows = mapRows(page);
     shown_ = std::move(page.rooms);
 }
 
@@ -66,7 +61,7 @@ Outcome RoomMapScreen::handleGo(const WordList& words) {
 }
 
 bool RoomMapScreen::page(InputKind key) {
-    const int cells = pageCells(windowRows(windows.body));
+    const int cells = pageCells(bodyRows());
     moveView(0, key == InputKind::PageUp ? -cells : cells);
     return true;
 }
@@ -87,5 +82,6 @@ bool RoomMapScreen::takeKey(int key) {
 void RoomMapScreen::moveView(int dx, int dy) {
     focus_.x += dx;
     focus_.y += dy;
-    drawBody();
+    layOutMap();
+    showBody();
 }

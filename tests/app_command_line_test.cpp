@@ -102,9 +102,9 @@ TEST(CommandLineRun, CheckPrintsOneFindingALineAndSaysByItsStatus) {
     const rig::CommandResult troubled = rig::runCommand({"troubled", "--check"}, dir.path());
     EXPECT_EQ(troubled.status, 1);
     EXPECT_EQ(troubled.out,
-              "Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
-              "Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
-              "Object coin (uid 4) lies nowhere; del and its uid delete it.\n");
+              "troubled: Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
+              "troubled: Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
+              "troubled: Object coin (uid 4) lies nowhere.\n");
     EXPECT_EQ(troubled.err, "");
     const rig::CommandResult missing = rig::runCommand({"--check", "nosuch"}, dir.path());
     EXPECT_EQ(missing.status, 2);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Where the author pressed Enter in a description. It breaks the line only as
 // a character of its own: inside a UTF-8 character (the second byte of "ê" or
@@ -24,6 +25,16 @@ size_t cellWidth(const std::string& text);
 // counts: a line-break byte outside any character becomes ¬, a tab a
 // space, and any other control or stray byte U+FFFD.
 std::string displayText(const std::string& text);
+
+// The text as a line of plain output shows it, where a raw control
+// character would reach the terminal as a command: as displayText, but
+// every control character, a tab and C1 ones included, in caret notation
+// (^[ for Escape, ^? for DEL, M-^[ for U+009B), so none is ever written raw.
+std::string visibleText(const std::string& text);
+
+// The text cut at each line-break byte that stands as a character of its
+// own, the bytes themselves left out: one piece for a text without any.
+std::vector<std::string> splitAtLineBreaks(const std::string& text);
 
 // Length of the well-formed UTF-8 character at `offset` with its code point,
 // or 0 when the bytes there start none (overlong forms, surrogates and code

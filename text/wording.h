@@ -60,7 +60,10 @@ inline constexpr const char* unreachableFinding = " cannot be reached from the s
 inline constexpr const char* noOtherSideFinding = " is a door without another side.";
 inline constexpr const char* severalOtherSidesFinding = " is a door with more than one other side, so neither follows it.";
 inline constexpr const char* darkRoomFinding = " is dark, and nothing in the world gives light.";
-inline constexpr const char* liesNowhereFinding = " lies nowhere; del and its uid delete it.";
+inline constexpr const char* liesNowhereFinding = " lies nowhere";
+// What the check screen adds to a finding of something that lies nowhere;
+// the command line's check ends it with a full stop instead.
+inline constexpr const char* deleteHint = "; del and its uid delete it.";
 inline constexpr const char* noNameFinding = " has no name.";
 inline std::string sharedNameFinding(const std::string& name, const std::string& other) {
     return " shares the name " + name + " with " + other + "; play takes only one of them.";
@@ -132,6 +135,21 @@ inline constexpr const char* noPlaceForCopyReason = "found no place for a copy o
 
 // Follows the reason a rewrite in place failed once the file had changed.
 inline std::string oldBytesKeptNote(const std::string& copy) { return "the old file is kept as " + copy; }
+
+// Why the full screen cannot start: TERM names a type the terminal database
+// does not know.
+inline std::string unknownTerminalNote(const std::string& type) { return "unknown terminal type '" + type + "'"; }
+// Said once on standard error when the line mode is chosen for a reason.
+inline std::string lineModeNote(const std::string& reason) {
+    return "vorlenth: " + reason + "; running in line mode, as with --plain.";
+}
+
+// Standard output could not take what was written to it.
+inline constexpr const char* outputFailedNote = "could not write to standard output";
+
+// The line mode's text editor, under the text as it stands.
+inline constexpr const char* textLinesHint =
+    "Type the new text, then a line holding only a full stop; :escape keeps the text as it was.";
 
 // Said on leaving when a signal ended the program with unsaved changes.
 inline std::string rescuedNote(const std::string& path) { return "Unsaved changes were written to " + path + "."; }

@@ -3,7 +3,6 @@
 #include "text/wording.h"
 #include "ui/end_signals.h"
 #include "ui/failure.h"
-#include "ui/line_reader.h"
 #include "ui/window.h"
 
 namespace {
@@ -20,17 +19,17 @@ std::string describedCommand(WordList words) {
 
 CommandScreen::CommandScreen(LoopStyle style) : style_(style) {}
 
-CommandScreen::~CommandScreen() { deleteScreenWindows(windows); }
+CommandScreen::~CommandScreen() = default;
 
 ScreenResult CommandScreen::run() {
     fillCommands();
     closing_ = false;
     result_ = {};
     lastLineRecognised_ = false;
+    surface_ = display().openSurface({style_.headerless, style_.clearsStandardScreen});
     redraw();
-    LineReader reader;
     while (!closing_) {
-        const Input input = reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); });
+        const Input input = surface_->read(">", [this](int key) { return offerKey(key); });
         if (!survived([&] { handle(input); })) {
             redraw();
             showMessage(somethingWentWrongReply);
@@ -162,13 +161,17 @@ void CommandScreen::carryOut(Outcome outcome) {
 }
 
 void CommandScreen::redraw() {
-    if (style_.clearsStandardScreen) closeWindows();
     draw();
+    if (style_.hasPane) layPane();
+    if (surface_) surface_->show(view_);
+}
+
+void CommandScreen::showBody() {
+    if (surface_) surface_->showBody(view_);
 }
 
 void CommandScreen::closeWindows() {
-    deleteScreenWindows(windows);
-    if (style_.clearsStandardScreen) clearWindow(stdscr);
+    if (surface_) surface_->close();
 }
 
 std::optional<Outcome> CommandScreen::interceptLine(const WordList&) { return std::nullopt; }
@@ -191,26 +194,51 @@ bool CommandScreen::knowsCommand(const std::string& word) const {
     return word == exitWord || commands_.count(word) > 0;
 }
 
-void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
+void CommandScreen::showMessage(const std::string& text) {
+    if (surface_) surface_->showMessage(text);
+}
 
 void CommandScreen::beginDraw() {
-    createScreenWindows(windows);
+    view_ = {};
     paneLines.clear();
 }
 
-void CommandScreen::drawPane() {
-    clearWindow(windows.body);
-    const size_t rows = static_cast<size_t>(windowRows(windows.body));
+void CommandScreen::titleHeader(const std::string& title, const std::string& centre) {
+    view_.header = {ViewHeader::Kind::TitleBar, title, centre, {}, 0};
+}
+
+void CommandScreen::breadcrumbHeader(int selected, const std::string& title, const std::string& crumb1,
+                                     const std::string& crumb2, const std::string& crumb3) {
+    view_.header = {ViewHeader::Kind::Breadcrumbs, title, {}, {crumb1, crumb2, crumb3}, selected};
+}
+
+void CommandScreen::bodyColours(short foreground, short background) {
+    view_.bodyColours = ViewColours{foreground, background};
+}
+
+int CommandScreen::bodyRows() const {
+    return bodyRowsFor({style_.headerless, style_.clearsStandardScreen}, display().rows(), display().columns());
+}
+
+int CommandScreen::bodyColumns() const { return bodyRows() > 0 ? display().columns() : 0; }
+
+void CommandScreen::layPane() {
+    const size_t rows = static_cast<size_t>(bodyRows());
     // After the pane shrank or the terminal grew, scroll back just far
     // enough that the last line sits on the last row again.
     if (rows > 0 && scrollOffset + rows > paneLines.size())
         scrollOffset = paneLines.size() > rows ? paneLines.size() - rows : 0;
+    view_.rows.clear();
     for (size_t row = 0; row < rows; ++row) {
         const size_t index = scrollOffset + row;
         if (index >= paneLines.size()) break;
-        writeAt(windows.body, static_cast<int>(row), 0, paneLines[index]);
+        view_.row(row).spans.push_back({.text = paneLines[index]});
     }
-    refreshWindow(windows.body);
+}
+
+void CommandScreen::drawPane() {
+    layPane();
+    showBody();
 }
 
 void CommandScreen::scrollPane(InputKind key) {
@@ -219,7 +247,7 @@ void CommandScreen::scrollPane(InputKind key) {
     } else {
         // Stops once the last line is in view, so the pane never scrolls
         // into emptiness.
-        const size_t rows = static_cast<size_t>(windowRows(windows.body));
+        const size_t rows = static_cast<size_t>(bodyRows());
         if (scrollOffset + rows < paneLines.size()) ++scrollOffset;
     }
     drawPane();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/room_map.h"
+#include "ui/screen_view.h"
 #include "world/entity.h"
 
 struct MapGlyphs {
@@ -83,6 +84,9 @@ MapPage composeMapPage(DungeonRoom& centre, GridCell focus, int rows, int cols,
 // How many cells a page key moves a view of `rows` rows: the rows of boxes
 // that fit, at least one.
 int pageCells(int rows);
+
+// The page's rows as a screen shows them, the marked cells in reverse.
+std::vector<ViewRow> mapRows(const MapPage& page);
 
 // Draws the page from row 0 of the window and refreshes it.
 void drawMapPage(WINDOW* window, const MapPage& page);

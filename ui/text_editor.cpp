@@ -7,6 +7,7 @@
 #include "ui/draw.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
+#include "ui/line_mode.h"
 #include "ui/window.h"
 
 namespace {
@@ -32,6 +33,10 @@ TextEditor::TextEditor(std::string heading, std::string text) : heading_(std::mo
 TextEditor::~TextEditor() { closeWindows(); }
 
 ScreenResult TextEditor::run() {
+    if (LineMode* lines = lineMode()) {
+        text_ = lines->editText(editorTitle, heading_, text_);
+        return {nullptr, text_};
+    }
     openWindows(true);
     while (!done_) {
         if (sizeChanged()) {

@@ -1,0 +1,69 @@
+#include "app/screens.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/main_menu.h"
+#include "app/rescue.h"
+#include "persist/file_write.h"
+#include "text/text_width.h"
+#include "text/wording.h"
+#include "ui/display.h"
+#include "ui/end_signals.h"
+#include "ui/keys.h"
+#include "ui/line_mode.h"
+#include "ui/terminal.h"
+
+namespace {
+
+// The page the line mode lays lists and the map out on, unless LINES and
+// COLUMNS in the environment say otherwise, as they do for other programs.
+constexpr int standardRows = 24;
+constexpr int standardColumns = 80;
+constexpr int largestPage = 10000;
+
+int sizeFromEnvironment(const char* name, int standard) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return standard;
+    char* end = nullptr;
+    const long number = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || number <= 0 || number > largestPage) return standard;
+    return static_cast<int>(number);
+}
+
+void useLineMode() {
+    startLines();
+    useDisplay(std::make_unique<LineMode>(STDIN_FILENO, stdout, !isatty(STDIN_FILENO),
+                                          sizeFromEnvironment("LINES", standardRows),
+                                          sizeFromEnvironment("COLUMNS", standardColumns)));
+}
+
+// The full screen where it can run, the line mode where it cannot or where
+// the user asked for it; the reason is said once.
+void chooseDisplay(bool plain) {
+    if (plain) return useLineMode();
+    std::string reason = lineModeReason();
+    if (reason.empty() && startTerminal()) return;
+    if (reason.empty()) reason = unknownTerminalNote(visibleText(std::getenv("TERM") ? std::getenv("TERM") : ""));
+    std::cerr << lineModeNote(reason) << std::endl;
+    useLineMode();
+}
+
+}  // namespace
+
+int runScreens(const CommandLine& line) {
+    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    chooseDisplay(line.plain);
+    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
+    MainMenu(greeting).run();
+    stopTerminal();
+    // The terminal went away without a hang-up, or the line mode's input
+    // ended: the work is kept as a hang-up would keep it.
+    if (terminalLost()) rescueUnsavedWork();
+    return exitStatus::ok;
+}
