@@ -63,8 +63,6 @@ void ignoreSlipsOfTheFinger() {
 }  // namespace
 
 std::string lineModeReason() {
-    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
-    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
     const char* type = std::getenv("TERM");
     if (type == nullptr || *type == '\0') return "TERM is not set";
     int problem = 0;
@@ -73,6 +71,8 @@ std::string lineModeReason() {
     const bool placesCursor = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
     del_curterm(cur_term);
     if (!placesCursor) return "terminal type '" + visibleText(type) + "' cannot place the cursor";
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
     return "";
 }
 

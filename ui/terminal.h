@@ -3,9 +3,9 @@
 
 #include <string>
 
-// Why the full screen cannot run: standard input or output is no terminal,
-// or TERM is unset, unknown or names a terminal that cannot place the
-// cursor (dumb); "" when it can.
+// Why the full screen cannot run: TERM is unset, unknown or names a
+// terminal that cannot place the cursor (dumb), or standard input or output
+// is no terminal; "" when it can.
 std::string lineModeReason();
 
 // Sets the locale from the environment (so UTF-8 text such as » takes one

@@ -176,6 +176,22 @@ struct CommandResult {
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
                          std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
 
+// What a run without a terminal for its output is given.
+struct Feed {
+    // What its standard input holds: a pipe, or with `inputFromTerminal` a
+    // pseudo-terminal, that ends after this.
+    std::string input;
+    bool inputFromTerminal = false;
+    // Variables of its environment to set, and to unset.
+    std::vector<std::pair<std::string, std::string>> set;
+    std::vector<std::string> unset;
+    // Where its standard output goes instead of being captured.
+    std::filesystem::path outputFile;
+};
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         const Feed& feed, std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
+
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still
 // running after the time limit (it is killed then).
