@@ -50,9 +50,9 @@ const option longOptions[] = {
 // What getopt refused: an option it does not know, or one given a value it
 // takes none of.
 std::string refusal(const std::string& argument, int shortOption) {
-    if (shortOption != 0) return std::string("unknown option -") + static_cast<char>(shortOption);
+    if (argument.rfind("--", 0) != 0) return std::string("unknown option -") + static_cast<char>(shortOption);
     const size_t equals = argument.find('=');
-    if (argument.rfind("--", 0) == 0 && equals != std::string::npos)
+    if (equals != std::string::npos)
         for (const option* o = longOptions; o->name != nullptr; ++o)
             if (argument.compare(2, equals - 2, o->name) == 0) return argument.substr(0, equals) + " takes no value";
     return "unknown option " + argument;
