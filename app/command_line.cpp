@@ -81,7 +81,7 @@ std::string greetingAtStart(const std::string& file) {
     }
     const std::string rescue = rescueWaitingNotice();
     if (rescue.empty()) return loaded.message;
-    return loaded.ok ? rescue : loaded.message + " " + rescue;
+    return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
 int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {

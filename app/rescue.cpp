@@ -64,9 +64,9 @@ std::optional<RescueStamp> rescueStampOf(const std::string& name) {
         name.compare(0, rescuePrefix.size(), rescuePrefix) != 0 ||
         name.compare(name.size() - rescueSuffix.size(), rescueSuffix.size(), rescueSuffix) != 0)
         return std::nullopt;
-    const std::string stamp = name.substr(rescuePrefix.size(), stampLength);
-    const std::string rest =
-        name.substr(rescuePrefix.size() + stampLength, name.size() - rescuePrefix.size() - stampLength - rescueSuffix.size());
+    const std::string middle = name.substr(rescuePrefix.size(), name.size() - rescuePrefix.size() - rescueSuffix.size());
+    const std::string stamp = middle.substr(0, stampLength);
+    const std::string rest = middle.substr(stampLength);
     if (!allDigits(stamp.substr(0, 8)) || stamp[8] != '-' || !allDigits(stamp.substr(9))) return std::nullopt;
     const int month = numberAt(stamp, 4, 2), day = numberAt(stamp, 6, 2);
     const int hour = numberAt(stamp, 9, 2), minute = numberAt(stamp, 11, 2);

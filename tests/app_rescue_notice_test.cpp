@@ -110,7 +110,7 @@ TEST(RescueNoticeScreen, AFileNamedAtStartSharesTheMessageLine) {
         std::string said;
     } cases[] = {
         {"castle", rescueNotice},
-        {"nosuch", "Could not open nosuch.json: No such file or directory " + rescueNotice},
+        {"nosuch", "Could not open nosuch.json: No such file or directory. " + rescueNotice},
         {rescue, "Loaded " + rescue + ".json."},
     };
     for (const auto& c : cases) {
