@@ -57,7 +57,7 @@ void chooseDisplay(bool plain) {
 }  // namespace
 
 int runScreens(const CommandLine& line) {
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    const std::string greeting = greetingAtStart(line.file);
     chooseDisplay(line.plain);
     handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
     MainMenu(greeting).run();
