@@ -8,7 +8,7 @@
 
 #include "bench/world_generator.h"
 #include "play/message_log.h"
-#include "play/play_session.h"
+#include "engine/play_session.h"
 #include "world/registry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <curses.h>
 
-#include "play/play_session.h"
+#include "engine/play_session.h"
 #include "ui/line_reader.h"
 #include "ui/screen.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "play/actions.h"
-#include "play/effects.h"
-#include "play/world_turn.h"
+#include "engine/actions.h"
+#include "engine/effects.h"
+#include "engine/world_turn.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "play/markup.h"
-#include "play/play_session.h"
+#include "engine/markup.h"
+#include "engine/play_session.h"
 #include "text/wording.h"
 #include "tests/play_fixtures/play_world.h"
 

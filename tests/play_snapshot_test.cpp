@@ -11,8 +11,8 @@
 
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/effects.h"
-#include "play/play_session.h"
+#include "engine/effects.h"
+#include "engine/play_session.h"
 #include "tests/world_fixture.h"
 #include "world/changes.h"
 #include "world/play_snapshot.h"

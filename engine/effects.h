@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 
 // The player has fallen at 0 hitpoints or below: no effect applies any more,
 // and the visit ends once they have seen it.

@@ -1,4 +1,4 @@
-#include "play/world_turn.h"
+#include "engine/world_turn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "play/effects.h"
+#include "engine/effects.h"
 #include "world/containers.h"
 #include "world/registry.h"
 

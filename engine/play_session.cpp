@@ -1,15 +1,15 @@
-#include "play/play_session.h"
+#include "engine/play_session.h"
 
 #include <climits>
 #include <exception>
 #include <vector>
 
-#include "play/actions.h"
-#include "play/describe.h"
-#include "play/effects.h"
-#include "play/markup.h"
-#include "play/verbs.h"
-#include "play/world_turn.h"
+#include "engine/actions.h"
+#include "engine/describe.h"
+#include "engine/effects.h"
+#include "engine/markup.h"
+#include "engine/verbs.h"
+#include "engine/world_turn.h"
 #include "text/wording.h"
 #include "world/changes.h"
 #include "world/containers.h"

@@ -1,4 +1,4 @@
-#include "play/markup.h"
+#include "engine/markup.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "play/verbs.h"
+#include "engine/verbs.h"
 
 #include <optional>
 
-#include "play/describe.h"
+#include "engine/describe.h"
 #include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"

@@ -1,4 +1,4 @@
-#include "play/effects.h"
+#include "engine/effects.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 #include "ui/input.h"
 
 class PlaySession {

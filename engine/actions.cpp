@@ -1,8 +1,8 @@
-#include "play/actions.h"
+#include "engine/actions.h"
 
 #include <algorithm>
 
-#include "play/effects.h"
+#include "engine/effects.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 

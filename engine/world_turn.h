@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 
 // Every carried object, then every object lying in a room, grows one turn
 // older and has its triggers evaluated. The objects are gathered before any
