@@ -1,8 +1,7 @@
 #include "engine/play_session.h"
 
-#include <climits>
 #include <exception>
-#include <vector>
+#include <map>
 
 #include "engine/actions.h"
 #include "engine/describe.h"
@@ -13,74 +12,112 @@
 #include "text/wording.h"
 #include "world/changes.h"
 #include "world/containers.h"
-#include "world/lookup.h"
 
 namespace {
 
-template <class Map>
-std::vector<std::string> keysOf(const Map& map) {
+// The keys in the order of the map, which is the order names of equal length
+// are tried in.
+template <class Target>
+void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<std::string, Target>& map) {
     std::vector<std::string> keys;
     keys.reserve(map.size());
-    for (const auto& entry : map) keys.push_back(entry.first);
-    return keys;
+    targets.clear();
+    targets.reserve(map.size());
+    for (const auto& [key, target] : map) {
+        keys.push_back(key);
+        targets.push_back(target);
+    }
+    names = NameFinder(keys);
 }
 
 }  // namespace
 
-void PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
+PlaySession::PlaySession() {
+    fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
+                          {
+                              {"look", &PlaySession::look},
+                              {"look at", &PlaySession::examine},
+                              {"examine", &PlaySession::examine},
+                              {"take", &PlaySession::take},
+                              {"drop", &PlaySession::drop},
+                              {"open", &PlaySession::open},
+                              {"close", &PlaySession::close},
+                              {"put", &PlaySession::put},
+                              {"place", &PlaySession::put},
+                              {"inventory", &PlaySession::inventory},
+                              {"i", &PlaySession::inventory},
+                          });
+    fillKeys<VerbHandler>(yieldingVerbs_.names, yieldingVerbs_.targets,
+                          {
+                              {"health", &PlaySession::health},
+                              {"hp", &PlaySession::health},
+                              {"help", &PlaySession::help},
+                              {"exits", &PlaySession::exits},
+                              {"map", &PlaySession::askForMap},
+                          });
+}
+
+PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
-    state_.scrollBack = 0;
+    state_.placedTwice = objectsPlacedMoreThanOnce(player);
+    keysStale_ = true;
+    PlayResult result{state_.messageLog.size()};
     if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
+    result.end = ended();
+    return result;
 }
 
-bool PlaySession::handleLine(const std::string& line) { return handle(classifyLine(line)); }
-
-bool PlaySession::handle(const Input& input) {
-    if (fallen()) {
-        end();
-        return false;
-    }
-    switch (input.kind) {
-        case InputKind::Escape:
-            end();
-            return false;
-        case InputKind::PageUp:
-            if (state_.scrollBack < INT_MAX) ++state_.scrollBack;
-            return true;
-        case InputKind::PageDown:
-            if (state_.scrollBack > 0) --state_.scrollBack;
-            return true;
-        case InputKind::Resize:
-            resize();
-            return true;
-        case InputKind::Line:
-            handleText(input.text);
-            return true;
-    }
-    return true;
-}
-
-void PlaySession::handleText(const std::string& line) {
-    rebuildCommandMaps();
+PlayResult PlaySession::command(const std::string& line) {
+    PlayResult result{state_.messageLog.size()};
+    result.end = ended();
+    if (result.end != VisitEnd::None) return result;
+    if (keysStale_) findKeys();
+    // Until the line is done: should it fail half way, anything may have
+    // moved.
+    keysStale_ = true;
+    mapAsked_ = false;
+    const int turnsBefore = state_.turnCount;
     // The echo shows the line as typed, never as markup.
     std::string echo(1, '>');
     echo.append(literalText(line));
     state_.say(std::move(echo));
-    state_.scrollBack = 0;
-    if (line.empty()) return;
-    bool matched = matchVerb(line);
-    if (!matched) matched = matchExit(line);
+    if (!line.empty()) match(line);
+    result.turnsUsed = state_.turnCount - turnsBefore;
+    result.end = ended();
+    result.mapAsked = mapAsked_;
+    keysStale_ = result.turnsUsed != 0;
+    return result;
+}
+
+void PlaySession::match(const std::string& line) {
+    const FoldedPhrase phrase(line);
+    bool matched = false;
+    if (const auto verb = verbs_.names.find(phrase)) {
+        passTurns((this->*verbs_.targets[verb->index])(verb->rest));
+        matched = true;
+    } else if (const auto exit = exits_.names.find(phrase)) {
+        if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
+        matched = true;
+    }
     // Action names are looked for in every line, even after a verb ran,
     // unless that verb's turn was the player's last.
-    if (!fallen() && matchAction(line)) matched = true;
-    if (!matched) matched = matchYieldingVerb(line);
+    if (!fallen())
+        if (const auto action = actions_.names.find(phrase)) {
+            passTurns(runAction(state_, actions_.targets[action->index], action->rest));
+            matched = true;
+        }
+    if (!matched)
+        if (const auto verb = yieldingVerbs_.names.find(phrase)) {
+            passTurns((this->*yieldingVerbs_.targets[verb->index])(verb->rest));
+            matched = true;
+        }
     if (!matched) state_.say("I don't understand...");
     if (fallen()) state_.say(fallenReply);
 }
 
-bool PlaySession::fallen() const { return hasFallen(state_); }
+VisitEnd PlaySession::ended() const { return hasFallen(state_) ? VisitEnd::Fell : VisitEnd::None; }
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
@@ -96,34 +133,6 @@ void PlaySession::end() noexcept {
     player->inventory.clear();
 }
 
-bool PlaySession::matchVerb(std::string line) {
-    const std::string key = extractName(line, keysOf(verbMap));
-    if (key.empty()) return false;
-    passTurns((this->*verbMap.at(key))(line));
-    return true;
-}
-
-bool PlaySession::matchExit(std::string line) {
-    const std::string key = extractName(line, keysOf(exitMap));
-    if (key.empty()) return false;
-    if (moveThrough(*exitMap.at(key))) passTurns(1);
-    return true;
-}
-
-bool PlaySession::matchAction(std::string line) {
-    const std::string key = extractName(line, keysOf(actionMap));
-    if (key.empty()) return false;
-    passTurns((this->*actionMap.at(key))(key, line));
-    return true;
-}
-
-bool PlaySession::matchYieldingVerb(std::string line) {
-    const std::string key = extractName(line, keysOf(yieldingVerbMap));
-    if (key.empty()) return false;
-    passTurns((this->*yieldingVerbMap.at(key))(line));
-    return true;
-}
-
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
@@ -132,48 +141,32 @@ void PlaySession::passTurns(int turns) {
     worldTurn(state_);
 }
 
-void PlaySession::rebuildCommandMaps() {
-    fillVerbMap();
-    fillExitMap();
-    fillActionMap();
+void PlaySession::findKeys() {
+    findExitKeys();
+    findActionKeys();
 }
 
-void PlaySession::fillVerbMap() {
-    verbMap = {
-        {"look", &PlaySession::look},           {"look at", &PlaySession::examine},
-        {"examine", &PlaySession::examine},     {"take", &PlaySession::take},
-        {"drop", &PlaySession::drop},           {"open", &PlaySession::open},
-        {"close", &PlaySession::close},         {"put", &PlaySession::put},
-        {"place", &PlaySession::put},           {"inventory", &PlaySession::inventory},
-        {"i", &PlaySession::inventory},
+void PlaySession::findExitKeys() {
+    std::map<std::string, DungeonExit*> named;
+    if (state_.currentRoom)
+        for (DungeonExit* e : state_.currentRoom->exits)
+            if (e)
+                for (const std::string& name : e->getLowerNames()) named[name] = e;
+    fillKeys(exits_.names, exits_.targets, named);
+}
+
+void PlaySession::findActionKeys() {
+    std::map<std::string, std::string> named;
+    const auto addActionsOf = [&](std::vector<DungeonObject*>& objects) {
+        for (const DungeonObject* o : gatherWithinReach(objects))
+            if (o)
+                for (const DungeonAction* a : o->actions)
+                    if (a)
+                        for (const std::string& name : a->getLowerNames()) named[name] = name;
     };
-    yieldingVerbMap = {
-        {"health", &PlaySession::health}, {"hp", &PlaySession::health},   {"help", &PlaySession::help},
-        {"exits", &PlaySession::exits},   {"map", &PlaySession::askForMap},
-    };
-}
-
-void PlaySession::fillExitMap() {
-    exitMap.clear();
-    if (!state_.currentRoom) return;
-    for (DungeonExit* e : state_.currentRoom->exits)
-        if (e)
-            for (const std::string& name : e->getLowerNames()) exitMap[name] = e;
-}
-
-void PlaySession::fillActionMap() {
-    actionMap.clear();
     if (state_.player) addActionsOf(state_.player->inventory);
     if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
-}
-
-void PlaySession::addActionsOf(std::vector<DungeonObject*>& objects) {
-    for (const DungeonObject* o : gatherWithinReach(objects))
-        if (o)
-            for (const DungeonAction* a : o->actions)
-                if (a)
-                    for (const std::string& name : a->getLowerNames())
-                        actionMap[name] = &PlaySession::action;
+    fillKeys(actions_.names, actions_.targets, named);
 }
 
 bool PlaySession::moveThrough(DungeonExit& exit) {
@@ -190,7 +183,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
     state_.takenExits.emplace(&exit, state_.currentRoom);
     state_.visitedRooms.insert(exit.room);
     state_.currentRoom = exit.room;
-    rebuildCommandMaps();
+    // The rest of the line is matched against what the new room offers.
+    findKeys();
     describeRoom(state_);
     return true;
 }
@@ -208,10 +202,6 @@ int PlaySession::help(const std::string& phrase) { return showHelp(state_, phras
 int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
 
 int PlaySession::askForMap(const std::string&) {
-    showMap();
+    mapAsked_ = true;
     return 0;
-}
-
-int PlaySession::action(const std::string& key, const std::string& phrase) {
-    return runAction(state_, key, phrase);
 }

@@ -2,24 +2,16 @@
 // older and their triggers fire.
 #pragma once
 
-#include <vector>
-
 #include "engine/play_state.h"
 
 // Every carried object, then every object lying in a room, grows one turn
-// older and has its triggers evaluated. The objects are gathered before any
-// trigger runs.
+// older and has its triggers evaluated, in order: one that fires says its
+// output and applies its effects; one of a type outside the table says
+// "unhandled trigger type". Proximity fires while the player is near the
+// object, Evil while an evil creature is near the player, Age once the object
+// is older than the magnitude. The objects are gathered before any trigger
+// runs. Once the player has fallen, no trigger fires.
 void worldTurn(PlayState& state);
-// Evaluates the object's triggers in order: one that fires says its output
-// and applies its effects; one of a type outside the table says "unhandled
-// trigger type". Proximity fires while the player is near the object, Evil
-// while an evil creature is near the player, Age once the object is older
-// than the magnitude. `held` tells whether the object is carried; `where` is
-// the top-level list it was found under (the inventory or a room's objects),
-// or null for the inventory when held and the current room's objects
-// otherwise. Once the player has fallen, no trigger fires.
-void fireTriggers(PlayState& state, DungeonObject& object, bool held,
-                  std::vector<DungeonObject*>* where = nullptr);
 
 // True when an evil creature is in the room or at most `depth` exits away.
 // Exits that lead nowhere are skipped, a negative depth counts as 0, and each

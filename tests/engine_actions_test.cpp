@@ -9,6 +9,12 @@ namespace {
 
 using Objects = std::vector<DungeonObject*>;
 
+// One effect, as a firing of its own.
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held) {
+    TransformPlaces places(state.player);
+    Firing(state, places, held).apply(effect);
+}
+
 TEST(SplitPhrase, SeparatesObjectAndTargetAroundTheFirstPreposition) {
     struct Case {
         const char* phrase;

@@ -67,7 +67,7 @@ TEST_F(PlaySnapshotTest, PutsBackEverythingAVisitChanged) {
             line += (line.empty() ? "" : " ") + names[any(names.size())];
             if (line.starts_with("put")) line += (any(2) ? " in " : " on ") + names[any(names.size())];
             if (line.starts_with("hit")) line += " with " + names[any(names.size())];
-            session.handleLine(line);
+            session.command(line);
         }
         turnsPlayed = static_cast<size_t>(session.state().turnCount);
         EXPECT_NE(saveText(), before) << "the visit changed the world";
