@@ -36,7 +36,7 @@ void MainMenu::fillCommandMap() {
     addCommand("save", &MainMenu::handleSave);
     addCommand("load", &MainMenu::handleLoad);
     addCommand("new", &MainMenu::handleNew);
-    addCommand("curses_resize", &MainMenu::handleCursesResize);
+    addCommand(keyWord(InputKind::Resize), &MainMenu::handleCursesResize);
 }
 
 void MainMenu::draw() {
@@ -59,7 +59,7 @@ Outcome MainMenu::leave() {
     askedToReplace_.clear();
     // A terminal that is gone answers no question; main rescues the work.
     if (terminalLost()) return Outcome::close();
-    if (!goesAheadDespiteUnsavedWork("exit")) return Outcome::reply(unsavedWorkReply);
+    if (!goesAheadDespiteUnsavedWork(keyWord(InputKind::Escape))) return Outcome::reply(unsavedWorkReply);
     return Outcome::close();
 }
 

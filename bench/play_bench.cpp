@@ -8,7 +8,7 @@
 
 #include "bench/world_generator.h"
 #include "play/message_log.h"
-#include "play/play_session.h"
+#include "engine/play_session.h"
 #include "world/registry.h"
 
 namespace {
@@ -39,7 +39,7 @@ void commandCycle(benchmark::State& state) {
 
     for (auto _ : state) {
         for (const char* line : {"take pebble", "drop pebble"}) {
-            session.handleLine(line);
+            session.command(line);
             benchmark::DoNotOptimize(layoutMessageLog(logRows, terminalColumns, 0, log));
         }
         // Triggers keep talking every turn; keep the log at the size measured.

@@ -36,7 +36,7 @@
 #include "persist/load.h"
 #include "persist/save.h"
 #include "play/message_log.h"
-#include "play/world_turn.h"
+#include "engine/world_turn.h"
 #include "ui/text_layout.h"
 #include "world/registry.h"
 

@@ -20,8 +20,8 @@ ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
-    addCommand("page_up", &ObjectListScreen::handlePageUp);
-    addCommand("page_down", &ObjectListScreen::handlePageDown);
+    addCommand(keyWord(InputKind::PageUp), &ObjectListScreen::handlePageUp);
+    addCommand(keyWord(InputKind::PageDown), &ObjectListScreen::handlePageDown);
 }
 
 size_t ObjectListScreen::rowsForEntries() const {

@@ -10,7 +10,7 @@
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
 #include "editor/room_map_screen.h"
-#include "play/play_test.h"
+#include "play/trial_visit.h"
 #include "ui/draw.h"
 #include "ui/text_editor.h"
 #include "world/containers.h"
@@ -196,8 +196,9 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     return Outcome::changed();
 }
 
-// On a copy of the world: the editor finds the dungeon as it left it.
-Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
+// On the world itself, put back as it was when the visit ends: the editor
+// finds the dungeon as it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(trialVisitFrom(*room_)); }
 
 // Further words are ignored, as after "exit".
 Outcome RoomEditor::handleMap(const WordList&) {

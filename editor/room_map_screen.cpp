@@ -34,7 +34,7 @@ void RoomMapScreen::layOutMap() {
 // The map's own words come first; any other line names a room.
 std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
     const std::string first = toLowerCopy(words[0]);
-    if (first == "exit" || first == "go") return std::nullopt;
+    if (first == keyWord(InputKind::Escape) || first == "go") return std::nullopt;
     if (DungeonRoom* room = roomNamed(words)) return choose(*room);
     return Outcome::reply(notHereReply);
 }

@@ -164,8 +164,8 @@ TEST(LineModeInput, KeysAreLinesOfTheirOwnAndEachLineReadIsEchoed) {
         InputKind kind;
         std::string text;
     } expected[] = {
-        {InputKind::Escape, "exit"},   {InputKind::PageUp, "page_up"},  {InputKind::PageDown, "page_down"},
-        {InputKind::Escape, "exit"},   {InputKind::Line, ":escape now"}, {InputKind::Line, "take lamp"},
+        {InputKind::Escape, ""},       {InputKind::PageUp, ""},          {InputKind::PageDown, ""},
+        {InputKind::Escape, ""},       {InputKind::Line, ":escape now"}, {InputKind::Line, "take lamp"},
     };
     for (const auto& e : expected) {
         const Input input = rig.lines().readInput("> ");

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const exitWord = "exit";
-
 // The line as a change it makes is named: its words, the first in lower case.
 std::string describedCommand(WordList words) {
     toLower(words[0]);
@@ -106,7 +104,7 @@ void CommandScreen::handleLine(const WordList& words) {
 
 Outcome CommandScreen::dispatch(WordList words) {
     toLower(words[0]);
-    if (words[0] == exitWord) {
+    if (words[0] == keyWord(InputKind::Escape)) {
         lastLineRecognised_ = true;
         return leave();
     }
@@ -191,7 +189,7 @@ void CommandScreen::commandBegins(const std::string&) {}
 void CommandScreen::commandEnds() {}
 
 bool CommandScreen::knowsCommand(const std::string& word) const {
-    return word == exitWord || commands_.count(word) > 0;
+    return word == keyWord(InputKind::Escape) || commands_.count(word) > 0;
 }
 
 void CommandScreen::showMessage(const std::string& text) {

@@ -137,8 +137,8 @@ std::optional<std::string> LineMode::readLine(const std::string& prompt) {
 
 Input LineMode::readInput(const std::string& prompt) {
     const std::optional<std::string> line = readLine(prompt);
-    if (!line) return {InputKind::Escape, keyWord(InputKind::Escape)};
-    if (const auto key = keyOf(*line)) return {*key, keyWord(*key)};
+    if (!line) return {InputKind::Escape, {}};
+    if (const auto key = keyOf(*line)) return {*key, {}};
     return classifyLine(*line);
 }
 

@@ -239,25 +239,56 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     return false;
 }
 
+namespace {
+
+// Hands `each` every list in the world that places objects: the rooms', what
+// lies inside and on top of each object, the creatures' and the player's.
+template <class Each>
+void forEachPlacingList(DungeonPlayer* player, Each&& each) {
+    for (DungeonRoom* room : rooms) each(room->objects);
+    for (DungeonObject* object : objects) {
+        each(object->contents);
+        each(object->ontops);
+    }
+    for (DungeonCreature* creature : creatures) each(creature->objects);
+    if (player) each(player->inventory);
+}
+
+}  // namespace
+
 PlaceIndex::PlaceIndex(DungeonPlayer* player) {
     for (const DungeonEffect* effect : effects)
         for (const DungeonObject* o : effect->transforms)
             if (o) places_.try_emplace(o);
+    notePlaces(player);
+}
+
+PlaceIndex::PlaceIndex(DungeonPlayer* player, const std::vector<DungeonObject*>& wanted) {
+    for (const DungeonObject* o : wanted)
+        if (o) places_.try_emplace(o);
+    notePlaces(player);
+}
+
+void PlaceIndex::notePlaces(DungeonPlayer* player) {
     if (places_.empty()) return;
-    const auto note = [&](std::vector<DungeonObject*>& list) {
+    forEachPlacingList(player, [&](ObjectList& list) {
         for (const DungeonObject* o : list) {
             if (!o) continue;
             const auto found = places_.find(o);
             if (found != places_.end()) found->second.push_back(&list);
         }
-    };
-    for (DungeonRoom* room : rooms) note(room->objects);
-    for (DungeonObject* object : objects) {
-        note(object->contents);
-        note(object->ontops);
-    }
-    for (DungeonCreature* creature : creatures) note(creature->objects);
-    if (player) note(player->inventory);
+    });
+}
+
+std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(DungeonPlayer* player) {
+    std::unordered_set<const DungeonObject*> placed;
+    std::unordered_set<const DungeonObject*> again;
+    placed.reserve(objects.size());
+    forEachPlacingList(player, [&](const ObjectList& list) {
+        for (const DungeonObject* o : list)
+            if (o && !placed.insert(o).second) again.insert(o);
+    });
+    return again;
 }
 
 void PlaceIndex::takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving) {

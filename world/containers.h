@@ -99,6 +99,8 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 class PlaceIndex {
 public:
     explicit PlaceIndex(DungeonPlayer* player);
+    // Where the objects given lie, and no others.
+    PlaceIndex(DungeonPlayer* player, const std::vector<DungeonObject*>& wanted);
 
     // Takes the objects out of every place where they lie; the lists of
     // effects that would bring them are left alone.
@@ -109,5 +111,14 @@ public:
 
 private:
     using Places = std::vector<std::vector<DungeonObject*>*>;
+    // Walks every place in the world for those of the objects indexed.
+    void notePlaces(DungeonPlayer* player);
+
     std::unordered_map<const DungeonObject*, Places> places_;
 };
+
+// The objects that lie in more than one place (a list that holds one twice
+// is two places), as a hand-written file may put them; one that lies inside
+// itself lies there and wherever it can be reached from. The lists of
+// transforms place nothing.
+std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(DungeonPlayer* player);

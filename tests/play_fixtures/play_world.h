@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 #include "tests/world_fixture.h"
 #include "world/lookup.h"
 

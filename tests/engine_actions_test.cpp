@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "play/actions.h"
-#include "play/effects.h"
-#include "play/world_turn.h"
+#include "engine/actions.h"
+#include "engine/effects.h"
+#include "engine/world_turn.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {
 
 using Objects = std::vector<DungeonObject*>;
+
+// One effect, as a firing of its own.
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held) {
+    TransformPlaces places(state.player);
+    Firing(state, places, held).apply(effect);
+}
 
 TEST(SplitPhrase, SeparatesObjectAndTargetAroundTheFirstPreposition) {
     struct Case {

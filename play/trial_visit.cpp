@@ -1,4 +1,4 @@
-#include "play/play_test.h"
+#include "play/trial_visit.h"
 
 #include "play/play_screen.h"
 #include "ui/end_signals.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-class PlayTestScreen : public Screen {
+class TrialVisitScreen : public Screen {
 public:
-    explicit PlayTestScreen(DungeonRoom& room) : room_(room) {}
+    explicit TrialVisitScreen(DungeonRoom& room) : room_(room) {}
 
     ScreenResult run() override {
         // What the visit does is taken back afterwards: it is no change of
@@ -18,7 +18,7 @@ public:
         const RecordingPause notRecorded;
         PlaySnapshot before;
         // A signal that ends the program meanwhile rescues the world as it
-        // was before the test.
+        // was before the visit.
         const BeforeLastWords backToTheWorld([&before] { before.restore(); });
         PlayScreen(room_, *startNewPlayer()).run();
         return {};
@@ -30,4 +30,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> playTestFrom(DungeonRoom& room) { return std::make_unique<PlayTestScreen>(room); }
+std::unique_ptr<Screen> trialVisitFrom(DungeonRoom& room) { return std::make_unique<TrialVisitScreen>(room); }

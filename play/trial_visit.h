@@ -6,4 +6,4 @@
 
 #include "ui/screen.h"
 
-std::unique_ptr<Screen> playTestFrom(DungeonRoom& room);
+std::unique_ptr<Screen> trialVisitFrom(DungeonRoom& room);
