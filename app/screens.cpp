@@ -11,6 +11,8 @@
 #include "app/main_menu.h"
 #include "app/rescue.h"
 #include "persist/file_write.h"
+#include "persist/load.h"
+#include "play/visit.h"
 #include "text/text_width.h"
 #include "text/wording.h"
 #include "ui/display.h"
@@ -18,6 +20,7 @@
 #include "ui/keys.h"
 #include "ui/line_mode.h"
 #include "ui/terminal.h"
+#include "world/registry.h"
 
 namespace {
 
@@ -54,9 +57,35 @@ void chooseDisplay(bool plain) {
     useLineMode();
 }
 
+// How a visit that is the whole program ends, for a script: its status.
+int statusOf(VisitEnd end) {
+    switch (end) {
+        case VisitEnd::None: return exitStatus::ok;
+        case VisitEnd::Fell: return exitStatus::lost;
+    }
+    return exitStatus::ok;
+}
+
+// --play: what play changes belongs to the game, so nothing is rescued when
+// the program is ended from outside.
+int runVisit(const CommandLine& line) {
+    const PersistOutcome loaded = loadWorld(worldNameOf(line.file));
+    if (!loaded.ok || !startRoom) {
+        std::cerr << "vorlenth: " << visibleText(loaded.ok ? noRoomToPlayNote(line.file) : loaded.message) << '\n';
+        return exitStatus::trouble;
+    }
+    chooseDisplay(line.plain);
+    handleEndSignals([] {}, removeUnfinishedFile);
+    const std::unique_ptr<Visit> visit = visitFrom(*startRoom, *startNewPlayer(), true);
+    visit->run();
+    stopTerminal();
+    return statusOf(visit->ended());
+}
+
 }  // namespace
 
 int runScreens(const CommandLine& line) {
+    if (line.action == CommandLine::Action::Visit) return runVisit(line);
     const std::string greeting = greetingAtStart(line.file);
     chooseDisplay(line.plain);
     handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);

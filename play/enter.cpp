@@ -1,6 +1,6 @@
 #include "play/enter.h"
 
-#include "play/play_screen.h"
+#include "play/visit.h"
 #include "world/registry.h"
 
-std::unique_ptr<Screen> startVisit() { return std::make_unique<PlayScreen>(*startRoom, *startNewPlayer()); }
+std::unique_ptr<Screen> startVisit() { return visitFrom(*startRoom, *startNewPlayer()); }

@@ -25,7 +25,8 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 
 }  // namespace
 
-PlayScreen::PlayScreen(DungeonRoom& start, DungeonPlayer& player) : start_(start), player_(player) {}
+PlayScreen::PlayScreen(DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving)
+    : start_(start), player_(player), input_(session_, asksBeforeLeaving) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 

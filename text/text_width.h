@@ -32,6 +32,9 @@ std::string displayText(const std::string& text);
 // (^[ for Escape, ^? for DEL, M-^[ for U+009B), so none is ever written raw.
 std::string visibleText(const std::string& text);
 
+// Appends the code point as UTF-8.
+void appendCharacter(std::string& text, char32_t codePoint);
+
 // The text cut at each line-break byte that stands as a character of its
 // own, the bytes themselves left out: one piece for a text without any.
 std::vector<std::string> splitAtLineBreaks(const std::string& text);

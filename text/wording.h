@@ -86,6 +86,11 @@ inline constexpr const char* undoWouldCloseReply = "That would remove what an op
 // Play: the player has fallen; the next key ends the visit.
 inline constexpr const char* fallenReply = "You have died; press any key to leave.";
 
+// Play, when the visit is the whole program (--play): leaving after a turn
+// was played, which no saved game keeps.
+inline constexpr const char* unkeptProgressQuestion =
+    "Leaving ends this game, and nothing keeps it: leave again to go, or play on.";
+
 // Play: a creature attacked down to 0 hitpoints or below.
 inline std::string defeatedSentence(const std::string& name) { return "The " + name + " is defeated."; }
 
@@ -143,6 +148,9 @@ inline std::string unknownTerminalNote(const std::string& type) { return "unknow
 inline std::string lineModeNote(const std::string& reason) {
     return "vorlenth: " + reason + "; running in line mode, as with --plain.";
 }
+
+// --play on a file that holds no room.
+inline std::string noRoomToPlayNote(const std::string& file) { return file + " has no room to play in."; }
 
 // Standard output could not take what was written to it.
 inline constexpr const char* outputFailedNote = "could not write to standard output";
