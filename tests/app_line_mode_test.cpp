@@ -279,6 +279,9 @@ TEST(ControlCharacters, NoOutputWritesAControlCharacterOfAWorldOrAFileNameRaw) {
     EXPECT_NE(screens.out.find("Room: Hall" + visibleControls() + "\n"), std::string::npos) << screens.out;
     EXPECT_NE(screens.out.find("  out" + visibleControls() + " \u00bb (nowhere)\n"), std::string::npos);
 
+    const rig::CommandResult play = rig::runCommand({"--play", file, "--plain"}, dir.path(), lines("look\n"));
+    EXPECT_EQ(play.out, "A" + visibleControls() + "\n> look\nA" + visibleControls() + "\n> \n");
+
     const rig::CommandResult check = rig::runCommand({"--check", file}, dir.path());
     EXPECT_EQ(check.out, shownFile + ": Exit out" + visibleControls() + " (uid 1) in Room Hall" + visibleControls() +
                              " (uid 0) leads nowhere.\n");
@@ -298,7 +301,7 @@ TEST(ControlCharacters, NoOutputWritesAControlCharacterOfAWorldOrAFileNameRaw) {
     const rig::CommandResult missing = rig::runCommand({"--check", "no\x1b[2Jsuch"}, dir.path());
     EXPECT_EQ(missing.err, "vorlenth: Could not open no^[[2Jsuch.json: No such file or directory\n");
 
-    for (const rig::CommandResult* run : {&screens, &check, &json, &missing}) {
+    for (const rig::CommandResult* run : {&screens, &play, &check, &json, &missing}) {
         EXPECT_FALSE(holdsRawControl(run->out)) << run->out;
         EXPECT_FALSE(holdsRawControl(run->err)) << run->err;
     }
