@@ -1,6 +1,7 @@
 // Both front ends show the same screens: each screen of the table is reached
 // with the same lines on the full screen, at 24 by 80, and in the line mode,
 // whose pages have that size too, and what each shows is compared.
+#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +126,36 @@ TEST(FrontEnds, EveryScreenShowsTheSameInBoth) {
         }
         EXPECT_EQ(lines.message, full.message) << s.screen;
         EXPECT_EQ(full.message, s.message) << s.screen;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The full screen fits the terminal: its default text and background are the
+// terminal's own, and NO_COLOR takes every colour away but keeps bold and
+// reverse.
+TEST(FullScreen, UsesTheTerminalsColoursAndNoneUnderNoColour) {
+    const auto prepare = [](const fs::path& dir) { fs::copy_file(castle, dir / "castle.json"); };
+    for (const auto how : {rig::ScreenSession::Start::Plain, rig::ScreenSession::Start::NoColour}) {
+        const bool coloured = how == rig::ScreenSession::Start::Plain;
+        rig::ScreenSession s(rows, 80, {"castle"}, prepare, how);
+        s.line("create");
+        s.line("map");
+        const rig::Cell title = s.cell(0, 0);
+        EXPECT_EQ(title.text, "M");
+        EXPECT_TRUE(title.bold);
+        EXPECT_EQ(title.foreground, coloured ? COLOR_WHITE : rig::defaultColour);
+        EXPECT_EQ(title.background, coloured ? COLOR_RED : rig::defaultColour);
+        // The room the map is centred on shows its name in reverse.
+        const int nameRow = 11;
+        const size_t nameColumn = s.row(nameRow).find("Great Hall");
+        ASSERT_NE(nameColumn, std::string::npos) << s.screenDump();
+        EXPECT_TRUE(s.cell(nameRow, static_cast<int>(nameColumn)).reverse) << s.screenDump();
+        const rig::Cell blank = s.cell(rows - 2, 79);
+        EXPECT_EQ(blank.foreground, rig::defaultColour);
+        EXPECT_EQ(blank.background, rig::defaultColour);
     }
 }
 

@@ -183,6 +183,10 @@ void ScreenSession::start(Start how) {
         unsetenv("LINES");
         unsetenv("COLUMNS");
         unsetenv("ESCDELAY");
+        if (how == Start::NoColour)
+            setenv("NO_COLOR", "1", 1);
+        else
+            unsetenv("NO_COLOR");
         std::vector<char*> argv{const_cast<char*>("vorlenth")};
         for (std::string& argument : arguments_) argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -74,7 +74,8 @@ public:
     // `prepare` has filled its working directory.
     // How the program finds its signals: as from a fresh shell, or with
     // SIGHUP ignored as under nohup.
-    enum class Start { Plain, HangUpIgnored };
+    // Or, with NO_COLOR set, asked to show no colour.
+    enum class Start { Plain, HangUpIgnored, NoColour };
     ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
                   Start how = Start::Plain);
     ~ScreenSession();
