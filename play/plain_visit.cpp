@@ -12,6 +12,7 @@ PlainVisit::PlainVisit(DungeonRoom& start, DungeonPlayer& player, bool asksBefor
 
 ScreenResult PlainVisit::run() {
     LineMode& lines = *lineMode();
+    lines.takenOver();
     printFrom(session_.begin(&start_, &player_).firstMessage);
     // However the visit ends, what the player carries stays in the world,
     // even when a signal ends the program mid-visit.

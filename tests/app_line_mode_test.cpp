@@ -140,6 +140,21 @@ TEST(LineModeKeys, TheKeysAreLinesOfTheirOwn) {
     EXPECT_TRUE(rescueFiles(dir.path()).empty());
 }
 
+TEST(LineModePlay, PlayFromTheMenuOrAnEditorPrintsItsLinesAndThenTheScreenWholeAgain) {
+    rig::TempDir dir;
+    fs::copy_file(fixtures / "castle.json", dir.path() / "castle.json");
+    const rig::CommandResult fromMenu = plain(dir.path(), "enter\nlook\n:escape\n:escape\n", {"castle"});
+    const std::string hall = "A vaulted hall.\nThere is a lamp here.\nThere is a chest here.\nThe oak door is shut.\n";
+    EXPECT_TRUE(fromMenu.out.ends_with("> enter\n" + hall + "> look\n" + hall + "> :escape\n" + menuLines +
+                                       "> :escape\n"))
+        << fromMenu.out;
+    const rig::CommandResult fromEditor = plain(dir.path(), "create\nplay\ntake lamp\n:escape\n", {"castle"});
+    EXPECT_NE(fromEditor.out.find("> play\n" + hall + "> take lamp\nlamp taken.\n> :escape\nRoom: Great Hall\n"),
+              std::string::npos)
+        << fromEditor.out;
+    EXPECT_TRUE(rescueFiles(dir.path()).empty()) << "a play-test puts the world back";
+}
+
 TEST(LineModeText, TheTextEditorTakesLinesUpToAFullStop) {
     rig::TempDir dir;
     const rig::CommandResult run = plain(dir.path(),

@@ -147,8 +147,7 @@ std::string LineMode::editText(const std::string& title, const std::string& head
     if (!text.empty())
         for (const std::string& line : splitAtLineBreaks(text)) print(line);
     print(textLinesHint);
-    // The screen shown next is printed whole, as after any other screen.
-    shownSurface_ = 0;
+    takenOver();
     std::string edited;
     bool anyLine = false;
     for (;;) {

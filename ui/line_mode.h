@@ -41,6 +41,10 @@ public:
     // ends before a line was read.
     std::string editText(const std::string& title, const std::string& heading, const std::string& text);
 
+    // A screen that prints lines of its own (play, the text editor) has
+    // taken over: the next screen shown is printed whole.
+    void takenOver() { shownSurface_ = 0; }
+
     // What a surface shows. A screen shown after another one is printed
     // whole; the screen shown last prints what changed.
     void showView(int surface, const ScreenView& view);
