@@ -52,7 +52,8 @@ void chooseDisplay(bool plain) {
     if (plain) return useLineMode();
     std::string reason = lineModeReason();
     if (reason.empty() && startTerminal()) return;
-    if (reason.empty()) reason = unknownTerminalNote(visibleText(std::getenv("TERM") ? std::getenv("TERM") : ""));
+    // TERM is set, or there would be a reason: curses knows the type no better.
+    if (reason.empty()) reason = unknownTerminalNote(visibleText(std::getenv("TERM")));
     std::cerr << lineModeNote(reason) << std::endl;
     useLineMode();
 }
