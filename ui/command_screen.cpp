@@ -24,7 +24,7 @@ ScreenResult CommandScreen::run() {
     closing_ = false;
     result_ = {};
     lastLineRecognised_ = false;
-    surface_ = display().openSurface({style_.headerless, style_.clearsStandardScreen});
+    surface_ = display().openSurface(surfaceStyle());
     redraw();
     while (!closing_) {
         const Input input = surface_->read(">", [this](int key) { return offerKey(key); });
@@ -214,9 +214,9 @@ void CommandScreen::bodyColours(short foreground, short background) {
     view_.bodyColours = ViewColours{foreground, background};
 }
 
-int CommandScreen::bodyRows() const {
-    return bodyRowsFor({style_.headerless, style_.clearsStandardScreen}, display().rows(), display().columns());
-}
+SurfaceStyle CommandScreen::surfaceStyle() const { return {style_.headerless, style_.clearsStandardScreen}; }
+
+int CommandScreen::bodyRows() const { return bodyRowsFor(surfaceStyle(), display().rows(), display().columns()); }
 
 int CommandScreen::bodyColumns() const { return bodyRows() > 0 ? display().columns() : 0; }
 

@@ -119,6 +119,7 @@ private:
     void closeWindows();
     // The pane lines from the scroll offset on, as the body's rows.
     void layPane();
+    SurfaceStyle surfaceStyle() const;
 
     LoopStyle style_;
     std::unique_ptr<Surface> surface_;
