@@ -12,3 +12,6 @@ using RangeWork = std::function<void(size_t begin, size_t end)>;
 // started is done on the calling thread. What a range throws is thrown here
 // (the first range's first), after all have ended.
 void inParallel(size_t count, unsigned workers, const RangeWork& work);
+
+// The cores this process may run on (those its affinity allows), at least one.
+unsigned usableCores();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <json.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +17,6 @@
 #include <new>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -165,12 +165,21 @@ private:
     std::vector<DungeonEntity*>& found;
 };
 
+// Each thread takes address space of its own (a stack, and an arena of the
+// C library's heap), so under a limit on it threads can be what refuses a
+// file that one thread loads.
+bool addressSpaceLimited() {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 // Threads for building and linking the entities of a large file; the work
 // of a small one is done before threads could start.
 unsigned buildersFor(size_t count) {
     constexpr size_t smallestShared = 8192;
     constexpr unsigned mostBuilders = 4;
-    return count < smallestShared ? 1 : std::min(std::thread::hardware_concurrency(), mostBuilders);
+    if (count < smallestShared || addressSpaceLimited()) return 1;
+    return std::min(usableCores(), mostBuilders);
 }
 
 // Every element that stands for an entity, in the file's order, with the
@@ -183,15 +192,18 @@ void listArray(const json_value& array, EntityKind kind, Staging& staging) {
     if (kind == KindRoom && staging.entities.size() > before) staging.startRoomAt = before;
 }
 
-// Each entity is built from its element alone, so the elements are shared
-// out among threads.
-void stageDocument(const json_value& root, Staging& staging) {
+void listDocument(const json_value& root, Staging& staging) {
     for (const json_object_entry& member : root.u.object) {
         const EntityKind* kind = kindOfArray(std::string_view(member.name, member.name_length));
         if (kind && member.value->type == json_array) listArray(*member.value, *kind, staging);
     }
+}
+
+// Each entity is built from its element alone, so the elements are shared
+// out among threads.
+void buildStaged(Staging& staging, unsigned builders) {
     std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) staged[i].entity = readEntity(staged[i].kind, *staged[i].source);
     });
     if (staging.startRoomAt < staged.size())
@@ -200,14 +212,33 @@ void stageDocument(const json_value& root, Staging& staging) {
 
 // Linking reads the index and changes only the entity linked, so the
 // entities are shared out among threads as for building them.
-void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
+void resolveStaged(const Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
     const FileIndex index(staging.entities, memory);
     const std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged, &index](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged, &index](size_t begin, size_t end) {
         std::vector<DungeonEntity*> found;
         for (size_t i = begin; i < end; ++i)
             resolveLinks(*staged[i].entity, FileLinks(*staged[i].source, index, found));
     });
+}
+
+void buildAndLink(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
+    buildStaged(staging, builders);
+    resolveStaged(staging, builders, memory);
+}
+
+// What threads ran out of memory for, one thread may still manage: each
+// thread's share of the heap is memory the others cannot use.
+void buildAndLinkAsMemoryAllows(Staging& staging, std::pmr::memory_resource* memory) {
+    const unsigned builders = buildersFor(staging.entities.size());
+    try {
+        buildAndLink(staging, builders, memory);
+    } catch (const std::bad_alloc&) {
+        if (builders == 1) throw;
+        for (StagedEntity& s : staging.entities) s.entity.reset();
+        staging.startRoom = nullptr;
+        buildAndLink(staging, 1, memory);
+    }
 }
 
 // The start of the longest run of uids that nothing holds; used only when a
@@ -350,8 +381,8 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
 PersistOutcome loadDocument(const json_value& root, std::pmr::memory_resource* memory) {
     const bool intoEmptyWorld = entities.empty();
     Staging staging(memory);
-    stageDocument(root, staging);
-    resolveStaged(staging, memory);
+    listDocument(root, staging);
+    buildAndLinkAsMemoryAllows(staging, memory);
     const UidPlan plan = planUids(staging.entities, memory);
     reserveRegistries(staging.entities);
     commit(staging, plan);
@@ -407,6 +438,8 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
         json_settings settings = arena.parserSettings();
         char error[json_error_max] = "";
         const json_value* root = json_parse_ex(&settings, text.data(), text.size(), error);
+        // The parser says no more than that it failed when memory ran out.
+        if (!root && arena.ranOut()) return refusal(fileName, "out of memory");
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
         return loadDocument(*root, &arena);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "persist/entity_json.h"
 #include "persist/file_write.h"
+#include "persist/in_parallel.h"
 #include "persist/text_parts.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
@@ -96,21 +96,28 @@ std::string saveText() {
     return out.take();
 }
 
-void writeSaveText(const TextSink& sink) {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
-    const std::vector<TextPart> parts = documentParts(roomOrder);
-    // A small world is made before threads could be of use.
-    const bool large = entities.size() > 2 * entitiesPerPart;
-    const unsigned makers = large ? std::min(std::thread::hardware_concurrency(), mostMakers) : 1;
-    makeInOrder(parts, makers, sink);
+unsigned saveThreads() {
+    // A small world is made before threads could be of use, and one core
+    // gains nothing by them.
+    if (entities.size() <= 2 * entitiesPerPart) return 1;
+    const unsigned cores = usableCores();
+    return cores < 2 ? 1 : std::min(cores, mostMakers);
 }
 
-PersistOutcome saveWorld(const std::string& name) {
+PersistOutcome saveWorld(const std::string& name) { return saveWorld(name, saveThreads()); }
+
+PersistOutcome saveWorld(const std::string& name, unsigned makers) {
     if (!startRoom) return {false, "Must make a room first"};
     const std::string path = name + ".json";
     try {
+        SafeFile file(path, SafeFile::Replacing::Allowed);
+        if (file.refused()) return file.refusal();
         // Written as it is made, so the disk is busy while the rest is made.
-        PersistOutcome written = writeFileSafely(path, writeSaveText);
+        const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
+        const std::vector<TextPart> parts = documentParts(roomOrder);
+        TextInParts text(parts, makers);
+        for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) file.write(piece);
+        PersistOutcome written = file.commit();
         if (written.ok) {
             noteWorldKept();
             noteWorldFile(path, false);

@@ -405,7 +405,10 @@ TEST(TextInParts, HandedOnInOrderUpToAFailure) {
                 out.raw(std::to_string(i) + ",");
             });
         std::string handed;
-        const auto make = [&] { makeInOrder(parts, 3, [&](std::string_view piece) { handed.append(piece); }); };
+        const auto make = [&] {
+            TextInParts text(parts, 3);
+            for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) handed.append(piece);
+        };
         if (row.failing < 0)
             make();
         else
