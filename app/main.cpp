@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,32 +8,53 @@
 #include "app/rescue.h"
 #include "persist/file_write.h"
 #include "ui/end_signals.h"
+#include "ui/failure.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
-int main(int argc, char** argv) {
-    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+namespace {
+
+int play(const CommandLine& line) {
+    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    startTerminal();
+    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
+    // Each screen refuses what memory cannot hold; a failure beyond them
+    // ends the program as SIGTERM would, with the work rescued.
+    if (const char* failure = failureOf([&] { MainMenu(greeting).run(); })) endAfterFailure(failure);
+    stopTerminal();
+    // The terminal went away without a hang-up: the work is kept as a hang-up
+    // would keep it.
+    if (terminalLost()) rescueUnsavedWork();
+    return 0;
+}
+
+int run(const std::vector<std::string>& arguments) {
+    const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << usageText();
-            return 0;
+            return outputWritten(std::cout, std::cerr, 0);
         case CommandLine::Action::Version:
             std::cout << versionText();
-            return 0;
+            return outputWritten(std::cout, std::cerr, 0);
         case CommandLine::Action::Misused:
-            std::cerr << "vorlenth: " << line.problem << '\n' << usageText();
+            std::cerr << "vorlenth: " << shownOnStandardError(line.problem) << '\n' << usageText();
             return 2;
         case CommandLine::Action::Check:
             return printCheck(line.file, std::cout, std::cerr);
         case CommandLine::Action::Play:
             break;
     }
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
-    startTerminal();
-    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
-    MainMenu(greeting).run();
-    stopTerminal();
-    // The terminal went away without a hang-up: the work is kept as a hang-up
-    // would keep it.
-    if (terminalLost()) rescueUnsavedWork();
+    return play(line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = 2;
+    if (const char* failure = failureOf([&] { status = run(std::vector<std::string>(argv + 1, argv + argc)); })) {
+        std::fprintf(stderr, "vorlenth: %s\n", failure);
+        return 2;
+    }
+    return status;
 }

@@ -43,14 +43,18 @@ ScreenResult PlayScreen::run() {
         const BeforeLastWords putDownOnEnding([this] { end(); });
         bool visiting = true;
         while (visiting) {
-            drawHeader();
-            drawLog();
-            if (fallen()) {
-                awaitAnyKey();
-                break;
-            }
-            const Input input = reader.read(inputWindow, ">");
-            if (!survived([&] { visiting = handle(input); })) state().say(somethingWentWrongReply);
+            roundOrRecover(
+                [&] {
+                    drawHeader();
+                    drawLog();
+                    if (fallen()) {
+                        awaitAnyKey();
+                        visiting = false;
+                        return;
+                    }
+                    visiting = handle(reader.read(inputWindow, ">"));
+                },
+                [&](const char* reply) { state().say(reply); });
         }
     }
     deletePlayWindows();
@@ -89,10 +93,10 @@ void PlayScreen::resize() {
 
 void PlayScreen::showMap() {
     VisitMapScreen map(state());
-    const bool shown = survived([&] { map.run(); });
+    const char* failure = failureOf([&] { map.run(); });
     // The map took the whole terminal, perhaps at another size.
     createPlayWindows();
-    if (!shown) state().say(somethingWentWrongReply);
+    if (failure) state().say(failure);
 }
 
 void PlayScreen::drawHeader() {
