@@ -73,13 +73,17 @@ MadeFile makeUnfinishedFile(const std::string& directory, const std::string& bas
                                                                                    : base.size();
     const std::string pattern = inDirectory(directory, base.substr(0, kept) + tail);
     if (pattern.size() >= sizeof unfinishedPath) return {-1, "", ENAMETOOLONG};
+    // The name's room is had before the file is made, so that nothing can
+    // fail once it exists.
+    MadeFile made{-1, pattern, 0};
     // Held, so that a handler never sees the name half made.
     SignalsHeld held;
     std::memcpy(unfinishedPath, pattern.c_str(), pattern.size() + 1);
-    const int fd = mkstemp(unfinishedPath);
-    if (fd < 0) return {-1, "", errno};
+    made.fd = mkstemp(unfinishedPath);
+    if (made.fd < 0) return {-1, "", errno};
     unfinishedKnown = 1;
-    return {fd, unfinishedPath, 0};
+    std::memcpy(made.path.data(), unfinishedPath, made.path.size());
+    return made;
 }
 
 void forgetUnfinished() { unfinishedKnown = 0; }
@@ -320,7 +324,7 @@ SafeFile::SafeFile(const std::string& path, Replacing replacing)
     }
     if (refused_) return;
     directory_ = directoryOf(path_);
-    const MadeFile temporary = makeUnfinishedFile(directory_, baseNameOf(path_), ".");
+    MadeFile temporary = makeUnfinishedFile(directory_, baseNameOf(path_), ".");
     if (temporary.fd < 0) {
         // A directory that takes no new file may still let its files be written.
         if (exists && (temporary.error == EACCES || temporary.error == EPERM))
@@ -330,7 +334,7 @@ SafeFile::SafeFile(const std::string& path, Replacing replacing)
         return;
     }
     fd_ = temporary.fd;
-    temporaryPath_ = temporary.path;
+    temporaryPath_ = std::move(temporary.path);
     if (!takeOverFrom(fd_, exists ? &target : nullptr)) error_ = errno;
     try {
         early_ = std::make_unique<EarlySync>(fd_);

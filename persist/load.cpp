@@ -173,15 +173,6 @@ bool addressSpaceLimited() {
     return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
-// Threads for building and linking the entities of a large file; the work
-// of a small one is done before threads could start.
-unsigned buildersFor(size_t count) {
-    constexpr size_t smallestShared = 8192;
-    constexpr unsigned mostBuilders = 4;
-    if (count < smallestShared || addressSpaceLimited()) return 1;
-    return std::min(usableCores(), mostBuilders);
-}
-
 // Every element that stands for an entity, in the file's order, with the
 // kind of its array. The first entity of a rooms array becomes the start
 // room (of the last such array, should a file hold several).
@@ -229,8 +220,7 @@ void buildAndLink(Staging& staging, unsigned builders, std::pmr::memory_resource
 
 // What threads ran out of memory for, one thread may still manage: each
 // thread's share of the heap is memory the others cannot use.
-void buildAndLinkAsMemoryAllows(Staging& staging, std::pmr::memory_resource* memory) {
-    const unsigned builders = buildersFor(staging.entities.size());
+void buildAndLinkAsMemoryAllows(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
     try {
         buildAndLink(staging, builders, memory);
     } catch (const std::bad_alloc&) {
@@ -378,11 +368,12 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
-PersistOutcome loadDocument(const json_value& root, std::pmr::memory_resource* memory) {
+PersistOutcome loadDocument(const json_value& root, unsigned builders, std::pmr::memory_resource* memory) {
     const bool intoEmptyWorld = entities.empty();
     Staging staging(memory);
     listDocument(root, staging);
-    buildAndLinkAsMemoryAllows(staging, memory);
+    if (builders == 0) builders = loadThreads(staging.entities.size());
+    buildAndLinkAsMemoryAllows(staging, builders, memory);
     const UidPlan plan = planUids(staging.entities, memory);
     reserveRegistries(staging.entities);
     commit(staging, plan);
@@ -430,7 +421,18 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
-PersistOutcome loadText(const std::string& text, const std::string& fileName) {
+// Threads for building and linking the entities of a large file; the work
+// of a small one is done before threads could start.
+unsigned loadThreads(size_t entities) {
+    constexpr size_t smallestShared = 8192;
+    constexpr unsigned mostBuilders = 4;
+    if (entities < smallestShared || addressSpaceLimited()) return 1;
+    return std::min(usableCores(), mostBuilders);
+}
+
+PersistOutcome loadText(const std::string& text, const std::string& fileName) { return loadText(text, fileName, 0); }
+
+PersistOutcome loadText(const std::string& text, const std::string& fileName, unsigned builders) {
     try {
         // The tree takes several times the text; the arena starts at its size
         // and doubles from there.
@@ -442,7 +444,7 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
         if (!root && arena.ranOut()) return refusal(fileName, "out of memory");
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(*root, &arena);
+        return loadDocument(*root, builders, &arena);
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }

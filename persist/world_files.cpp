@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <new>
 #include <set>
 #include <utility>
 
@@ -25,8 +26,14 @@ bool replacesAnotherFile(const std::string& path) {
 
 void forgetWorldFiles() { worldFiles.clear(); }
 
-void noteWorldFile(const std::string& path, bool onlyOne) {
+// The save or load is done by now: a file that memory cannot be found to
+// remember only means that the next save over it asks first.
+void noteWorldFile(const std::string& path, bool onlyOne) noexcept {
     if (onlyOne) worldFiles.clear();
     struct stat info {};
-    if (identify(path, info)) worldFiles.insert({info.st_dev, info.st_ino});
+    if (!identify(path, info)) return;
+    try {
+        worldFiles.insert({info.st_dev, info.st_ino});
+    } catch (const std::bad_alloc&) {
+    }
 }

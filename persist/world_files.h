@@ -13,4 +13,4 @@ void forgetWorldFiles();
 
 // The file at the path holds this world now: it was just saved or loaded.
 // After a load into an empty world it is the only one.
-void noteWorldFile(const std::string& path, bool onlyOne);
+void noteWorldFile(const std::string& path, bool onlyOne) noexcept;
