@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +111,39 @@ TEST(CommandLineRun, CheckPrintsOneFindingALineAndSaysByItsStatus) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "vorlenth: Could not open nosuch.json: No such file or directory\n");
+}
+
+// Output that never reached standard output is no success.
+TEST(CommandLineRun, StandardOutputThatCannotBeWrittenEndsWithStatusTwo) {
+    rig::TempDir dir;
+    fs::copy_file(fixtures / "hatchery.json", dir.path() / "hatchery.json");
+    writeTroubledCastle(dir.path() / "troubled.json");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"--help"}, 2},
+        {{"--version"}, 2},
+        {{"--check", "troubled"}, 2},
+        // Nothing found is nothing to write.
+        {{"--check", "hatchery"}, 0},
+    };
+    for (const auto& c : cases) {
+        const rig::CommandResult run = rig::runCommand(c.arguments, dir.path(), std::chrono::seconds(15), "/dev/full");
+        EXPECT_EQ(run.status, c.status) << c.arguments.back();
+        EXPECT_EQ(run.err, c.status == 0 ? "" : "vorlenth: could not write standard output: No space left on device\n")
+            << c.arguments.back();
+    }
+}
+
+TEST(CommandLineRun, ControlBytesInANameAreShownAsTheScreensShowThem) {
+    rig::TempDir dir;
+    const rig::CommandResult missing = rig::runCommand({"--check", "a\x1b]0;b\x07\x01"}, dir.path());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "vorlenth: Could not open a\uFFFD]0;b\uFFFD\uFFFD.json: No such file or directory\n");
+    const rig::CommandResult misused = rig::runCommand({"-\x1b[2J"}, dir.path());
+    EXPECT_EQ(misused.status, 2);
+    EXPECT_EQ(misused.err, "vorlenth: unknown option -\uFFFD[2J\n" + usageText());
 }
 
 // `vorlenth FILE` starts on the menu with the file loaded as load would load

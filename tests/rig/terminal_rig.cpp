@@ -441,7 +441,7 @@ std::string ScreenSession::screenDump() const {
 }
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit) {
+                         std::chrono::milliseconds limit, const std::filesystem::path& standardOutput) {
     int outPipe[2];
     int errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
@@ -451,7 +451,8 @@ CommandResult runCommand(const std::vector<std::string>& arguments, const std::f
     if (pid == 0) {
         const int nothing = open("/dev/null", O_RDONLY);
         if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
-        dup2(outPipe[1], STDOUT_FILENO);
+        const int out = standardOutput.empty() ? outPipe[1] : open(standardOutput.c_str(), O_WRONLY);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);

@@ -178,8 +178,11 @@ struct CommandResult {
 
 // Runs vorlenth with the arguments in the directory, its standard input at
 // end of file and its output captured; the run must end within the limit.
+// With `standardOutput` named (/dev/full, say), standard output goes there
+// instead of being captured.
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000),
+                         const std::filesystem::path& standardOutput = {});
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still
