@@ -68,7 +68,13 @@ public:
     }
 
 private:
-    JsonText& bufferOf(size_t part) { return buffers_[part % buffers_.size()]; }
+    // Each buffer on cache lines of its own: a maker changes its buffer's
+    // length with every byte, which would otherwise stall the maker beside.
+    struct alignas(64) Buffer {
+        JsonText text;
+    };
+
+    JsonText& bufferOf(size_t part) { return buffers_[part % buffers_.size()].text; }
 
     void makeParts() {
         std::unique_lock lock(mutex_);
@@ -99,7 +105,7 @@ private:
     }
 
     const std::vector<TextPart>& parts_;
-    std::vector<JsonText> buffers_;
+    std::vector<Buffer> buffers_;
     std::mutex mutex_;
     std::condition_variable partMade_;
     std::condition_variable bufferFree_;
