@@ -3,6 +3,9 @@
 // or says that memory ran out and leaves the world and its files as they
 // were. A thread that cannot be started leaves its work to the caller.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -186,6 +189,46 @@ TEST_F(OutOfMemoryInTheWorld, TheCheckFromTheCommandLineEndsWithStatusTwo) {
                         problems.str() == "vorlenth: Could not load castle.json: out of memory\n")
                 << "failing " << n << ": " << problems.str();
         });
+}
+
+}  // namespace
+
+namespace {
+
+// The address space this process has mapped, in bytes.
+size_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Runs the step in a child process whose address space may grow by `room`
+// bytes at most; the child's exit status.
+template <class Step>
+int withRoomFor(size_t room, Step&& step) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const struct rlimit limit = {mappedBytes() + room, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        _exit(step());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The parser's memory is mapped for it a block at a time: when the system
+// refuses a block, the parser only fails, and the file is no less valid.
+TEST_F(OutOfMemoryInTheWorld, AParserWithoutMemorySaysSo) {
+    std::string text = "{\"rooms\":[";
+    while (text.size() < (size_t{24} << 20)) text += "{\"uid\":1,\"names\":[\"a\",\"b\",\"c\",\"d\"],},";
+    text += "],}";
+    const int status = withRoomFor(size_t{64} << 20, [&] {
+        const PersistOutcome outcome = loadText(text, "castle.json", 1);
+        return outcome.message == "Could not load castle.json: out of memory" ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
