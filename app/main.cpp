@@ -15,7 +15,7 @@
 namespace {
 
 int play(const CommandLine& line) {
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    const std::string greeting = greetingAtStart(line.file);
     startTerminal();
     handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
     // Each screen refuses what memory cannot hold; a failure beyond them
