@@ -1,6 +1,7 @@
 #include "persist/in_parallel.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <exception>
@@ -47,4 +48,9 @@ unsigned usableCores() {
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&allowed), 1));
     // More cores than the set holds: the machine's count is close enough.
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+bool addressSpaceLimited() {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }

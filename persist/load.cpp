@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <json.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,14 +163,6 @@ private:
     // nothing but the lists the entities keep.
     std::vector<DungeonEntity*>& found;
 };
-
-// Each thread takes address space of its own (a stack, and an arena of the
-// C library's heap), so under a limit on it threads can be what refuses a
-// file that one thread loads.
-bool addressSpaceLimited() {
-    struct rlimit limit {};
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-}
 
 // Every element that stands for an entity, in the file's order, with the
 // kind of its array. The first entity of a rooms array becomes the start
@@ -422,7 +413,8 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 }  // namespace
 
 // Threads for building and linking the entities of a large file; the work
-// of a small one is done before threads could start.
+// of a small one is done before threads could start. Under a limit on the
+// address space threads can be what refuses a file that one thread loads.
 unsigned loadThreads(size_t entities) {
     constexpr size_t smallestShared = 8192;
     constexpr unsigned mostBuilders = 4;

@@ -98,8 +98,9 @@ std::string saveText() {
 
 unsigned saveThreads() {
     // A small world is made before threads could be of use, and one core
-    // gains nothing by them.
-    if (entities.size() <= 2 * entitiesPerPart) return 1;
+    // gains nothing by them; under a limit on the address space they could
+    // be what leaves a save without memory.
+    if (entities.size() <= 2 * entitiesPerPart || addressSpaceLimited()) return 1;
     const unsigned cores = usableCores();
     return cores < 2 ? 1 : std::min(cores, mostMakers);
 }
