@@ -23,6 +23,9 @@ constexpr size_t typicalEntityBytes = 256;
 constexpr size_t entitiesPerPart = 4096;
 // More threads making the text than this would wait for the disk.
 constexpr unsigned mostMakers = 3;
+// A world of no more entities is made on one thread: its text takes a few
+// milliseconds, about what handing its parts from thread to thread costs.
+constexpr size_t smallestShared = 8 * entitiesPerPart;
 
 template <class T>
 void writeEntities(JsonText& out, const std::vector<T*>& list, size_t begin, size_t end) {
@@ -100,7 +103,7 @@ unsigned saveThreads() {
     // A small world is made before threads could be of use, and one core
     // gains nothing by them; under a limit on the address space they could
     // be what leaves a save without memory.
-    if (entities.size() <= 2 * entitiesPerPart || addressSpaceLimited()) return 1;
+    if (entities.size() <= smallestShared || addressSpaceLimited()) return 1;
     const unsigned cores = usableCores();
     return cores < 2 ? 1 : std::min(cores, mostMakers);
 }

@@ -374,7 +374,7 @@ TEST_F(Saving, ALargeWorldIsWrittenWholeAndInOrder) {
         thing->parent = start;
         start->objects.push_back(thing);
     }
-    ASSERT_TRUE(saveWorld("castle").ok);
+    ASSERT_TRUE(saveWorld("castle", 3).ok);
     const std::string text = readFile("castle.json");
     EXPECT_EQ(text, saveText());
     size_t at = text.find("\"Start Room\"");
