@@ -361,13 +361,8 @@ void SafeFile::abandon() noexcept {
     forgetUnfinished();
 }
 
-// A sync commits the file system's journal, which holds whatever other
-// programs wrote meanwhile; one every few megabytes keeps the last one short
-// without waiting on theirs for every piece.
-constexpr off_t earlySyncBytes = off_t{8} << 20;
-
-// Once a piece is in, its pages are sent to the disk at once, and what is
-// written is synced every few megabytes while the next pieces are made.
+// Once a piece is in, its pages are sent to the disk at once and synced
+// while the next piece is made.
 void SafeFile::write(std::string_view piece) {
     if (inPlace_) {
         gathered_.append(piece);
@@ -379,12 +374,9 @@ void SafeFile::write(std::string_view piece) {
         return;
     }
     sync_file_range(fd_, written_, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+    // A text of one piece is left to the last sync alone.
+    if (written_ > 0) early_->request();
     written_ += static_cast<off_t>(piece.size());
-    // A small text is left to the last sync alone.
-    if (written_ - syncAsked_ >= earlySyncBytes) {
-        early_->request();
-        syncAsked_ = written_;
-    }
 }
 
 PersistOutcome SafeFile::commit() {

@@ -25,9 +25,8 @@ PersistOutcome writeFileSafely(const std::string& path, const std::string& text)
 
 // A file written safely a piece at a time, for a text too large to be held
 // whole: each piece goes into the temporary file as it comes and is sent on
-// its way to the disk while the next one is made, and what is written is
-// synced every few megabytes meanwhile; commit() syncs it and puts it in
-// place. Where the file is to be rewritten in place, the pieces are
+// its way to the disk while the next one is made; commit() syncs it and puts
+// it in place. Where the file is to be rewritten in place, the pieces are
 // gathered and written at commit(). A file never committed is removed.
 class SafeFile {
 public:
@@ -61,8 +60,6 @@ private:
     std::string directory_;
     int error_ = 0;
     off_t written_ = 0;
-    // Where the last early sync was asked for.
-    off_t syncAsked_ = 0;
     std::unique_ptr<EarlySync> early_;
     // Only for a rewrite in place: the whole text.
     bool inPlace_ = false;
