@@ -100,12 +100,13 @@ std::string saveText() {
 }
 
 unsigned saveThreads() {
-    // A small world is made before threads could be of use, and one core
-    // gains nothing by them; under a limit on the address space they could
-    // be what leaves a save without memory.
-    if (entities.size() <= smallestShared || addressSpaceLimited()) return 1;
     const unsigned cores = usableCores();
-    return cores < 2 ? 1 : std::min(cores, mostMakers);
+    // On two cores the makers share them with the thread that writes, and
+    // only a large world's text gains by them; under a limit on the address
+    // space they could be what leaves a save without memory.
+    const size_t smallest = cores == 2 ? 8 * smallestShared : smallestShared;
+    if (cores < 2 || entities.size() <= smallest || addressSpaceLimited()) return 1;
+    return std::min(cores, mostMakers);
 }
 
 PersistOutcome saveWorld(const std::string& name) { return saveWorld(name, saveThreads()); }
