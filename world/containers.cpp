@@ -1,6 +1,7 @@
 #include "world/containers.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "world/lookup.h"
@@ -281,13 +282,19 @@ void PlaceIndex::notePlaces(DungeonPlayer* player) {
 }
 
 std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(DungeonPlayer* player) {
-    std::unordered_set<const DungeonObject*> placed;
-    std::unordered_set<const DungeonObject*> again;
+    // Every placing in one block, sorted so that an object placed twice
+    // stands beside itself: no memory for each object, and none left
+    // scattered about once it is freed.
+    std::vector<const DungeonObject*> placed;
     placed.reserve(objects.size());
     forEachPlacingList(player, [&](const ObjectList& list) {
         for (const DungeonObject* o : list)
-            if (o && !placed.insert(o).second) again.insert(o);
+            if (o) placed.push_back(o);
     });
+    std::sort(placed.begin(), placed.end(), std::less<>());
+    std::unordered_set<const DungeonObject*> again;
+    for (size_t i = 1; i < placed.size(); ++i)
+        if (placed[i] == placed[i - 1]) again.insert(placed[i]);
     return again;
 }
 
