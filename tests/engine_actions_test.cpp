@@ -43,15 +43,6 @@ TEST(DropFillerWords, RemovesArticlesInAnyCaseAndKeepsEmptyWords) {
 
 class Actions : public PlayTest {
 public:
-    static DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
-        DungeonEffect* e = new DungeonEffect();
-        e->type = type;
-        e->magnitude = magnitude;
-        e->parent = holder;
-        if (holder->kind == KindAction) static_cast<DungeonAction*>(holder)->effects.push_back(e);
-        if (holder->kind == KindTrigger) static_cast<DungeonTrigger*>(holder)->effects.push_back(e);
-        return e;
-    }
     static DungeonTrigger* trigger(DungeonObject* owner, int32_t type, int32_t magnitude, const char* output) {
         DungeonTrigger* t = new DungeonTrigger();
         t->type = type;

@@ -10,10 +10,10 @@
 
 namespace {
 
-class Session : public PlayTest {
+class Session : public VisitTest {
 public:
     void SetUp() override {
-        PlayTest::SetUp();
+        VisitTest::SetUp();
         room->description = "Hall.";
         lamp = carried(object("lamp"));
         lamp->description = "A lamp.";
@@ -24,22 +24,8 @@ public:
         down->travelText = "You go down.";
     }
 
-    void start() {
-        session.begin(room, player);
-        heardFromSession = session.state().messageLog.size();
-    }
-
-    Lines saidBy() {
-        const auto& log = session.state().messageLog;
-        Lines out(log.begin() + static_cast<std::ptrdiff_t>(heardFromSession), log.end());
-        heardFromSession = log.size();
-        return out;
-    }
-
-    PlaySession session;
     DungeonObject* lamp = nullptr;
     DungeonRoom* cellar = nullptr;
-    size_t heardFromSession = 0;
 };
 
 TEST_F(Session, BeginsWithTheStartRoomsDescription) {
@@ -56,11 +42,7 @@ TEST_F(Session, EachLineGivesItsMessagesTurnsAndEnd) {
     cellar->objects.push_back(potion);
     DungeonAction* drink = action(potion, "drink", "It burns.");
     drink->needToHold = false;
-    auto* poison = new DungeonEffect();
-    poison->type = EffectDamage;
-    poison->magnitude = 100;
-    poison->parent = drink;
-    drink->effects.push_back(poison);
+    effect(drink, EffectDamage, 100);
     struct Case {
         const char* line;
         Lines said;
@@ -249,7 +231,6 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
     action(lamp, "hp", "The lamp flickers.");
     // A visit finds what the world offers as it starts, and anew after each
     // command that used turns: nothing else changes the world meanwhile.
-    session = PlaySession();
     start();
     for (const char* line : {"help lamp", "hp lamp", "health", "exits"}) session.command(line);
     EXPECT_EQ(saidBy(), (Lines{">help lamp", "Help is on its way.", ">hp lamp", "The lamp flickers.", ">health",
@@ -259,12 +240,7 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
 
 TEST_F(Session, AFallenPlayersVisitTakesNoMoreCommandsAndEndsWithWhatTheyCarriedPutDown) {
     DungeonObject* potion = carried(object("potion"));
-    DungeonAction* drink = action(potion, "drink", "It burns.");
-    DungeonEffect* poison = new DungeonEffect();
-    poison->type = EffectDamage;
-    poison->magnitude = 100;
-    poison->parent = drink;
-    drink->effects.push_back(poison);
+    effect(action(potion, "drink", "It burns."), EffectDamage, 100);
     start();
     EXPECT_EQ(session.command("drink potion").end, VisitEnd::Fell);
     EXPECT_TRUE(session.fallen());
