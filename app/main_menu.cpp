@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/rescue.h"
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
@@ -127,7 +128,10 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     // A large world takes seconds to read; say what is going on meanwhile.
     return Outcome::notice("Loading " + name + ".json ...", [name] {
         const PersistOutcome loaded = loadWorld(name);
-        if (loaded.ok) forgetHistory();
+        if (loaded.ok) {
+            forgetHistory();
+            noteLoaded(name + ".json");
+        }
         return Outcome::reply(loaded.message);
     });
 }
