@@ -95,8 +95,10 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     return object.age > trigger.magnitude;
 }
 
-void fireTriggersAround(PlayState& state, TransformPlaces& places, Surroundings& around, DungeonObject& object,
-                        bool held, ObjectList* where) {
+// Kept out of the turn's loop over every object, which runs faster with the
+// registers to itself.
+[[gnu::noinline]] void fireTriggersAround(PlayState& state, TransformPlaces& places, Surroundings& around,
+                                          DungeonObject& object, bool held, ObjectList* where) {
     // By place, not by a copy: nothing at play changes an object's triggers.
     for (size_t i = 0; i < object.triggers.size(); ++i) {
         const DungeonTrigger* trigger = object.triggers[i];
