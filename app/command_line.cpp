@@ -5,7 +5,6 @@
 #include "persist/load.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
 
 namespace {
 
@@ -64,21 +63,20 @@ std::string worldNameOf(const std::string& file) {
     return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
 }
 
-std::string loadAtStart(const std::string& file) {
+std::string loadAtStart(World& world, const std::string& file) {
     const std::string name = worldNameOf(file);
-    const PersistOutcome loaded = loadWorld(name);
+    const PersistOutcome loaded = loadWorld(world, name);
     if (!loaded.ok) return loaded.message;
-    forgetHistory();
     return loadedReply(name + jsonSuffix);
 }
 
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(file));
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
+    const PersistOutcome loaded = loadWorld(world, worldNameOf(file));
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;
     }
-    const std::vector<Finding> findings = checkDungeon();
+    const std::vector<Finding> findings = checkDungeon(world);
     for (const Finding& finding : findings) out << finding.text << '\n';
     return findings.empty() ? 0 : 1;
 }

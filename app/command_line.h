@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/world.h"
+
 struct CommandLine {
     enum class Action {
         Play,     // start on the screens, with `file` loaded when one is named
@@ -29,12 +31,12 @@ std::string versionText();
 // ".json" is added only when the file's name lacks it.
 std::string worldNameOf(const std::string& file);
 
-// Loads the file as the menu's load does; the sentence for the menu's
-// message line, whether it loaded or not.
-std::string loadAtStart(const std::string& file);
+// Loads the file into the world as the menu's load does; the sentence for
+// the menu's message line, whether it loaded or not.
+std::string loadAtStart(World& world, const std::string& file);
 
-// Loads the file and writes each finding of the dungeon check to `out`, one
-// a line; a file that cannot be loaded is reported to `err`. The exit
-// status: 0 for no findings, 1 for some, 2 when the file could not be
-// loaded.
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err);
+// Loads the file into the world and writes each finding of the dungeon check
+// to `out`, one a line; a file that cannot be loaded is reported to `err`.
+// The exit status: 0 for no findings, 1 for some, 2 when the file could not
+// be loaded.
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err);

@@ -8,7 +8,7 @@ namespace {
 // names as a whole.
 template <class T>
 std::unique_ptr<T> startEntity(const json_value& object, bool hasNames) {
-    auto entity = std::make_unique<T>(FromFile{});
+    auto entity = std::make_unique<T>();
     entity->uid = readInt(object, "uid");
     if (hasNames) entity->names = readStringList(object, "names");
     return entity;

@@ -1,8 +1,9 @@
 // The entities of a dungeon: plain structs with public fields. getName is the
 // one operation that differs by kind (triggers and effects are named by their
 // type); code that treats the kinds apart, as saving and loading do, switches
-// on `kind`. The rest of the world model is free functions (lookup.h,
-// containers.h, registry.h).
+// on `kind`. A new entity has its kind's defaults, uid 0 and no place in any
+// world: createEntity (registry.h) gives it a uid and registers it. The rest
+// of the world model is free functions (lookup.h, containers.h, registry.h).
 #pragma once
 
 #include <cstdint>
@@ -27,10 +28,6 @@ struct DungeonExit;
 struct DungeonAction;
 struct DungeonTrigger;
 struct DungeonEffect;
-
-// Tag for the constructors the loader uses: no uid is allocated and the
-// entity joins no registry until the whole file has been read.
-struct FromFile {};
 
 struct DungeonEntity {
     int32_t kind;
@@ -60,8 +57,7 @@ struct DungeonRoom : DungeonEntity {
     std::vector<DungeonObject*> objects;
     std::vector<DungeonCreature*> creatures;
 
-    DungeonRoom();
-    explicit DungeonRoom(FromFile) : DungeonEntity(KindRoom) {}
+    DungeonRoom() : DungeonEntity(KindRoom) {}
 };
 
 struct DungeonObject : DungeonEntity {
@@ -79,8 +75,7 @@ struct DungeonObject : DungeonEntity {
     std::vector<DungeonTrigger*> triggers;
     std::vector<DungeonObject*> ontops;
 
-    DungeonObject();
-    explicit DungeonObject(FromFile) : DungeonEntity(KindObject) {}
+    DungeonObject() : DungeonEntity(KindObject) {}
 };
 
 struct DungeonCreature : DungeonEntity {
@@ -89,8 +84,7 @@ struct DungeonCreature : DungeonEntity {
     int32_t alignment = 0;  // negative marks the creature as evil
     std::vector<DungeonObject*> objects;
 
-    DungeonCreature();
-    explicit DungeonCreature(FromFile) : DungeonEntity(KindCreature) {}
+    DungeonCreature() : DungeonEntity(KindCreature) {}
 };
 
 struct DungeonExit : DungeonEntity {
@@ -104,8 +98,7 @@ struct DungeonExit : DungeonEntity {
     std::string closedText;
     DungeonRoom* room = nullptr;
 
-    DungeonExit();
-    explicit DungeonExit(FromFile) : DungeonEntity(KindExit) {}
+    DungeonExit() : DungeonEntity(KindExit) {}
 };
 
 struct DungeonPlayer : DungeonEntity {
@@ -113,7 +106,7 @@ struct DungeonPlayer : DungeonEntity {
     int32_t maxHitpoints = 100;
     std::vector<DungeonObject*> inventory;
 
-    DungeonPlayer();
+    DungeonPlayer() : DungeonEntity(KindPlayer) {}
 };
 
 struct DungeonAction : DungeonEntity {
@@ -123,8 +116,7 @@ struct DungeonAction : DungeonEntity {
     // A file may link any kind here; play applies only the effects among them.
     std::vector<DungeonEntity*> effects;
 
-    DungeonAction();
-    explicit DungeonAction(FromFile) : DungeonEntity(KindAction) {}
+    DungeonAction() : DungeonEntity(KindAction) {}
 };
 
 struct DungeonTrigger : DungeonEntity {
@@ -137,8 +129,7 @@ struct DungeonTrigger : DungeonEntity {
     std::vector<DungeonCreature*> creatures;
     std::vector<DungeonEffect*> effects;
 
-    DungeonTrigger();
-    explicit DungeonTrigger(FromFile) : DungeonEntity(KindTrigger) {}
+    DungeonTrigger() : DungeonEntity(KindTrigger) {}
     std::string getName() const override;
 };
 
@@ -149,8 +140,7 @@ struct DungeonEffect : DungeonEntity {
     int32_t speed = 0;
     std::vector<DungeonObject*> transforms;
 
-    DungeonEffect();
-    explicit DungeonEffect(FromFile) : DungeonEntity(KindEffect) {}
+    DungeonEffect() : DungeonEntity(KindEffect) {}
     std::string getName() const override;
 };
 

@@ -1,19 +1,19 @@
 #include "world/play_snapshot.h"
 
 #include "world/changes.h"
-#include "world/registry.h"
 
-PlaySnapshot::PlaySnapshot() : player_(currentPlayer), nextUid_(nextUid), changed_(worldChanged()) {
-    objects_.reserve(objects.size());
-    for (DungeonObject* o : objects) objects_.push_back({o, o->age, o->isOpen, o->contents, o->ontops});
-    rooms_.reserve(rooms.size());
-    for (DungeonRoom* r : rooms) rooms_.push_back({r, r->objects, r->creatures});
-    creatures_.reserve(creatures.size());
-    for (DungeonCreature* c : creatures) creatures_.push_back({c, c->hitpoints, c->objects});
-    exits_.reserve(exits.size());
-    for (DungeonExit* e : exits) exits_.push_back({e, e->isOpen});
+PlaySnapshot::PlaySnapshot(World& world)
+    : world_(world), player_(world.currentPlayer), nextUid_(world.nextUid), changed_(worldChanged(world)) {
+    objects_.reserve(world.objects.size());
+    for (DungeonObject* o : world.objects) objects_.push_back({o, o->age, o->isOpen, o->contents, o->ontops});
+    rooms_.reserve(world.rooms.size());
+    for (DungeonRoom* r : world.rooms) rooms_.push_back({r, r->objects, r->creatures});
+    creatures_.reserve(world.creatures.size());
+    for (DungeonCreature* c : world.creatures) creatures_.push_back({c, c->hitpoints, c->objects});
+    exits_.reserve(world.exits.size());
+    for (DungeonExit* e : world.exits) exits_.push_back({e, e->isOpen});
     // The visit's player is its own; the world's stays as it was.
-    currentPlayer = nullptr;
+    world.currentPlayer = nullptr;
 }
 
 PlaySnapshot::~PlaySnapshot() { restore(); }
@@ -36,11 +36,11 @@ void PlaySnapshot::restore() noexcept {
         s.creature->objects = std::move(s.objects);
     }
     for (const ExitState& s : exits_) s.exit->isOpen = s.isOpen;
-    delete currentPlayer;
-    currentPlayer = player_;
-    nextUid = nextUid_;
+    delete world_.currentPlayer;
+    world_.currentPlayer = player_;
+    world_.nextUid = nextUid_;
     if (changed_)
-        noteWorldChanged();
+        noteWorldChanged(world_);
     else
-        noteWorldKept();
+        noteWorldKept(world_);
 }

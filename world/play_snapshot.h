@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 // What play changes is where things lie (the lists of rooms, containers,
 // surfaces and creatures), which containers and doors are open, the ages of
@@ -16,7 +17,7 @@
 // mark and the uid counter included, and frees the visit's player.
 class PlaySnapshot {
 public:
-    PlaySnapshot();
+    explicit PlaySnapshot(World& world);
     ~PlaySnapshot();
     PlaySnapshot(const PlaySnapshot&) = delete;
     PlaySnapshot& operator=(const PlaySnapshot&) = delete;
@@ -50,6 +51,7 @@ private:
     std::vector<RoomState> rooms_;
     std::vector<CreatureState> creatures_;
     std::vector<ExitState> exits_;
+    World& world_;
     DungeonPlayer* player_;
     int32_t nextUid_;
     bool changed_;
