@@ -145,12 +145,12 @@ public:
     FileLinks(const json_value& object, const FileIndex& index, std::vector<DungeonEntity*>& found)
         : object(object), index(index), found(found) {}
 
-    DungeonEntity* link(const char* key, Registry where) const override {
+    DungeonEntity* link(std::string_view key, Registry where) const override {
         const int32_t uid = readLink(object, key);
         return uid == -1 ? nullptr : index.find(where, uid);
     }
 
-    std::span<DungeonEntity* const> linkList(const char* key, Registry where) const override {
+    std::span<DungeonEntity* const> linkList(std::string_view key, Registry where) const override {
         size_t count = 0;
         const json_value* list = linkListArray(object, key, count);
         found.clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "text/words.h"
+#include "world/fields.h"
 
 const std::vector<std::string> effectTypeNames = {"Heal", "Damage", "Attack", "Transform"};
 const std::vector<std::string> triggerTypeNames = {"Proximity", "Evil", "Age"};
@@ -36,6 +37,15 @@ std::vector<std::string> DungeonEntity::getLowerNames() const {
     for (const std::string& name : names) lower.push_back(foldCase(name));
     return lower;
 }
+
+DungeonRoom::DungeonRoom() : DungeonEntity(KindRoom) { setFreshValues(*this); }
+DungeonObject::DungeonObject() : DungeonEntity(KindObject) { setFreshValues(*this); }
+DungeonCreature::DungeonCreature() : DungeonEntity(KindCreature) { setFreshValues(*this); }
+DungeonExit::DungeonExit() : DungeonEntity(KindExit) { setFreshValues(*this); }
+DungeonPlayer::DungeonPlayer() : DungeonEntity(KindPlayer) { setFreshValues(*this); }
+DungeonAction::DungeonAction() : DungeonEntity(KindAction) { setFreshValues(*this); }
+DungeonTrigger::DungeonTrigger() : DungeonEntity(KindTrigger) { setFreshValues(*this); }
+DungeonEffect::DungeonEffect() : DungeonEntity(KindEffect) { setFreshValues(*this); }
 
 std::string DungeonTrigger::getName() const { return typeName(triggerTypeNames, type); }
 std::string DungeonEffect::getName() const { return typeName(effectTypeNames, type); }

@@ -1,6 +1,7 @@
 #include "world/registry.h"
 
 #include "world/changes.h"
+#include "world/fields.h"
 #include "world/journal.h"
 
 int32_t followingUid(int32_t uid) {
@@ -91,63 +92,17 @@ namespace {
 
 using EntitySet = std::unordered_set<const DungeonEntity*>;
 
-// Calls visit on every list through which the entity holds what goes with it
-// when it is destroyed.
-template <class Visit>
-void forEachHeldList(DungeonEntity& e, Visit&& visit) {
-    switch (e.kind) {
-        case KindRoom: {
-            auto& room = static_cast<DungeonRoom&>(e);
-            visit(room.objects);
-            visit(room.creatures);
-            visit(room.exits);
-            break;
-        }
-        case KindObject: {
-            auto& object = static_cast<DungeonObject&>(e);
-            visit(object.contents);
-            visit(object.ontops);
-            visit(object.actions);
-            visit(object.triggers);
-            break;
-        }
-        case KindCreature: visit(static_cast<DungeonCreature&>(e).objects); break;
-        case KindAction: visit(static_cast<DungeonAction&>(e).effects); break;
-        case KindTrigger: visit(static_cast<DungeonTrigger&>(e).effects); break;
-        default: break;
-    }
-}
-
-// Calls visit on every list of references the entity has, held or not.
-template <class Visit>
-void forEachList(DungeonEntity& e, Visit&& visit) {
-    forEachHeldList(e, visit);
-    switch (e.kind) {
-        case KindAction: visit(static_cast<DungeonAction&>(e).targets); break;
-        case KindTrigger: {
-            auto& trigger = static_cast<DungeonTrigger&>(e);
-            visit(trigger.objects);
-            visit(trigger.rooms);
-            visit(trigger.creatures);
-            break;
-        }
-        case KindEffect: visit(static_cast<DungeonEffect&>(e).transforms); break;
-        case KindPlayer: visit(static_cast<DungeonPlayer&>(e).inventory); break;
-        default: break;
-    }
-}
-
 // Adds to `doomed` everything the entities pending hold, at any depth, each
-// once.
+// once: the entries of their lists that hold what they list, of the kind
+// each list holds.
 void addHeld(EntitySet& doomed, std::vector<DungeonEntity*> pending) {
     while (!pending.empty()) {
         DungeonEntity* e = pending.back();
         pending.pop_back();
-        forEachHeldList(*e, [&](auto& list) {
+        forEachLinkList(*e, [&](const auto& list, EntityKind holds) {
+            if (holds == KindNone) return;
             for (DungeonEntity* held : list) {
-                // A file may link anything into an action's effects; only
-                // effects belong to it.
-                if (!held || (e->kind == KindAction && held->kind != KindEffect)) continue;
+                if (!held || held->kind != holds) continue;
                 if (doomed.insert(held).second) pending.push_back(held);
             }
         });
@@ -165,7 +120,7 @@ std::vector<DungeonEntity*> orphanedTransforms(const World& world, const EntityS
     if (candidates.empty()) return {};
     const auto dropListed = [&](DungeonEntity& e) {
         if (doomed.count(&e)) return;
-        forEachList(e, [&](const auto& list) {
+        forEachLinkList(e, [&](const auto& list, EntityKind) {
             for (const DungeonEntity* listed : list)
                 if (listed) candidates.erase(listed);
         });
@@ -196,13 +151,18 @@ void eraseDoomed(World& world, std::vector<T*>& list, const EntitySet& doomed) {
     removeFromListIf(world, list, [&](T* e) { return e && doomed.count(e); });
 }
 
+// Every reference and every list of references of the entity lets go of
+// the doomed.
 void forgetDoomed(World& world, DungeonEntity& e, const EntitySet& doomed) {
-    forEachList(e, [&](auto& list) { eraseDoomed(world, list, doomed); });
-    if (doomed.count(e.parent)) setField<DungeonEntity*>(world, e.parent, nullptr);
-    if (e.kind == KindExit) {
-        auto& exit = static_cast<DungeonExit&>(e);
-        if (doomed.count(exit.room)) setField<DungeonRoom*>(world, exit.room, nullptr);
-    }
+    asItsKind(e, [&]<class T>(T& typed) {
+        forEachField<T>([&](const auto& field) {
+            using F = std::remove_cvref_t<decltype(field)>;
+            auto& value = field.of(typed);
+            if constexpr (F::type == FieldType::LinkList) eraseDoomed(world, value, doomed);
+            if constexpr (F::type == FieldType::Link)
+                if (doomed.count(value)) setField(world, value, static_cast<typename F::Type>(nullptr));
+        });
+    });
 }
 
 }  // namespace
@@ -240,7 +200,7 @@ bool listedOutside(const World& world, DungeonEntity* entity) {
     const auto listsDoomed = [&](DungeonEntity& e) {
         if (doomed.count(&e)) return false;
         bool found = false;
-        forEachList(e, [&](const auto& list) {
+        forEachLinkList(e, [&](const auto& list, EntityKind) {
             for (const DungeonEntity* listed : list)
                 if (listed && doomed.count(listed)) found = true;
         });
