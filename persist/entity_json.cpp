@@ -5,9 +5,3 @@
 void writeEntityJson(JsonText& out, const DungeonEntity& entity) {
     asItsKind(entity, [&](const auto& typed) { writeFields(out, typed); });
 }
-
-std::string entityJson(const DungeonEntity& entity) {
-    JsonText out;
-    writeEntityJson(out, entity);
-    return out.take();
-}

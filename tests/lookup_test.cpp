@@ -301,15 +301,15 @@ TEST_F(LookupInALocale, ExtractNameCutsWhatWasTypedEvenWhenFoldingChangesItsLeng
 
 TEST_F(Lookup, RemoveNameKeepsAtLeastOneName) {
     auto* single = named<DungeonObject>({"lamp"});
-    EXPECT_FALSE(removeName(*single, "lamp"));
+    EXPECT_FALSE(removeNameFrom(single->names, "lamp"));
     EXPECT_EQ(single->names.size(), 1u);
 
     auto* lamp = named<DungeonObject>({"red lamp", "lamp", "Lamp"});
-    EXPECT_TRUE(removeName(*lamp, "red lamp"));
+    EXPECT_TRUE(removeNameFrom(lamp->names, "red lamp"));
     EXPECT_EQ(lamp->names, (std::vector<std::string>{"lamp", "Lamp"}));
-    EXPECT_TRUE(removeName(*lamp, "LAMP"));
+    EXPECT_TRUE(removeNameFrom(lamp->names, "LAMP"));
     EXPECT_EQ(lamp->names, std::vector<std::string>{"Lamp"});
-    EXPECT_FALSE(removeName(*named<DungeonObject>({"a", "b"}), "c"));
+    EXPECT_FALSE(removeNameFrom(named<DungeonObject>({"a", "b"})->names, "c"));
 }
 
 TEST_F(Lookup, EraseNameAndRemoveFromListTakeTheFirstOccurrence) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "world/containers.h"
 #include "world/entity.h"
 #include "world/registry.h"
 #include "world/world.h"
@@ -29,6 +30,13 @@ inline DungeonObject* container(World& world, const char* name, bool open) {
 
 // Cleared before and after each test, so that a test may run a table of
 // cases each on a world of its own by calling SetUp and TearDown itself.
+// What an ObjectGatherer gathers from the list.
+inline std::vector<DungeonObject*> gatherObjects(const World& world, const std::vector<DungeonObject*>& list) {
+    std::vector<DungeonObject*> gathered;
+    ObjectGatherer(world).gather(list, gathered);
+    return gathered;
+}
+
 class WorldTest : public ::testing::Test {
 public:
     void SetUp() override { clearWorld(world); }

@@ -158,12 +158,6 @@ void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
     }
 }
 
-ObjectList gatherObjects(const World& world, const ObjectList& list) {
-    ObjectList gathered;
-    ObjectGatherer(world).gather(list, gathered);
-    return gathered;
-}
-
 ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
     if (!target) return nullptr;
     if (holds(list, target)) return &list;

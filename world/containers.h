@@ -42,15 +42,12 @@ DungeonObject* findObjectAnywhere(const std::vector<DungeonObject*>& list, const
 // world comes near this.
 size_t gatheringLimit(const World& world);
 
-// The list's objects in order, then for each of them the same gathering of
-// its contents, open or closed. Things on top are not gathered. An object
-// listed twice is gathered twice, with its contents; a container is not
-// gathered into again below itself.
-std::vector<DungeonObject*> gatherObjects(const World& world, const std::vector<DungeonObject*>& list);
-
-// Gathers as gatherObjects does, appending to a list of the caller's, and
-// keeps what it needs for walking for the next gathering, so that gathering
-// many lists allocates only while the lists grow.
+// Gathers the list's objects in order, then for each of them the same
+// gathering of its contents, open or closed, appending to a list of the
+// caller's. Things on top are not gathered. An object listed twice is
+// gathered twice, with its contents; a container is not gathered into again
+// below itself. It keeps what it needs for walking for the next gathering,
+// so that gathering many lists allocates only while the lists grow.
 class ObjectGatherer {
 public:
     explicit ObjectGatherer(const World& world) : world_(world) {}

@@ -28,13 +28,15 @@ void requireUniqueUids(const World& world) {
 }
 
 void walkEveryContainer(const World& world) {
+    ObjectGatherer gatherer(world);
+    std::vector<DungeonObject*> gathered;
     for (DungeonRoom* room : world.rooms) {
-        gatherObjects(world, room->objects);
+        gatherer.gather(room->objects, gathered);
         findObjectDeep(room->objects, "no such thing");
     }
     for (DungeonObject* object : world.objects) {
         if (!object) continue;
-        gatherObjects(world, object->contents);
+        gatherer.gather(object->contents, gathered);
         isWithin(object, object);
     }
 }
