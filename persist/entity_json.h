@@ -43,4 +43,3 @@ void writeFields(JsonText& out, const T& entity) {
 // comma, without the surrounding braces; nothing for the player, which is
 // never saved.
 void writeEntityJson(JsonText& out, const DungeonEntity& entity);
-std::string entityJson(const DungeonEntity& entity);

@@ -20,6 +20,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One member, or one entity's members, as the save text holds them.
+std::string jsonInt(std::string_view key, int32_t value) {
+    JsonText out;
+    out.intMember(key, value);
+    return out.take();
+}
+std::string jsonBool(std::string_view key, bool value) {
+    JsonText out;
+    out.boolMember(key, value);
+    return out.take();
+}
+std::string jsonString(std::string_view key, const std::string& value) {
+    JsonText out;
+    out.stringMember(key, value);
+    return out.take();
+}
+std::string jsonLink(std::string_view key, const DungeonEntity* target) {
+    JsonText out;
+    out.linkMember(key, target);
+    return out.take();
+}
+std::string jsonStringList(std::string_view key, const std::vector<std::string>& values) {
+    JsonText out;
+    out.stringListMember(key, values);
+    return out.take();
+}
+template <class T>
+std::string jsonLinkList(std::string_view key, const std::vector<T*>& targets) {
+    JsonText out;
+    out.linkListMember(key, targets);
+    return out.take();
+}
+std::string entityJson(const DungeonEntity& entity) {
+    JsonText out;
+    writeEntityJson(out, entity);
+    return out.take();
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -200,6 +237,37 @@ TEST_F(Saving, ExitWithoutDestinationAndEntityWithoutParentOmitThoseMembers) {
     auto* exit = createEntity<DungeonExit>(world);
     EXPECT_EQ(entityJson(*exit).find("\"room\""), std::string::npos);
     EXPECT_EQ(entityJson(*exit).find("\"parent\""), std::string::npos);
+}
+
+// A member written only when used: a new entity's value, an empty list or no
+// reference leave it out, anything else is written as ever.
+TEST_F(Saving, AMemberWrittenOnlyWhenUsedIsLeftOutWhileItHoldsANewEntitysValue) {
+    const auto table = std::tuple{
+        Field<&DungeonObject::mass>{.key = "mass", .fresh = 1, .written = Written::WhenUsed},
+        Field<&DungeonObject::canTake>{.key = "canTake", .fresh = true, .written = Written::WhenUsed},
+        Field<&DungeonObject::description>{.key = "description", .written = Written::WhenUsed},
+        Field<&DungeonObject::contents>{.key = "contents", .written = Written::WhenUsed},
+        Field<&DungeonEntity::parent>{.key = "parent", .written = Written::WhenUsed},
+        Field<&DungeonEntity::names>{.key = "names", .written = Written::WhenUsed},
+    };
+    const auto written = [&](const DungeonObject& o) {
+        JsonText out;
+        writeFields(out, o, table);
+        return out.take();
+    };
+    DungeonObject* box = object("box");
+    box->names.clear();
+    EXPECT_EQ(written(*box), "");
+    DungeonObject* coin = object("coin");
+    box->mass = 0;
+    box->canTake = false;
+    box->description = "Oak.";
+    box->contents = {coin};
+    box->parent = coin;
+    box->names = {"box"};
+    EXPECT_EQ(written(*box),
+              "\"mass\":0,\"canTake\":false,\"description\":\"Oak.\",\"contents\":[" + std::to_string(coin->uid) +
+                  ",],\"parent\":" + std::to_string(coin->uid) + ",\"names\":[\"box\"],");
 }
 
 TEST_F(Saving, ThePlayerHasNoWrittenForm) {

@@ -252,6 +252,26 @@ constexpr void forEachField(Visit&& visit) {
     std::apply([&](const auto&... field) { (visit(field), ...); }, FieldsOf<T>::table);
 }
 
+// A member written only when used must read as a new entity's value when it
+// is left out, or a world saved and loaded again would not be the same.
+template <class T>
+constexpr bool leftOutReadsAsFresh() {
+    bool same = true;
+    forEachField<T>([&](const auto& field) {
+        using F = std::remove_cvref_t<decltype(field)>;
+        if (field.written != Written::WhenUsed) return;
+        if constexpr (F::type == FieldType::String)
+            same = same && std::string_view(field.fresh) == std::string_view(field.missing);
+        else if constexpr (F::type == FieldType::Int || F::type == FieldType::Bool)
+            same = same && field.fresh == field.missing;
+    });
+    return same;
+}
+static_assert(leftOutReadsAsFresh<DungeonRoom>() && leftOutReadsAsFresh<DungeonObject>() &&
+              leftOutReadsAsFresh<DungeonCreature>() && leftOutReadsAsFresh<DungeonExit>() &&
+              leftOutReadsAsFresh<DungeonAction>() && leftOutReadsAsFresh<DungeonTrigger>() &&
+              leftOutReadsAsFresh<DungeonEffect>());
+
 // Calls visit with std::type_identity of the kind's type; the saved kinds
 // and the player.
 template <class Visit>
