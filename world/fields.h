@@ -81,7 +81,6 @@ struct Field;
 // is empty and a new reference none.
 template <class Owner, class Value, Value Owner::*Member>
 struct Field<Member> {
-    using Entity = Owner;
     using Type = Value;
     using Default = typename FieldValue<Value>::Default;
     static constexpr FieldType type = FieldValue<Value>::type;

@@ -47,7 +47,9 @@ public:
     explicit KindCopy(const std::vector<T*>& registry) {
         if constexpr (sizeof...(K) == 0) return;
         copies_.reserve(registry.size());
-        for (T* e : registry) copies_.emplace_back(e, Values{playChangedField<T, K>().of(*e)...});
+        for (T* e : registry)
+            copies_.emplace_back(std::piecewise_construct, std::forward_as_tuple(e),
+                                 std::forward_as_tuple(playChangedField<T, K>().of(*e)...));
     }
 
     void restore() noexcept {
