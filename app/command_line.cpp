@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/rescue.h"
 #include "persist/load.h"
 #include "text/wording.h"
 #include "world/check.h"
@@ -57,17 +58,28 @@ std::string usageText() {
            "  --version     print the version\n";
 }
 
-std::string versionText() { return std::string("vorlenth ") + VORLENTH_VERSION + "\n"; }
+std::string versionText() {
+    return std::string("vorlenth ") + VORLENTH_VERSION + "\n" + VORLENTH_COPYRIGHT +
+           "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
+}
 
 std::string worldNameOf(const std::string& file) {
     return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
 }
 
-std::string loadAtStart(World& world, const std::string& file) {
-    const std::string name = worldNameOf(file);
-    const PersistOutcome loaded = loadWorld(world, name);
-    if (!loaded.ok) return loaded.message;
-    return loadedReply(name + jsonSuffix);
+std::string greetingAtStart(World& world, const std::string& file) {
+    PersistOutcome loaded{true, {}};
+    if (!file.empty()) {
+        const std::string name = worldNameOf(file);
+        loaded = loadWorld(world, name);
+        if (loaded.ok) {
+            noteLoaded(name + jsonSuffix);
+            loaded.message = loadedReply(name + jsonSuffix);
+        }
+    }
+    const std::string rescue = rescueWaitingNotice();
+    if (rescue.empty()) return loaded.message;
+    return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
 int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {

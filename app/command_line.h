@@ -31,9 +31,12 @@ std::string versionText();
 // ".json" is added only when the file's name lacks it.
 std::string worldNameOf(const std::string& file);
 
-// Loads the file into the world as the menu's load does; the sentence for
-// the menu's message line, whether it loaded or not.
-std::string loadAtStart(World& world, const std::string& file);
+// Loads the file named on the command line into the world, if one is, as
+// the menu's load does, and says what the menu's message line shows first:
+// whether it loaded, or the notice of a rescue file waiting in the working
+// directory, which takes the place of a load that went well and follows one
+// that did not.
+std::string greetingAtStart(World& world, const std::string& file);
 
 // Loads the file into the world and writes each finding of the dungeon check
 // to `out`, one a line; a file that cannot be loaded is reported to `err`.

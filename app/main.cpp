@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Play:
             break;
     }
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(world, line.file);
+    const std::string greeting = greetingAtStart(world, line.file);
     startTerminal();
     handleEndSignals([&world] { rescueUnsavedWork(world); }, removeUnfinishedFile);
     MainMenu(world, greeting).run();

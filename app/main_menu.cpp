@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/rescue.h"
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
@@ -117,6 +118,9 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     if (words.size() != 2) return Outcome::reply("Requires single filename to load");
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice("Loading " + name + ".json ...",
-                           [this, name] { return Outcome::reply(loadWorld(world_, name).message); });
+    return Outcome::notice("Loading " + name + ".json ...", [this, name] {
+        const PersistOutcome loaded = loadWorld(world_, name);
+        if (loaded.ok) noteLoaded(name + ".json");
+        return Outcome::reply(loaded.message);
+    });
 }
