@@ -81,11 +81,11 @@ void registerEntity(World& world, DungeonEntity* entity) {
 
 // The player takes a uid like every entity but joins no registry.
 DungeonPlayer* startNewPlayer(World& world) {
-    auto* player = new DungeonPlayer();
+    auto player = std::make_unique<DungeonPlayer>();
     player->uid = allocateUid(world);
     delete world.currentPlayer;
-    world.currentPlayer = player;
-    return player;
+    world.currentPlayer = player.release();
+    return world.currentPlayer;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -25,10 +26,11 @@ void registerEntity(World& world, DungeonEntity* entity);
 // the world.
 template <class T>
 T* createEntity(World& world) {
-    auto* made = new T();
+    auto made = std::make_unique<T>();
     made->uid = allocateUid(world);
-    registerEntity(world, made);
-    return made;
+    T* entity = made.release();
+    registerEntity(world, entity);
+    return entity;
 }
 
 // Makes a new player the current one; the previous player is freed (nothing
