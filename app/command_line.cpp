@@ -6,7 +6,6 @@
 #include "persist/load.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
 
 namespace {
 
@@ -68,13 +67,12 @@ std::string worldNameOf(const std::string& file) {
     return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
 }
 
-std::string greetingAtStart(const std::string& file) {
+std::string greetingAtStart(World& world, const std::string& file) {
     PersistOutcome loaded{true, {}};
     if (!file.empty()) {
         const std::string name = worldNameOf(file);
-        loaded = loadWorld(name);
+        loaded = loadWorld(world, name);
         if (loaded.ok) {
-            forgetHistory();
             noteLoaded(name + jsonSuffix);
             loaded.message = loadedReply(name + jsonSuffix);
         }
@@ -84,13 +82,13 @@ std::string greetingAtStart(const std::string& file) {
     return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(file));
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
+    const PersistOutcome loaded = loadWorld(world, worldNameOf(file));
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;
     }
-    const std::vector<Finding> findings = checkDungeon();
+    const std::vector<Finding> findings = checkDungeon(world);
     for (const Finding& finding : findings) out << finding.text << '\n';
     return findings.empty() ? 0 : 1;
 }

@@ -14,8 +14,6 @@
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
-#include "world/journal.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -29,7 +27,8 @@ constexpr int firstMenuRow = 5;
 
 }  // namespace
 
-MainMenu::MainMenu(std::string greeting) : CommandScreen({.hasPane = false}), greeting_(std::move(greeting)) {}
+MainMenu::MainMenu(World& world, std::string greeting)
+    : CommandScreen({.hasPane = false}), world_(world), authoring_(world), greeting_(std::move(greeting)) {}
 
 void MainMenu::fillCommandMap() {
     addCommand("create", &MainMenu::handleCreate);
@@ -54,7 +53,7 @@ void MainMenu::draw() {
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {
-    if (!worldChanged() || warnedFor_ == command) return true;
+    if (!worldChanged(world_) || warnedFor_ == command) return true;
     warnedFor_ = command;
     return false;
 }
@@ -80,8 +79,7 @@ void MainMenu::commandBegins(const std::string& what) {
 Outcome MainMenu::handleNew(const WordList&) {
     if (!goesAheadDespiteUnsavedWork("new")) return Outcome::reply(newUnsavedWorkReply);
     warnedFor_.clear();
-    clearWorld();
-    forgetWorldFiles();
+    clearWorld(world_);
     return Outcome::reply(worldEmptiedReply);
 }
 
@@ -91,22 +89,16 @@ Outcome MainMenu::handleCursesResize(const WordList&) {
     return Outcome::changed();
 }
 
-Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor()); }
+Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor(authoring_)); }
 
 Outcome MainMenu::handleEnter(const WordList&) {
-    if (!startRoom) return Outcome::reply(noStartRoomReply);
-    // Play moves things about for good, past what the editors recorded (and
-    // replaces the player whose hands a recorded deletion may name).
-    forgetHistory();
-    return Outcome::open(startVisit(), [](const ScreenResult&) {
-        forgetHistory();
-        return Outcome::changed();
-    });
+    if (!world_.startRoom) return Outcome::reply(noStartRoomReply);
+    return Outcome::open(startVisit(world_));
 }
 
 // The question about replacing a file holds for the very next line only.
 bool MainMenu::asksBeforeReplacing(const std::string& path) {
-    if (path == mayReplace_ || !replacesAnotherFile(path)) return false;
+    if (path == mayReplace_ || !replacesAnotherFile(world_, path)) return false;
     askedToReplace_ = path;
     return true;
 }
@@ -114,8 +106,8 @@ bool MainMenu::asksBeforeReplacing(const std::string& path) {
 Outcome MainMenu::handleSave(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("Save to what filename?");
     const std::string name = words[1];
-    const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
-    if (!startRoom) return save();
+    const auto save = [this, name] { return Outcome::reply(saveWorld(world_, name).message); };
+    if (!world_.startRoom) return save();
     const std::string path = name + ".json";
     if (asksBeforeReplacing(path)) return Outcome::reply(replaceFileQuestion(path));
     // A large world takes seconds to write; say what is going on meanwhile.
@@ -126,12 +118,9 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     if (words.size() != 2) return Outcome::reply("Requires single filename to load");
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice("Loading " + name + ".json ...", [name] {
-        const PersistOutcome loaded = loadWorld(name);
-        if (loaded.ok) {
-            forgetHistory();
-            noteLoaded(name + ".json");
-        }
+    return Outcome::notice("Loading " + name + ".json ...", [this, name] {
+        const PersistOutcome loaded = loadWorld(world_, name);
+        if (loaded.ok) noteLoaded(name + ".json");
         return Outcome::reply(loaded.message);
     });
 }

@@ -9,7 +9,8 @@
 #include "ui/text_editor.h"
 #include "ui/window.h"
 
-CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
+CreatureEditor::CreatureEditor(Authoring& authoring, DungeonCreature& creature)
+    : EditorScreen(authoring), creature_(creature), editing_(authoring, creature) {}
 
 void CreatureEditor::fillEditorCommands() {
     addCommand("edit", &CreatureEditor::handleEdit);
@@ -36,13 +37,13 @@ Outcome CreatureEditor::handleSet(const WordList& words) {
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name") {
-        renameEntity(creature_, value);
+        renameEntity(world, creature_, value);
     } else if (field == "description" || field == "desc") {
-        setField(creature_.description, value);
+        setField(world, creature_.description, value);
     } else if (field == "hitpoints") {
-        return setNumber(creature_.hitpoints, words[2]);
+        return setNumber(world, creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
-        return setNumber(creature_.alignment, words[2]);
+        return setNumber(world, creature_.alignment, words[2]);
     } else {
         return Outcome::reply("I don't know how to set that");
     }
@@ -57,12 +58,12 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
         return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
                                                           creature_.description),
                              [this](const ScreenResult& edited) {
-                                 setField(creature_.description, edited.text);
+                                 setField(world, creature_.description, edited.text);
                                  return Outcome::changed();
                              });
     return Outcome::reply("I don't know how to edit that");
 }
 
-Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(words, creature_); }
+Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(world, words, creature_); }
 
-Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(words, creature_); }
+Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, creature_); }

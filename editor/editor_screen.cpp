@@ -9,21 +9,21 @@ void EditorScreen::fillCommandMap() {
     fillEditorCommands();
 }
 
-void EditorScreen::commandBegins(const std::string& what) { openChange(what); }
+void EditorScreen::commandBegins(const std::string& what) { openChange(world, what); }
 
-void EditorScreen::commandEnds() { closeChange(); }
+void EditorScreen::commandEnds() { closeChange(world); }
 
 // Neither may take away what an editor still shows.
 Outcome EditorScreen::handleUndo(const WordList&) {
-    if (anyOpenInEditor(removedByUndo())) return Outcome::reply(undoWouldCloseReply);
-    const auto undone = undoChange();
+    if (anyOpenInEditor(authoring, removedByUndo(world))) return Outcome::reply(undoWouldCloseReply);
+    const auto undone = undoChange(world);
     if (!undone) return Outcome::reply(nothingToUndoReply);
     return Outcome::changed(undoneReply(*undone));
 }
 
 Outcome EditorScreen::handleRedo(const WordList&) {
-    if (anyOpenInEditor(removedByRedo())) return Outcome::reply(undoWouldCloseReply);
-    const auto redone = redoChange();
+    if (anyOpenInEditor(authoring, removedByRedo(world))) return Outcome::reply(undoWouldCloseReply);
+    const auto redone = redoChange(world);
     if (!redone) return Outcome::reply(nothingToRedoReply);
     return Outcome::changed(redoneReply(*redone));
 }

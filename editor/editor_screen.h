@@ -2,14 +2,19 @@
 // the world is recorded, and "undo" and "redo" walk the record.
 #pragma once
 
+#include "editor/editing.h"
 #include "ui/command_screen.h"
 
 class EditorScreen : public CommandScreen {
 protected:
-    using CommandScreen::CommandScreen;
+    explicit EditorScreen(Authoring& authoring, LoopStyle style = {})
+        : CommandScreen(style), authoring(authoring), world(authoring.world) {}
 
     // The editor's own commands.
     virtual void fillEditorCommands() = 0;
+
+    Authoring& authoring;
+    World& world;
 
 private:
     void fillCommandMap() final;

@@ -6,7 +6,6 @@
 #include "editor/room_list_screen.h"
 #include "ui/draw.h"
 #include "ui/window.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -21,20 +20,21 @@ std::string textHeading(const std::string& word) {
 
 // The room whose exits hold the exit: its parent, as a rule; a file may have
 // left another.
-DungeonRoom* roomHolding(const DungeonExit& exit) {
+DungeonRoom* roomHolding(const World& world, const DungeonExit& exit) {
     const auto holds = [&](const DungeonRoom* room) {
         return std::find(room->exits.begin(), room->exits.end(), &exit) != room->exits.end();
     };
     if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)))
         return static_cast<DungeonRoom*>(exit.parent);
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : world.rooms)
         if (room && holds(room)) return room;
     return nullptr;
 }
 
 }  // namespace
 
-ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
+ExitEditor::ExitEditor(Authoring& authoring, DungeonExit& exit)
+    : EditorScreen(authoring), exit_(exit), editing_(authoring, exit) {}
 
 void ExitEditor::fillEditorCommands() {
     addCommand("edit", &ExitEditor::handleEdit);
@@ -62,8 +62,8 @@ void ExitEditor::draw() {
 }
 
 Outcome ExitEditor::chooseDestination() {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit_), [this](const ScreenResult& chosen) {
-        if (chosen.entity) setField(exit_.room, static_cast<DungeonRoom*>(chosen.entity));
+    return Outcome::open(std::make_unique<RoomListScreen>(world, &exit_), [this](const ScreenResult& chosen) {
+        if (chosen.entity) setField(world, exit_.room, static_cast<DungeonRoom*>(chosen.entity));
         return Outcome::changed();
     });
 }
@@ -76,13 +76,13 @@ Outcome ExitEditor::handleSet(const WordList& words) {
     if (field == "room")
         return chooseDestination();
     if (field == "name")
-        renameEntity(exit_, text);
+        renameEntity(world, exit_, text);
     else if (field == "door")
-        return setFlag(exit_.isDoor, words[2]);
+        return setFlag(world, exit_.isDoor, words[2]);
     else if (field == "open")
-        return setFlag(exit_.isOpen, words[2]);
+        return setFlag(world, exit_.isOpen, words[2]);
     else if (std::string* shown = textField(field))
-        setField(*shown, text);
+        setField(world, *shown, text);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -93,7 +93,7 @@ Outcome ExitEditor::handleEdit(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
-    if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
+    if (std::string* text = textField(kind)) return editTextField(world, textHeading(kind) + exit_.getName(), *text);
     return Outcome::reply("I don't know how to edit that");
 }
 
@@ -108,7 +108,7 @@ std::string* ExitEditor::textField(const std::string& word) {
 
 Outcome ExitEditor::handleAdd(const WordList& words) {
     if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
-    return addOnlyName(words, exit_);
+    return addOnlyName(world, words, exit_);
 }
 
 // The other side of this exit: in the destination, an exit of the given name
@@ -116,18 +116,18 @@ Outcome ExitEditor::handleAdd(const WordList& words) {
 Outcome ExitEditor::addWayBack(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
     DungeonRoom* there = exit_.room;
-    DungeonRoom* here = roomHolding(exit_);
+    DungeonRoom* here = roomHolding(world, exit_);
     if (!there || !here) return Outcome::reply(leadsNowhereReply);
-    DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
-    setField(back.room, here);
-    setField(back.isDoor, exit_.isDoor);
-    setField(back.isOpen, exit_.isOpen);
-    setField(back.travelText, exit_.travelText);
-    setField(back.openText, exit_.openText);
-    setField(back.closedText, exit_.closedText);
-    setField(back.openingText, exit_.openingText);
-    setField(back.closingText, exit_.closingText);
+    DungeonExit& back = makeIn(world, *there, there->exits, joinWords(words, 2, ' '));
+    setField(world, back.room, here);
+    setField(world, back.isDoor, exit_.isDoor);
+    setField(world, back.isOpen, exit_.isOpen);
+    setField(world, back.travelText, exit_.travelText);
+    setField(world, back.openText, exit_.openText);
+    setField(world, back.closedText, exit_.closedText);
+    setField(world, back.openingText, exit_.openingText);
+    setField(world, back.closingText, exit_.closingText);
     return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
 }
 
-Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(words, exit_); }
+Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, exit_); }

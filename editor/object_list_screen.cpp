@@ -17,8 +17,8 @@ const char* const moreBelowText = "PgDown For More";
 
 }  // namespace
 
-ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, "Provide an object name") {}
+ObjectListScreen::ObjectListScreen(World& world)
+    : PickerScreen({.hasPane = false}, world, world.objects, "Provide an object name") {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
@@ -47,7 +47,7 @@ void ObjectListScreen::draw() {
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
-    const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
+    const int nameColumn = static_cast<int>(uidColumnWidth(world(), objects, firstShown_, end, minimumNameColumn));
     for (size_t i = firstShown_; i < end; ++i) {
         const int row = static_cast<int>(i - firstShown_) + 1;
         drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));

@@ -9,6 +9,7 @@
 
 #include "ui/command_screen.h"
 #include "world/entity.h"
+#include "world/world.h"
 
 template <class T>
 class PickerScreen : public CommandScreen {
@@ -18,16 +19,18 @@ protected:
     // entities costs no more than on a hundred. Only "new" adds to it, and
     // the picker closes at once then. `noNameReply` answers "new" without a
     // name.
-    PickerScreen(LoopStyle style, const std::vector<T*>& offered, const char* noNameReply);
+    PickerScreen(LoopStyle style, World& world, const std::vector<T*>& offered, const char* noNameReply);
 
     void fillCommandMap() override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
 
     const std::vector<T*>& entries() const { return entries_; }
+    const World& world() const { return world_; }
 
 private:
     Outcome handleNew(const WordList& words);
 
+    World& world_;
     const std::vector<T*>& entries_;
     const char* noNameReply_;
 };
@@ -39,4 +42,5 @@ private:
 // file) can widen it, so the column stays put while paging without a walk
 // over the whole list.
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest);
+size_t uidColumnWidth(const World& world, const std::vector<T*>& entries, size_t first, size_t last,
+                      size_t narrowest);

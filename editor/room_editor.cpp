@@ -18,14 +18,15 @@
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(DungeonRoom& room) : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
+RoomEditor::RoomEditor(Authoring& authoring, DungeonRoom& room)
+    : EditorScreen(authoring, {.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
     editRoom(room);
 }
 
 void RoomEditor::editRoom(DungeonRoom& room) {
     editing_.reset();
     room_ = &room;
-    editing_.emplace(room);
+    editing_.emplace(authoring, room);
 }
 
 void RoomEditor::fillEditorCommands() {
@@ -61,18 +62,18 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply("What do you want to set?");
     // The start room needs no value: it is this room.
     if (toLowerCopy(words[1]) == "start") {
-        setField(startRoom, room_);
+        setField(world, world.startRoom, room_);
         return Outcome::changed(nowStartRoomReply);
     }
     if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name")
-        renameEntity(*room_, value);
+        renameEntity(world, *room_, value);
     else if (field == "description" || field == "desc")
-        setField(room_->description, value);
+        setField(world, room_->description, value);
     else if (field == "light")
-        return setFlag(room_->hasLight, words[2]);
+        return setFlag(world, room_->hasLight, words[2]);
     else
         return Outcome::reply("I don't know how to set that");
     return Outcome::changed();
@@ -85,8 +86,8 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     if (kind == "description" || kind == "desc") {
         DungeonRoom* room = room_;
         return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
-                             [room](const ScreenResult& edited) {
-                                 setField(room->description, edited.text);
+                             [this, room](const ScreenResult& edited) {
+                                 setField(world, room->description, edited.text);
                                  return Outcome::changed();
                              });
     }
@@ -101,10 +102,10 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
 // where it is; it is not moved into the room.
 Outcome RoomEditor::editObject(const WordList& words) {
     if (DungeonObject* found = words.size() < 3 ? nullptr : findObjectAnywhere(room_->objects, joinWords(words, 2, ' ')))
-        return Outcome::open(std::make_unique<ObjectEditor>(*found));
-    return Outcome::open(std::make_unique<ObjectListScreen>(objects), [](const ScreenResult& chosen) {
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
+    return Outcome::open(std::make_unique<ObjectListScreen>(world), [this](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed();
-        return Outcome::open(std::make_unique<ObjectEditor>(*static_cast<DungeonObject*>(chosen.entity)));
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, *static_cast<DungeonObject*>(chosen.entity)));
     });
 }
 
@@ -112,7 +113,7 @@ Outcome RoomEditor::editCreature(const WordList& words) {
     if (words.size() < 3) return Outcome::reply("Which creature do you want to edit?");
     DungeonCreature* found = findByName(joinWords(words, 2, ' '), room_->creatures);
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<CreatureEditor>(*found));
+    return Outcome::open(std::make_unique<CreatureEditor>(authoring, *found));
 }
 
 Outcome RoomEditor::editExit(const WordList& words) {
@@ -123,7 +124,8 @@ Outcome RoomEditor::editExit(const WordList& words) {
 }
 
 Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
-    return Outcome::open(std::make_unique<ExitEditor>(exit), [this](const ScreenResult& left) { return moveTo(left); });
+    return Outcome::open(std::make_unique<ExitEditor>(authoring, exit),
+                         [this](const ScreenResult& left) { return moveTo(left); });
 }
 
 Outcome RoomEditor::handleAdd(const WordList& words) {
@@ -132,19 +134,22 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "creature")
-        return Outcome::open(std::make_unique<CreatureEditor>(makeIn(*room_, room_->creatures, name)));
-    if (kind == "object") return Outcome::open(std::make_unique<ObjectEditor>(makeIn(*room_, room_->objects, name)));
-    if (kind == "exit") return addExit(makeIn(*room_, room_->exits, name));
+        return Outcome::open(
+            std::make_unique<CreatureEditor>(authoring, makeIn(world, *room_, room_->creatures, name)));
+    if (kind == "object")
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, makeIn(world, *room_, room_->objects, name)));
+    if (kind == "exit") return addExit(makeIn(world, *room_, room_->exits, name));
     return Outcome::reply("I don't know how to create that");
 }
 
 // Without a destination chosen the new exit stays, leading nowhere.
 Outcome RoomEditor::addExit(DungeonExit& exit) {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
-        if (!chosen.entity) return Outcome::changed("something has gone wrong.");
-        setField(target->room, static_cast<DungeonRoom*>(chosen.entity));
+    const auto chosen = [this, target = &exit](const ScreenResult& result) {
+        if (!result.entity) return Outcome::changed("something has gone wrong.");
+        setField(world, target->room, static_cast<DungeonRoom*>(result.entity));
         return openExitEditor(*target);
-    });
+    };
+    return Outcome::open(std::make_unique<RoomListScreen>(world, &exit), chosen);
 }
 
 Outcome RoomEditor::handleDel(const WordList& words) {
@@ -167,7 +172,7 @@ Outcome RoomEditor::handleDel(const WordList& words) {
         return Outcome::reply("I don't know how to delete that");
     }
     if (!found) return Outcome::reply(notHereReply);
-    if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, found)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
 }
 
@@ -175,24 +180,24 @@ Outcome RoomEditor::handleDel(const WordList& words) {
 // editor further out shows; exits that led to it then lead nowhere.
 Outcome RoomEditor::deleteRoom(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(whichRoomToDeleteReply);
-    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), rooms);
+    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), world.rooms);
     if (named.several) return Outcome::reply(severalNamedReply);
     DungeonRoom* doomed = named.entry;
     if (!doomed) return Outcome::reply(noSuchRoomReply);
     if (doomed == room_) return Outcome::reply(deletingEditedRoomReply);
-    if (doomed == startRoom) return Outcome::reply(deletingStartRoomReply);
+    if (doomed == world.startRoom) return Outcome::reply(deletingStartRoomReply);
     const std::string name = doomed->getName();
     size_t leadingThere = 0;
-    for (const DungeonExit* e : exits)
+    for (const DungeonExit* e : world.exits)
         if (e && e->room == doomed && std::find(doomed->exits.begin(), doomed->exits.end(), e) == doomed->exits.end())
             ++leadingThere;
-    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
 Outcome RoomEditor::handleGo(const WordList& words) {
     if (words.size() == 1)
-        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr),
+        return Outcome::open(std::make_unique<RoomListScreen>(world, nullptr),
                              [this](const ScreenResult& chosen) { return moveTo(chosen); });
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
     if (!exit) return Outcome::reply(notHereReply);
@@ -201,27 +206,28 @@ Outcome RoomEditor::handleGo(const WordList& words) {
     return Outcome::changed();
 }
 
-// On the world itself, put back as it was when the visit ends: the editor
-// finds the dungeon as it left it.
-Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(trialVisitFrom(*room_)); }
+// Everything the visit changes is put back: the editor finds the dungeon as
+// it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(trialVisitFrom(world, *room_)); }
 
 // Further words are ignored, as after "exit".
 Outcome RoomEditor::handleMap(const WordList&) {
-    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+    return Outcome::open(std::make_unique<RoomMapScreen>(world, *room_),
                          [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
-Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>()); }
+Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>(authoring)); }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));
     return Outcome::changed();
 }
 
-std::unique_ptr<Screen> startRoomEditor() {
-    if (!startRoom) {
-        startRoom = new DungeonRoom();
-        startRoom->setName("Start Room");
+std::unique_ptr<Screen> startRoomEditor(Authoring& authoring) {
+    World& world = authoring.world;
+    if (!world.startRoom) {
+        world.startRoom = createEntity<DungeonRoom>(world);
+        world.startRoom->setName("Start Room");
     }
-    return std::make_unique<RoomEditor>(*startRoom);
+    return std::make_unique<RoomEditor>(authoring, *world.startRoom);
 }

@@ -11,7 +11,7 @@
 
 class RoomEditor : public EditorScreen {
 public:
-    explicit RoomEditor(DungeonRoom& room);
+    RoomEditor(Authoring& authoring, DungeonRoom& room);
 
 private:
     void draw() override;
@@ -46,4 +46,4 @@ private:
 
 // The main menu's "create": the room editor on the start room, which is made
 // first when there is none.
-std::unique_ptr<Screen> startRoomEditor();
+std::unique_ptr<Screen> startRoomEditor(Authoring& authoring);

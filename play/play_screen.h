@@ -12,7 +12,7 @@
 
 class PlayScreen : public Screen {
 public:
-    PlayScreen(DungeonRoom& start, DungeonPlayer& player);
+    PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player);
     ~PlayScreen() override;
 
     // Runs the visit until the player leaves.

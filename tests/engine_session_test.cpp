@@ -130,8 +130,8 @@ TEST_F(Session, LeavingPutsDownWhatIsCarriedWhereTheVisitEnded) {
     EXPECT_TRUE(room->objects.empty());
 
     // The next visit starts empty handed and finds them there.
-    PlaySession next;
-    next.begin(cellar, startNewPlayer());
+    PlaySession next(world);
+    next.begin(cellar, startNewPlayer(world));
     next.command("i");
     EXPECT_EQ(next.state().messageLog, (Lines{"Cellar.", "There is a lever here.", "There is a lamp here.",
                                               "There is a bag here.", ">i", "You are empty handed"}));
@@ -215,7 +215,7 @@ TEST_F(Session, ActionKeysComeFromEverythingWithinReach) {
     EXPECT_EQ(session.state().turnCount, 4);
 }
 
-TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
+TEST_F(Session, ThePlayersOwnVerbsUseNoTurn) {
     start();
     session.command("hp");
     session.command("exits");
@@ -224,13 +224,13 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
     expected.insert(expected.end(), std::begin(helpLines), std::end(helpLines));
     EXPECT_EQ(saidBy(), expected);
     EXPECT_EQ(session.state().turnCount, 0);
+}
 
+TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
     action(lamp, "help", "Help is on its way.");
     DungeonExit* exits = exitTo(room, "exits", cellar);
     exits->travelText = "You find a way out.";
     action(lamp, "hp", "The lamp flickers.");
-    // A visit finds what the world offers as it starts, and anew after each
-    // command that used turns: nothing else changes the world meanwhile.
     start();
     for (const char* line : {"help lamp", "hp lamp", "health", "exits"}) session.command(line);
     EXPECT_EQ(saidBy(), (Lines{">help lamp", "Help is on its way.", ">hp lamp", "The lamp flickers.", ">health",
@@ -254,13 +254,13 @@ TEST_F(Session, AFallenPlayersVisitTakesNoMoreCommandsAndEndsWithWhatTheyCarried
 
 TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
     DungeonObject* nettle = inRoom(object("nettle"));
-    auto* sting = new DungeonTrigger();
+    auto* sting = createEntity<DungeonTrigger>(world);
     sting->parent = nettle;
     sting->type = TriggerProximity;
     sting->needToHold = false;
     sting->output = "The nettle stings.";
     nettle->triggers.push_back(sting);
-    auto* wound = new DungeonEffect();
+    auto* wound = createEntity<DungeonEffect>(world);
     wound->type = EffectDamage;
     wound->magnitude = 100;
     wound->parent = sting;
@@ -305,19 +305,19 @@ public:
         DungeonExit* gate = exitTo(room, "gate", named<DungeonRoom>({"Yard"}));
         gate->isDoor = true;
         gate->isOpen = false;
-        session.begin(room, player);
     }
 
     // A line, counting the maps it asks for, where the screen would show one.
     void send(const char* line) { mapsShown += session.command(line).mapAsked ? 1 : 0; }
 
-    PlaySession session;
+    PlaySession session{world};
     int mapsShown = 0;
     DungeonRoom* cellar = nullptr;
     DungeonExit* down = nullptr;
 };
 
 TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
+    session.begin(room, player);
     EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room}));
     send("gate");
     send("down");
@@ -326,18 +326,20 @@ TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
     EXPECT_EQ(session.state().takenExits, (std::unordered_map<const DungeonExit*, DungeonRoom*>{{down, room}}));
 }
 
-TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
+TEST_F(VisitRecord, MapUsesNoTurn) {
+    session.begin(room, player);
     send("MAP");
     EXPECT_EQ(mapsShown, 1);
     EXPECT_EQ(session.state().turnCount, 0);
     EXPECT_EQ(session.state().messageLog.back(), ">MAP");
+}
 
+TEST_F(VisitRecord, MapNeverHidesAVerbAnExitOrAnAction) {
     DungeonObject* chart = carried(object("map"));
     action(chart, "map", "You trace the way.");
-    session = PlaySession();
     session.begin(room, player);
     send("map map");
-    EXPECT_EQ(mapsShown, 1);
+    EXPECT_EQ(mapsShown, 0);
     EXPECT_EQ(session.state().messageLog.back(), "You trace the way.");
     chart->actions.clear();
     send("drop map");
@@ -346,7 +348,7 @@ TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
     exitTo(room, "map", cellar);
     send("map");
     EXPECT_EQ(session.state().currentRoom, cellar);
-    EXPECT_EQ(mapsShown, 1);
+    EXPECT_EQ(mapsShown, 0);
 }
 
 }  // namespace

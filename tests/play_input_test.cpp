@@ -21,7 +21,6 @@ public:
         lamp = carried(object("lamp"));
         cellar = named<DungeonRoom>({"Cellar"});
         exitTo(room, "down", cellar);
-        start();
     }
 
     // A line as typed: one that is exactly a key word acts as the key.
@@ -33,6 +32,7 @@ public:
 };
 
 TEST_F(Keys, AWordTypedAloneActsAsItsKeyAndInsideALineIsText) {
+    start();
     struct Case {
         const char* line;
         Then then;
@@ -60,7 +60,7 @@ TEST_F(Keys, AWordTypedAloneActsAsItsKeyAndInsideALineIsText) {
 
 TEST_F(Keys, ThingsNamedLikeKeysAreTakenAndUsed) {
     for (const char* name : {"page_up", "curses_resize", "exit"}) room->objects.push_back(object(name));
-    auto* press = new DungeonAction();
+    auto* press = createEntity<DungeonAction>(world);
     press->setName("press");
     press->needToHold = false;
     press->output = "Click.";
@@ -78,6 +78,7 @@ TEST_F(Keys, ThingsNamedLikeKeysAreTakenAndUsed) {
 }
 
 TEST_F(Keys, ExitEndsTheVisitOnlyWhenTypedExactlyAndPutsDownWhatIsCarried) {
+    start();
     type("down");
     saidBy();
     EXPECT_EQ(type("exit"), Then::Leave);
@@ -87,11 +88,13 @@ TEST_F(Keys, ExitEndsTheVisitOnlyWhenTypedExactlyAndPutsDownWhatIsCarried) {
 }
 
 TEST_F(Keys, EscapeLeavesAsTheWordDoes) {
+    start();
     EXPECT_EQ(input.handle(Input{InputKind::Escape, {}}), Then::Leave);
     EXPECT_EQ(room->objects, std::vector<DungeonObject*>{lamp});
 }
 
 TEST_F(Keys, SendingALineBringsTheLogBackToTheNewest) {
+    start();
     const struct {
         const char* line;
         int scrollBack;
@@ -104,6 +107,7 @@ TEST_F(Keys, SendingALineBringsTheLogBackToTheNewest) {
 }
 
 TEST_F(Keys, PageKeysMoveTheScrollBackNeverBelowZero) {
+    start();
     type("page_down");
     EXPECT_EQ(input.scrollBack(), 0);
     for (int i = 0; i < 3; ++i) type("page_up");

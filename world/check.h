@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct Finding {
     // What the finding is about.
@@ -25,4 +26,4 @@ struct Finding {
 // without a name, exits of one room that share a name, Age triggers on no
 // object, Evil triggers in a world without an evil creature. Within a group,
 // in registry order.
-std::vector<Finding> checkDungeon();
+std::vector<Finding> checkDungeon(const World& world);

@@ -18,7 +18,7 @@ public:
     void SetUp() override {
         WorldTest::SetUp();
         room = named<DungeonRoom>({"Hall"});
-        player = startNewPlayer();
+        player = startNewPlayer(world);
         state.currentRoom = room;
         state.player = player;
     }
@@ -47,15 +47,15 @@ public:
         holder->ontops.push_back(o);
         return o;
     }
-    static DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
+    DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
         DungeonAction* a = named<DungeonAction>({verb});
         a->output = output;
         a->parent = owner;
         owner->actions.push_back(a);
         return a;
     }
-    static DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
-        DungeonEffect* e = new DungeonEffect();
+    DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
+        DungeonEffect* e = createEntity<DungeonEffect>(world);
         e->type = type;
         e->magnitude = magnitude;
         e->parent = holder;
@@ -73,17 +73,16 @@ public:
 
     DungeonRoom* room = nullptr;
     DungeonPlayer* player = nullptr;
-    PlayState state;
+    PlayState state{world};
     size_t heard = 0;
 };
 
 // A visit to the fixture's world, and what it has said since last asked.
 class VisitTest : public PlayTest {
 public:
-    // A fresh visit from the hall, which finds the world as the test has made
+    // The visit begins in the hall, and finds the world as the test has made
     // it.
     void start() {
-        session = PlaySession();
         session.begin(room, player);
         heardFromSession = session.state().messageLog.size();
     }
@@ -95,6 +94,6 @@ public:
         return out;
     }
 
-    PlaySession session;
+    PlaySession session{world};
     size_t heardFromSession = 0;
 };
