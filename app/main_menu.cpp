@@ -111,7 +111,7 @@ bool MainMenu::asksBeforeReplacing(const std::string& path) {
 }
 
 Outcome MainMenu::handleSave(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("Save to what filename?");
+    if (words.size() < 2) return Outcome::reply(saveWhereReply);
     const std::string name = words[1];
     const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
     if (!startRoom) return save();
@@ -122,7 +122,7 @@ Outcome MainMenu::handleSave(const WordList& words) {
 }
 
 Outcome MainMenu::handleLoad(const WordList& words) {
-    if (words.size() != 2) return Outcome::reply("Requires single filename to load");
+    if (words.size() != 2) return Outcome::reply(loadOneFileReply);
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
     return Outcome::notice("Loading " + name + ".json ...", [name] {

@@ -90,7 +90,7 @@ void CheckScreen::draw() {
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
     if (!isDecimalInteger(words[0])) return std::nullopt;
     DungeonEntity* chosen = entityWithUid(words[0]);
-    if (!chosen) return Outcome::reply("Id not found");
+    if (!chosen) return Outcome::reply(idNotFoundReply);
     return openEditorOf(*chosen);
 }
 

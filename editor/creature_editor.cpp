@@ -31,8 +31,8 @@ void CreatureEditor::draw() {
 }
 
 Outcome CreatureEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name") {
@@ -44,13 +44,13 @@ Outcome CreatureEditor::handleSet(const WordList& words) {
     } else if (field == "alignment") {
         return setNumber(creature_.alignment, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     }
     return Outcome::changed();
 }
 
 Outcome CreatureEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "description" || kind == "desc")
@@ -60,7 +60,7 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
                                  setField(creature_.description, edited.text);
                                  return Outcome::changed();
                              });
-    return Outcome::reply("I don't know how to edit that");
+    return Outcome::reply(cannotEditReply);
 }
 
 Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(words, creature_); }

@@ -43,10 +43,6 @@ bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities) {
     return false;
 }
 
-std::string undoneReply(const std::string& command) { return "Undone: " + command + "."; }
-
-std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
-
 std::string destinationName(const DungeonExit& exit) {
     return exit.room ? exit.room->getName() : nowhereName;
 }
@@ -94,7 +90,7 @@ Outcome setFlag(bool& field, const std::string& word) {
 }
 
 Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
+    if (words.size() < 3) return Outcome::reply(nameToAddReply);
     std::vector<std::string> names = entity.names;
     names.push_back(joinWords(words, 2, ' '));
     setField(entity.names, std::move(names));
@@ -102,21 +98,21 @@ Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
 }
 
 Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
+    if (words.size() < 3) return Outcome::reply(nameToDeleteReply);
     std::vector<std::string> names = entity.names;
-    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply(lastNameStaysReply);
     setField(entity.names, std::move(names));
     return Outcome::changed();
 }
 
 Outcome addOnlyName(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
+    if (toLowerCopy(words[1]) != "name") return Outcome::reply(cannotAddReply);
     return addNameFrom(words, entity);
 }
 
 Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return Outcome::changed();
     return deleteNameFrom(words, entity);

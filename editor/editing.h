@@ -33,13 +33,6 @@ bool destroyUnlessOpen(DungeonEntity* entity);
 // Whether an editor is open on any of the entities.
 bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities);
 
-// The replies to undo and redo, naming the command taken back or made again.
-std::string undoneReply(const std::string& command);
-std::string redoneReply(const std::string& command);
-
-// The reply when a named thing is not among those the command looks in.
-inline constexpr const char* notHereReply = "I don't see that here.";
-
 // The name shown for where an exit leads; an exit may lead nowhere yet.
 std::string destinationName(const DungeonExit& exit);
 

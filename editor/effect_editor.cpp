@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const noValueReply = "Please supply the value directly in the command.";
-
 bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage || type == EffectAttack; }
 
 }  // namespace
@@ -50,7 +48,7 @@ void EffectEditor::draw() {
 }
 
 Outcome EffectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
     auto* object = new DungeonObject();
     object->parent = effect_.parent;
@@ -60,16 +58,16 @@ Outcome EffectEditor::handleAdd(const WordList& words) {
 }
 
 Outcome EffectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(*found));
 }
 
 Outcome EffectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
     const std::string field = toLowerCopy(words[1]);
     if (field == "magnitude") return setMagnitude(words);
     if (field == "type") return setEffectType(words);
@@ -78,28 +76,28 @@ Outcome EffectEditor::handleSet(const WordList& words) {
 }
 
 Outcome EffectEditor::setMagnitude(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     return setNumber(effect_.magnitude, words[2]);
 }
 
 Outcome EffectEditor::setEffectType(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     setType(effectTypeNames, joinWords(words, 2, ' '), effect_.type);
     return Outcome::changed();
 }
 
 Outcome EffectEditor::pickObject() {
     return Outcome::open(std::make_unique<ObjectListScreen>(objects), [this](const ScreenResult& picked) {
-        if (!picked.entity) return Outcome::changed("ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
+        if (!picked.entity) return Outcome::changed(noObjectPickedReply);
         appendToList(effect_.transforms, static_cast<DungeonObject*>(picked.entity));
         return Outcome::changed();
     });
 }
 
 Outcome EffectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
     auto& transforms = effect_.transforms;
     DungeonObject* found = findByName(joinWords(words, 2, ' '), transforms);
     if (!found) return Outcome::reply(notHereReply);

@@ -33,14 +33,14 @@ Outcome EffectListEditor::editEffect(DungeonEffect& effect) {
 }
 
 Outcome EffectListEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "effect") return editEffect(appendEffect(joinWords(words, 2, ' ')));
     return addOther(kind, words);
 }
 
 Outcome EffectListEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind != "effect") return deleteOther(kind, words);
     if (words.size() >= 3) {
@@ -51,13 +51,13 @@ Outcome EffectListEditor::handleDel(const WordList& words) {
 }
 
 Outcome EffectListEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     return setHolderField(toLowerCopy(words[1]), words);
 }
 
 Outcome EffectListEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     if (toLowerCopy(words[1]) == "output")
         return editTextField(std::string("Output For ") + title_ + ":" + holder_.getName(), output());
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")

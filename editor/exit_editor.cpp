@@ -69,8 +69,8 @@ Outcome ExitEditor::chooseDestination() {
 }
 
 Outcome ExitEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
     if (field == "room")
@@ -84,17 +84,17 @@ Outcome ExitEditor::handleSet(const WordList& words) {
     else if (std::string* shown = textField(field))
         setField(*shown, text);
     else
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     return Outcome::changed();
 }
 
 Outcome ExitEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
     if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
-    return Outcome::reply("I don't know how to edit that");
+    return Outcome::reply(cannotEditReply);
 }
 
 std::string* ExitEditor::textField(const std::string& word) {

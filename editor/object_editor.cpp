@@ -15,11 +15,6 @@
 
 namespace {
 
-const char* const cannotEditReply = "I don't know how to edit that.";
-const char* const cannotDeleteReply = "I don't know how to delete that";
-const char* const whichObjectToEditReply = "Which object do you want to edit?";
-const char* const whichObjectToDeleteReply = "Which object do you want to delete?";
-
 // The third crumb: what the object holds, at a glance. Entries a file could
 // not link are left out.
 std::string contentsSummary(const std::vector<DungeonObject*>& contents) {
@@ -63,8 +58,8 @@ void ObjectEditor::draw() {
 }
 
 Outcome ObjectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
     if (field == "name") {
@@ -73,7 +68,7 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
         setField(object_.description, text);
     } else if (field == "surface") {
         if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
-            return Outcome::reply("Remove all objects first");
+            return Outcome::reply(removeTopsFirstReply);
         return setFlag(object_.isSurface, words[2]);
     } else if (field == "durability") {
         return setNumber(object_.durability, words[2]);
@@ -86,13 +81,13 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
     } else if (field == "light") {
         return setFlag(object_.isLight, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that.");
+        return Outcome::reply(cannotSetStopReply);
     }
     return Outcome::changed();
 }
 
 Outcome ObjectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "description" || kind == "desc") {
@@ -106,17 +101,17 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
     if (kind == "contents") return editHeldObject(words, object_.contents);
     if (kind == "ontop") return editHeldObject(words, object_.ontops);
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Which action do you want to edit?");
+        if (words.size() < 3) return Outcome::reply(whichActionToEditReply);
         DungeonAction* action = findByName(joinWords(words, 2, ' '), object_.actions);
         if (!action) return Outcome::reply(notHereReply);
         return Outcome::open(std::make_unique<ActionEditor>(*action));
     }
     if (kind == "trigger") {
         DungeonTrigger* trigger = triggerAt(words);
-        if (!trigger) return Outcome::reply(cannotEditReply);
+        if (!trigger) return Outcome::reply(cannotEditStopReply);
         return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
     }
-    return Outcome::reply(cannotEditReply);
+    return Outcome::reply(cannotEditStopReply);
 }
 
 Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list) {
@@ -127,14 +122,14 @@ Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<Du
 }
 
 Outcome ObjectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "name") {
         return addNameFrom(words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide a string to name the action.");
+        if (words.size() < 3) return Outcome::reply(actionNameNeededReply);
         return Outcome::open(std::make_unique<ActionEditor>(makeIn(object_, object_.actions, name)));
     }
     if (kind == "trigger") {
@@ -145,7 +140,7 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);
     if (kind == "ontop") return addHeldObject(words, object_.ontops);
-    return Outcome::reply("I don't know how to add that");
+    return Outcome::reply(cannotAddReply);
 }
 
 Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonObject*>& list) {
@@ -153,7 +148,7 @@ Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonOb
 }
 
 Outcome ObjectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* doomed = nullptr;
@@ -161,9 +156,9 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
         return deleteNameFrom(words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide an alias to delete.");
+        if (words.size() < 3) return Outcome::reply(actionNameToDeleteReply);
         doomed = findByName(name, object_.actions);
-        if (!doomed) return Outcome::reply("That doesn't seem to exit.");
+        if (!doomed) return Outcome::reply(noSuchActionReply);
     } else if (kind == "contents" || kind == "ontop") {
         if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
         doomed = findByName(name, kind == "contents" ? object_.contents : object_.ontops);

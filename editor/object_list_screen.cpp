@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
@@ -18,7 +19,7 @@ const char* const moreBelowText = "PgDown For More";
 }  // namespace
 
 ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, "Provide an object name") {}
+    : PickerScreen({.hasPane = false}, offered, objectNameNeededReply) {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();

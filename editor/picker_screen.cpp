@@ -25,7 +25,7 @@ std::optional<Outcome> PickerScreen<T>::interceptLine(const WordList& words) {
     const NamedEntry<T> named = namedEntry(words, entries_);
     if (named.entry) return Outcome::close({named.entry, {}});
     if (named.several) return Outcome::reply(severalNamedReply);
-    if (number) return Outcome::reply("Id not found");
+    if (number) return Outcome::reply(idNotFoundReply);
     return std::nullopt;
 }
 

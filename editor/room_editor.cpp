@@ -58,13 +58,13 @@ void RoomEditor::draw() {
 }
 
 Outcome RoomEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
     // The start room needs no value: it is this room.
     if (toLowerCopy(words[1]) == "start") {
         setField(startRoom, room_);
         return Outcome::changed(nowStartRoomReply);
     }
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
     if (field == "name")
@@ -74,12 +74,12 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     else if (field == "light")
         return setFlag(room_->hasLight, words[2]);
     else
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     return Outcome::changed();
 }
 
 Outcome RoomEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "description" || kind == "desc") {
@@ -93,7 +93,7 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     if (kind == "object") return editObject(words);
     if (kind == "creature") return editCreature(words);
     if (kind == "exit") return editExit(words);
-    return Outcome::reply("I don't know how to edit that");
+    return Outcome::reply(cannotEditReply);
 }
 
 // The room's objects are searched at any depth, inside closed containers
@@ -109,14 +109,14 @@ Outcome RoomEditor::editObject(const WordList& words) {
 }
 
 Outcome RoomEditor::editCreature(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply("Which creature do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichCreatureToEditReply);
     DungeonCreature* found = findByName(joinWords(words, 2, ' '), room_->creatures);
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<CreatureEditor>(*found));
 }
 
 Outcome RoomEditor::editExit(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply("Which exit do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichExitToEditReply);
     DungeonExit* found = findByName(joinWords(words, 2, ' '), room_->exits);
     if (!found) return Outcome::reply(notHereReply);
     return openExitEditor(*found);
@@ -127,44 +127,44 @@ Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
 }
 
 Outcome RoomEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (words.size() == 2) return Outcome::reply("Provide name for the " + words[1]);
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
+    if (words.size() == 2) return Outcome::reply(nameForReply(words[1]));
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "creature")
         return Outcome::open(std::make_unique<CreatureEditor>(makeIn(*room_, room_->creatures, name)));
     if (kind == "object") return Outcome::open(std::make_unique<ObjectEditor>(makeIn(*room_, room_->objects, name)));
     if (kind == "exit") return addExit(makeIn(*room_, room_->exits, name));
-    return Outcome::reply("I don't know how to create that");
+    return Outcome::reply(cannotCreateReply);
 }
 
 // Without a destination chosen the new exit stays, leading nowhere.
 Outcome RoomEditor::addExit(DungeonExit& exit) {
     return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
-        if (!chosen.entity) return Outcome::changed("something has gone wrong.");
+        if (!chosen.entity) return Outcome::changed(noDestinationChosenReply);
         setField(target->room, static_cast<DungeonRoom*>(chosen.entity));
         return openExitEditor(*target);
     });
 }
 
 Outcome RoomEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* found = nullptr;
     if (kind == "object") {
-        if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
+        if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
         found = findByName(name, room_->objects);
     } else if (kind == "creature") {
-        if (words.size() < 3) return Outcome::reply("Which creature do you want to delete?");
+        if (words.size() < 3) return Outcome::reply(whichCreatureToDeleteReply);
         found = findByName(name, room_->creatures);
     } else if (kind == "exit") {
-        if (words.size() < 3) return Outcome::reply("Which exit do you want to delete?");
+        if (words.size() < 3) return Outcome::reply(whichExitToDeleteReply);
         found = findByName(name, room_->exits);
     } else if (kind == "room") {
         return deleteRoom(words);
     } else {
-        return Outcome::reply("I don't know how to delete that");
+        return Outcome::reply(cannotDeleteReply);
     }
     if (!found) return Outcome::reply(notHereReply);
     if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);

@@ -8,5 +8,3 @@
 // A visit from the start room by a new player; the world must have a start
 // room.
 std::unique_ptr<Screen> startVisit();
-
-inline constexpr const char* noStartRoomReply = "Must make a room first";

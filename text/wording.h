@@ -15,6 +15,59 @@ inline constexpr const char* badNumberReply = "That needs a whole number from -2
 // A flag given a word that is neither yes nor no; the flag keeps its value.
 inline constexpr const char* needsYesOrNoReply = "That needs yes or no.";
 
+// The reply to a first word a screen does not know.
+inline constexpr const char* unknownCommandReply = "What are you doing, dave?";
+
+// The editors' replies to a line that lacks what the command needs, or names
+// what is not there. Some screens end a reply with a full stop where others
+// give the same words without one; each keeps the form it has always given,
+// and both forms are here.
+inline constexpr const char* setWhatReply = "What do you want to set?";
+inline constexpr const char* editWhatReply = "What do you want to edit?";
+inline constexpr const char* addWhatReply = "What do you want to add?";
+inline constexpr const char* deleteWhatReply = "What do you want to delete?";
+inline constexpr const char* valueInLineReply = "Please supply the value directly in the command";
+inline constexpr const char* valueInLineStopReply = "Please supply the value directly in the command.";
+inline constexpr const char* cannotSetReply = "I don't know how to set that";
+inline constexpr const char* cannotSetStopReply = "I don't know how to set that.";
+inline constexpr const char* cannotEditReply = "I don't know how to edit that";
+inline constexpr const char* cannotEditStopReply = "I don't know how to edit that.";
+inline constexpr const char* cannotAddReply = "I don't know how to add that";
+inline constexpr const char* cannotCreateReply = "I don't know how to create that";
+inline constexpr const char* cannotDeleteReply = "I don't know how to delete that";
+inline constexpr const char* whichObjectToEditReply = "Which object do you want to edit?";
+inline constexpr const char* whichObjectToDeleteReply = "Which object do you want to delete?";
+inline constexpr const char* whichCreatureToEditReply = "Which creature do you want to edit?";
+inline constexpr const char* whichCreatureToDeleteReply = "Which creature do you want to delete?";
+inline constexpr const char* whichExitToEditReply = "Which exit do you want to edit?";
+inline constexpr const char* whichExitToDeleteReply = "Which exit do you want to delete?";
+inline constexpr const char* whichActionToEditReply = "Which action do you want to edit?";
+inline constexpr const char* notHereReply = "I don't see that here.";
+inline std::string nameForReply(const std::string& kind) { return "Provide name for the " + kind; }
+inline constexpr const char* nameToAddReply = "Provide a name to add please.";
+inline constexpr const char* nameToDeleteReply = "Provide a name to delete.";
+inline constexpr const char* lastNameStaysReply = "You can't.";
+inline constexpr const char* removeTopsFirstReply = "Remove all objects first";
+inline constexpr const char* actionNameNeededReply = "Provide a string to name the action.";
+inline constexpr const char* actionNameToDeleteReply = "Provide an alias to delete.";
+inline constexpr const char* noSuchActionReply = "That doesn't seem to exit.";
+inline constexpr const char* noDestinationChosenReply = "something has gone wrong.";
+inline constexpr const char* noObjectPickedReply = "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST";
+
+// The pickers' and the check screen's replies.
+inline constexpr const char* idNotFoundReply = "Id not found";
+inline constexpr const char* objectNameNeededReply = "Provide an object name";
+inline constexpr const char* roomNameNeededReply = "Provide a room name";
+
+// Saving and loading from a screen: the questions, the notices shown while
+// a large world is written or read, and a save to the world's own file.
+inline constexpr const char* noStartRoomReply = "Must make a room first";
+inline constexpr const char* saveWhereReply = "Save to what filename?";
+inline constexpr const char* loadOneFileReply = "Requires single filename to load";
+inline std::string savingNotice(const std::string& file) { return "Saving " + file + " ..."; }
+inline std::string loadingNotice(const std::string& file) { return "Loading " + file + " ..."; }
+inline std::string savedToReply(const std::string& file) { return "File written: " + file; }
+
 // A deletion that would destroy what an editor further out is showing.
 inline constexpr const char* openElsewhereReply = "That is open in another editor.";
 
@@ -74,7 +127,14 @@ inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere c
 // The menu's message once a file named on the command line has loaded.
 inline std::string loadedReply(const std::string& file) { return "Loaded " + file + "."; }
 
-// Undo and redo in the editors.
+// Undo and redo in the editors, naming the command taken back or made
+// again; a command that ends a sentence of its own gets no second full stop.
+inline std::string commandAsSentence(const std::string& command) {
+    const char last = command.empty() ? ' ' : command.back();
+    return last == '.' || last == '!' || last == '?' ? command : command + ".";
+}
+inline std::string undoneReply(const std::string& command) { return "Undone: " + commandAsSentence(command); }
+inline std::string redoneReply(const std::string& command) { return "Redone: " + commandAsSentence(command); }
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
 // Undo or redo would take away what an open editor shows.

@@ -40,9 +40,6 @@ public:
     // follows it; a screen to open is handed back unopened.
     Outcome respond(const std::string& line);
 
-    // The reply to a first word the screen does not know.
-    static constexpr const char* unknownCommandReply = "What are you doing, dave?";
-
 protected:
     using LoopStyle = CommandLoopStyle;
 
