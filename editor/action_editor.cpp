@@ -36,8 +36,6 @@ Outcome ActionEditor::deleteOther(const std::string& kind, const WordList& words
 Outcome ActionEditor::setHolderField(const std::string& field, const WordList& words) {
     if (field == "name")
         renameEntity(action_, joinWords(words, 2, ' '));
-    else if (field == "output")
-        setField(action_.output, joinWords(words, 2, ' '));
     else if (field == "held")
         return setFlag(action_.needToHold, words[2]);
     return Outcome::changed();

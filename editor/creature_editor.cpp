@@ -6,7 +6,6 @@
 
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 
 CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
@@ -16,6 +15,11 @@ void CreatureEditor::fillEditorCommands() {
     addCommand("set", &CreatureEditor::handleSet);
     addCommand("add", &CreatureEditor::handleAdd);
     addCommand("del", &CreatureEditor::handleDel);
+}
+
+std::vector<TextField> CreatureEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Creature:" + creature_.getName(),
+             &creature_.description}};
 }
 
 void CreatureEditor::draw() {
@@ -35,10 +39,9 @@ Outcome CreatureEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
         renameEntity(creature_, value);
-    } else if (field == "description" || field == "desc") {
-        setField(creature_.description, value);
     } else if (field == "hitpoints") {
         return setNumber(creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
@@ -53,13 +56,7 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc")
-        return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
-                                                          creature_.description),
-                             [this](const ScreenResult& edited) {
-                                 setField(creature_.description, edited.text);
-                                 return Outcome::changed();
-                             });
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     return Outcome::reply(cannotEditReply);
 }
 

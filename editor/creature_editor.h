@@ -11,6 +11,7 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

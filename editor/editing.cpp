@@ -57,9 +57,22 @@ std::string fittedTextLine(const char* label, const std::string& text) {
     return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
 }
 
-Outcome editTextField(const std::string& heading, std::string& field) {
-    return Outcome::open(std::make_unique<TextEditor>(heading, field), [&field](const ScreenResult& edited) {
-        setField(field, edited.text);
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word) {
+    for (const TextField& field : fields)
+        for (const char* name : field.words)
+            if (word == name) return &field;
+    return nullptr;
+}
+
+Outcome setTextField(const TextField& field, const WordList& words) {
+    setField(*field.text, joinWords(words, 2, ' '));
+    return Outcome::changed();
+}
+
+Outcome editTextField(const TextField& field) {
+    std::string& text = *field.text;
+    return Outcome::open(std::make_unique<TextEditor>(field.heading, text), [&text](const ScreenResult& edited) {
+        setField(text, edited.text);
         return Outcome::changed();
     });
 }

@@ -74,9 +74,23 @@ T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name)
 // a terminal too narrow for the label the whole text is shown.
 std::string fittedTextLine(const char* label, const std::string& text);
 
-// Opens the full-screen text editor under the heading on a text field, which
-// becomes the edited text when the editor closes.
-Outcome editTextField(const std::string& heading, std::string& field);
+// A text of the edited entity (a description, an output, an exit's texts):
+// "set WORD TEXT" replaces it with the rest of the line, and "edit WORD"
+// opens it in the full-screen text editor under the heading.
+struct TextField {
+    // The lower-case words that name it after "set" and "edit".
+    std::vector<const char*> words;
+    std::string heading;
+    std::string* text;
+};
+
+// The field the lower-case word names; null when it names none.
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word);
+// The text becomes the words of the line from the third on.
+Outcome setTextField(const TextField& field, const WordList& words);
+// The text editor on the field, whose text becomes the edited one when the
+// editor closes.
+Outcome editTextField(const TextField& field);
 
 // What a line names among entries: the entry whose uid its first word is,
 // or else the one entry that carries the whole line as one of its names.

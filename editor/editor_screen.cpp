@@ -9,6 +9,29 @@ void EditorScreen::fillCommandMap() {
     fillEditorCommands();
 }
 
+namespace {
+
+// The field the line's second word names.
+const TextField* fieldNamedBy(const std::vector<TextField>& fields, const WordList& words) {
+    return words.size() < 2 ? nullptr : textFieldNamed(fields, toLowerCopy(words[1]));
+}
+
+}  // namespace
+
+std::vector<TextField> EditorScreen::textFields() { return {}; }
+
+std::optional<Outcome> EditorScreen::setTextFieldFrom(const WordList& words) {
+    const std::vector<TextField> fields = textFields();
+    if (const TextField* field = fieldNamedBy(fields, words)) return setTextField(*field, words);
+    return std::nullopt;
+}
+
+std::optional<Outcome> EditorScreen::editTextFieldFrom(const WordList& words) {
+    const std::vector<TextField> fields = textFields();
+    if (const TextField* field = fieldNamedBy(fields, words)) return editTextField(*field);
+    return std::nullopt;
+}
+
 void EditorScreen::commandBegins(const std::string& what) { openChange(what); }
 
 void EditorScreen::commandEnds() { closeChange(); }

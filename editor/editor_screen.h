@@ -2,6 +2,10 @@
 // the world is recorded, and "undo" and "redo" walk the record.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "editor/editing.h"
 #include "ui/command_screen.h"
 
 class EditorScreen : public CommandScreen {
@@ -10,6 +14,13 @@ protected:
 
     // The editor's own commands.
     virtual void fillEditorCommands() = 0;
+    // The texts of the edited entity, which "set" and "edit" reach by the
+    // same step on every editor; none by default.
+    virtual std::vector<TextField> textFields();
+    // "set WORD TEXT" and "edit WORD" when the line's second word names one
+    // of the text fields; nothing when it names none.
+    std::optional<Outcome> setTextFieldFrom(const WordList& words);
+    std::optional<Outcome> editTextFieldFrom(const WordList& words);
 
 private:
     void fillCommandMap() final;

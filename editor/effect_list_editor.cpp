@@ -16,6 +16,10 @@ void EffectListEditor::fillEditorCommands() {
     addCommand("edit", &EffectListEditor::handleEdit);
 }
 
+std::vector<TextField> EffectListEditor::textFields() {
+    return {{{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
+}
+
 void EffectListEditor::drawHeader() {
     beginDraw();
     const DungeonEntity* object = holder_.parent;
@@ -53,13 +57,13 @@ Outcome EffectListEditor::handleDel(const WordList& words) {
 Outcome EffectListEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(setWhatReply);
     if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     return setHolderField(toLowerCopy(words[1]), words);
 }
 
 Outcome EffectListEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(editWhatReply);
-    if (toLowerCopy(words[1]) == "output")
-        return editTextField(std::string("Output For ") + title_ + ":" + holder_.getName(), output());
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")
         if (DungeonEffect* effect = entryAtPosition(effectsShown(), words[2])) return editEffect(*effect);
     return Outcome::changed();

@@ -21,7 +21,8 @@ protected:
     virtual Outcome addOther(const std::string& kind, const WordList& words);
     virtual Outcome deleteOther(const std::string& kind, const WordList& words);
     virtual std::vector<DungeonEffect*> effectsShown() const = 0;
-    // The holder's output, which "edit output" opens in the text editor.
+    // The holder's output, set with "set output" and opened in the text
+    // editor with "edit output".
     virtual std::string& output() = 0;
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
@@ -33,6 +34,7 @@ protected:
 
 private:
     void fillEditorCommands() final;
+    std::vector<TextField> textFields() final;
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

@@ -10,15 +10,6 @@
 
 namespace {
 
-// The text editor's heading for one of the texts, before the exit's name.
-std::string textHeading(const std::string& word) {
-    if (word == "traveltext") return "Travel Text For Exit:";
-    if (word == "closedtext") return "Closed Text For Exit:";
-    if (word == "openingtext") return "Opening Text For Exit:";
-    if (word == "closingtext") return "Closing Text For Exit:";
-    return "Open Text For Exit:";
-}
-
 // The room whose exits hold the exit: its parent, as a rule; a file may have
 // left another.
 DungeonRoom* roomHolding(const DungeonExit& exit) {
@@ -81,8 +72,8 @@ Outcome ExitEditor::handleSet(const WordList& words) {
         return setFlag(exit_.isDoor, words[2]);
     else if (field == "open")
         return setFlag(exit_.isOpen, words[2]);
-    else if (std::string* shown = textField(field))
-        setField(*shown, text);
+    else if (auto set = setTextFieldFrom(words))
+        return std::move(*set);
     else
         return Outcome::reply(cannotSetReply);
     return Outcome::changed();
@@ -93,17 +84,19 @@ Outcome ExitEditor::handleEdit(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
-    if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     return Outcome::reply(cannotEditReply);
 }
 
-std::string* ExitEditor::textField(const std::string& word) {
-    if (word == "traveltext") return &exit_.travelText;
-    if (word == "opentext" || word == "desc") return &exit_.openText;
-    if (word == "closedtext") return &exit_.closedText;
-    if (word == "openingtext") return &exit_.openingText;
-    if (word == "closingtext") return &exit_.closingText;
-    return nullptr;
+std::vector<TextField> ExitEditor::textFields() {
+    const std::string name = exit_.getName();
+    return {
+        {{"traveltext"}, "Travel Text For Exit:" + name, &exit_.travelText},
+        {{"opentext", "desc"}, "Open Text For Exit:" + name, &exit_.openText},
+        {{"closedtext"}, "Closed Text For Exit:" + name, &exit_.closedText},
+        {{"openingtext"}, "Opening Text For Exit:" + name, &exit_.openingText},
+        {{"closingtext"}, "Closing Text For Exit:" + name, &exit_.closingText},
+    };
 }
 
 Outcome ExitEditor::handleAdd(const WordList& words) {

@@ -15,6 +15,7 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);
@@ -23,8 +24,6 @@ private:
 
     Outcome chooseDestination();
     Outcome addWayBack(const WordList& words);
-    // The text a field word of "set" and "edit" names; null for any other.
-    std::string* textField(const std::string& word);
 
     DungeonExit& exit_;
     EditingScope editing_;

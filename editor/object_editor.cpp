@@ -8,7 +8,6 @@
 #include "editor/trigger_editor.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
@@ -34,6 +33,10 @@ void ObjectEditor::fillEditorCommands() {
     addCommand("set", &ObjectEditor::handleSet);
     addCommand("add", &ObjectEditor::handleAdd);
     addCommand("del", &ObjectEditor::handleDel);
+}
+
+std::vector<TextField> ObjectEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Object:" + object_.getName(), &object_.description}};
 }
 
 void ObjectEditor::draw() {
@@ -62,10 +65,9 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
         renameEntity(object_, text);
-    } else if (field == "description" || field == "desc") {
-        setField(object_.description, text);
     } else if (field == "surface") {
         if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
             return Outcome::reply(removeTopsFirstReply);
@@ -90,14 +92,7 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        return Outcome::open(
-            std::make_unique<TextEditor>("Editing Description For Object:" + object_.getName(), object_.description),
-            [this](const ScreenResult& edited) {
-                setField(object_.description, edited.text);
-                return Outcome::changed();
-            });
-    }
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (kind == "contents") return editHeldObject(words, object_.contents);
     if (kind == "ontop") return editHeldObject(words, object_.ontops);
     if (kind == "action") {

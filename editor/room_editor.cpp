@@ -12,7 +12,6 @@
 #include "editor/room_map_screen.h"
 #include "play/play_test.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
@@ -37,6 +36,10 @@ void RoomEditor::fillEditorCommands() {
     addCommand("play", &RoomEditor::handlePlay);
     addCommand("map", &RoomEditor::handleMap);
     addCommand("check", &RoomEditor::handleCheck);
+}
+
+std::vector<TextField> RoomEditor::textFields() {
+    return {{{"description", "desc"}, "Description For Room:" + room_->getName(), &room_->description}};
 }
 
 void RoomEditor::draw() {
@@ -67,10 +70,9 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name")
         renameEntity(*room_, value);
-    else if (field == "description" || field == "desc")
-        setField(room_->description, value);
     else if (field == "light")
         return setFlag(room_->hasLight, words[2]);
     else
@@ -82,14 +84,7 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        DungeonRoom* room = room_;
-        return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
-                             [room](const ScreenResult& edited) {
-                                 setField(room->description, edited.text);
-                                 return Outcome::changed();
-                             });
-    }
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (kind == "object") return editObject(words);
     if (kind == "creature") return editCreature(words);
     if (kind == "exit") return editExit(words);

@@ -16,6 +16,7 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);

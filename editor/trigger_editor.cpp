@@ -24,9 +24,7 @@ DungeonEffect& TriggerEditor::appendEffect(const std::string& typeText) {
 }
 
 Outcome TriggerEditor::setHolderField(const std::string& field, const WordList& words) {
-    if (field == "output") {
-        setField(trigger_.output, joinWords(words, 2, ' '));
-    } else if (field == "type") {
+    if (field == "type") {
         setType(triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
     } else if (field == "magnitude") {
         return setNumber(trigger_.magnitude, words[2]);
