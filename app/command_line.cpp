@@ -3,17 +3,12 @@
 #include <ostream>
 
 #include "persist/load.h"
+#include "persist/world_files.h"
 #include "text/wording.h"
 #include "world/check.h"
 #include "world/journal.h"
 
 namespace {
-
-const std::string jsonSuffix = ".json";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CommandLine misused(std::string problem) { return {CommandLine::Action::Misused, {}, std::move(problem)}; }
 
@@ -60,20 +55,15 @@ std::string usageText() {
 
 std::string versionText() { return std::string("vorlenth ") + VORLENTH_VERSION + "\n"; }
 
-std::string worldNameOf(const std::string& file) {
-    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
-}
-
 std::string loadAtStart(const std::string& file) {
-    const std::string name = worldNameOf(file);
-    const PersistOutcome loaded = loadWorld(name);
+    const PersistOutcome loaded = loadWorld(file);
     if (!loaded.ok) return loaded.message;
     forgetHistory();
-    return loadedReply(name + jsonSuffix);
+    return loadedReply(jsonFileName(file));
 }
 
 int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(file));
+    const PersistOutcome loaded = loadWorld(file);
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;

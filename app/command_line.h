@@ -25,10 +25,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
-// The name the menu's load takes for a file named on the command line:
-// ".json" is added only when the file's name lacks it.
-std::string worldNameOf(const std::string& file);
-
 // Loads the file as the menu's load does; the sentence for the menu's
 // message line, whether it loaded or not.
 std::string loadAtStart(const std::string& file);

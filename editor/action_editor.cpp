@@ -8,6 +8,10 @@
 
 ActionEditor::ActionEditor(DungeonAction& action) : EffectListEditor(action, "Action"), action_(action) {}
 
+EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
+    return {commandHelp::actionSet, commandHelp::actionAdd, commandHelp::actionDel};
+}
+
 void ActionEditor::draw() {
     drawHeader();
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));

@@ -11,10 +11,10 @@
 CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
 
 void CreatureEditor::fillEditorCommands() {
-    addCommand("edit", &CreatureEditor::handleEdit);
-    addCommand("set", &CreatureEditor::handleSet);
-    addCommand("add", &CreatureEditor::handleAdd);
-    addCommand("del", &CreatureEditor::handleDel);
+    addCommand("set", &CreatureEditor::handleSet, commandHelp::creatureSet);
+    addCommand("edit", &CreatureEditor::handleEdit, commandHelp::descEdit);
+    addCommand("add", &CreatureEditor::handleAdd, commandHelp::nameAdd);
+    addCommand("del", &CreatureEditor::handleDel, commandHelp::nameDel);
 }
 
 std::vector<TextField> CreatureEditor::textFields() {

@@ -29,6 +29,14 @@ EditingScope::~EditingScope() {
     open.erase(std::find(open.begin(), open.end(), entity_));
 }
 
+Outcome closeTowardsRoomEditor(DungeonRoom* room) { return Outcome::close({room, {}, true}); }
+
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room) {
+    ScreenResult onward = result;
+    if (!onward.entity) onward.entity = room;
+    return Outcome::close(onward);
+}
+
 bool destroyUnlessOpen(DungeonEntity* entity) {
     const auto doomed = destroyedWith(entity);
     for (const DungeonEntity* open : openEntities())

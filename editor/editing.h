@@ -11,6 +11,17 @@
 #include "world/journal.h"
 #include "world/lookup.h"
 
+// The command on every editor, picker and the map that leaves them all at
+// once for the room editor.
+inline constexpr const char* backToRoomEditorWord = "room";
+
+// Closes the screen on the way back to the room editor, which goes on to
+// the room, if any.
+Outcome closeTowardsRoomEditor(DungeonRoom* room);
+// Closes the screen too when one opened from it closed on that way, handing
+// on the room it named, or `room` when it named none.
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room);
+
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
 // file made containers hold each other) is refused instead, so no outer

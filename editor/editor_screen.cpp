@@ -2,12 +2,35 @@
 
 #include "editor/editing.h"
 #include "world/journal.h"
+#include "world/places.h"
 
 void EditorScreen::fillCommandMap() {
-    addCommand("undo", &EditorScreen::handleUndo);
-    addCommand("redo", &EditorScreen::handleRedo);
     fillEditorCommands();
+    addCommand("undo", &EditorScreen::handleUndo, commandHelp::undo);
+    addCommand("redo", &EditorScreen::handleRedo, commandHelp::redo);
+    addCommand("save", &EditorScreen::handleSave, commandHelp::save);
+    if (!knowsCommand(backToRoomEditorWord))
+        addCommand(backToRoomEditorWord, &EditorScreen::handleBackToRoomEditor, commandHelp::room);
 }
+
+const DungeonEntity* EditorScreen::shownEntity() const { return nullptr; }
+
+DungeonRoom* EditorScreen::roomOfShown() const {
+    const DungeonEntity* shown = shownEntity();
+    PlaceFinder places;
+    return shown ? roomOf(*shown, places) : nullptr;
+}
+
+const char* EditorScreen::exitHelp() const { return commandHelp::backExit; }
+
+Outcome EditorScreen::backTowardsRoomEditor(const ScreenResult& result) {
+    return passTowardsRoomEditor(result, roomOfShown());
+}
+
+Outcome EditorScreen::handleBackToRoomEditor(const WordList&) { return closeTowardsRoomEditor(roomOfShown()); }
+
+// A save changes nothing that undo could take back.
+Outcome EditorScreen::handleSave(const WordList& words) { return save_.saveNamedOrOwn(words); }
 
 namespace {
 
@@ -32,7 +55,10 @@ std::optional<Outcome> EditorScreen::editTextFieldFrom(const WordList& words) {
     return std::nullopt;
 }
 
-void EditorScreen::commandBegins(const std::string& what) { openChange(what); }
+void EditorScreen::commandBegins(const std::string& what) {
+    save_.lineBegins();
+    openChange(what);
+}
 
 void EditorScreen::commandEnds() { closeChange(); }
 

@@ -1,11 +1,13 @@
 // What every editor adds to the command loop: each command line's change to
-// the world is recorded, and "undo" and "redo" walk the record.
+// the world is recorded, and "undo" and "redo" walk the record; "save" saves
+// the world, and "room" leaves every editor at once for the room editor.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "editor/editing.h"
+#include "editor/save_command.h"
 #include "ui/command_screen.h"
 
 class EditorScreen : public CommandScreen {
@@ -14,6 +16,16 @@ protected:
 
     // The editor's own commands.
     virtual void fillEditorCommands() = 0;
+    // What the editor shows, whose room the room editor goes to on "room";
+    // none by default.
+    virtual const DungeonEntity* shownEntity() const;
+    // "exit" leads back to the screen the editor was opened from.
+    const char* exitHelp() const override;
+    // On the way back to the room editor the editor closes too, naming the
+    // room of what it shows when the screen above named none.
+    Outcome backTowardsRoomEditor(const ScreenResult& result) override;
+    // "room": closes on the way back to the room editor.
+    Outcome handleBackToRoomEditor(const WordList& words);
     // The texts of the edited entity, which "set" and "edit" reach by the
     // same step on every editor; none by default.
     virtual std::vector<TextField> textFields();
@@ -30,4 +42,8 @@ private:
 
     Outcome handleUndo(const WordList& words);
     Outcome handleRedo(const WordList& words);
+    Outcome handleSave(const WordList& words);
+    DungeonRoom* roomOfShown() const;
+
+    SaveCommand save_;
 };

@@ -24,10 +24,10 @@ bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectD
 EffectEditor::EffectEditor(DungeonEffect& effect) : effect_(effect), editing_(effect) {}
 
 void EffectEditor::fillEditorCommands() {
-    addCommand("add", &EffectEditor::handleAdd);
-    addCommand("del", &EffectEditor::handleDel);
-    addCommand("set", &EffectEditor::handleSet);
-    addCommand("edit", &EffectEditor::handleEdit);
+    addCommand("set", &EffectEditor::handleSet, commandHelp::effectSet);
+    addCommand("add", &EffectEditor::handleAdd, commandHelp::effectAdd);
+    addCommand("edit", &EffectEditor::handleEdit, commandHelp::effectEdit);
+    addCommand("del", &EffectEditor::handleDel, commandHelp::effectDel);
 }
 
 void EffectEditor::draw() {

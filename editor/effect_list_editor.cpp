@@ -10,10 +10,11 @@ EffectListEditor::EffectListEditor(DungeonEntity& holder, const char* title)
     : holder_(holder), title_(title), editing_(holder) {}
 
 void EffectListEditor::fillEditorCommands() {
-    addCommand("add", &EffectListEditor::handleAdd);
-    addCommand("del", &EffectListEditor::handleDel);
-    addCommand("set", &EffectListEditor::handleSet);
-    addCommand("edit", &EffectListEditor::handleEdit);
+    const CommandsHelp help = commandsHelp();
+    addCommand("set", &EffectListEditor::handleSet, help.set);
+    addCommand("edit", &EffectListEditor::handleEdit, commandHelp::effectsEdit);
+    addCommand("add", &EffectListEditor::handleAdd, help.add);
+    addCommand("del", &EffectListEditor::handleDel, help.del);
 }
 
 std::vector<TextField> EffectListEditor::textFields() {

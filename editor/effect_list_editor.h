@@ -27,6 +27,15 @@ protected:
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
 
+    // The lines "help" gives for the commands on both, which name what the
+    // holder has.
+    struct CommandsHelp {
+        const char* set;
+        const char* add;
+        const char* del;
+    };
+    virtual CommandsHelp commandsHelp() const = 0;
+
     // Starts the redraw: fresh windows and the header.
     void drawHeader();
     // The effect label and one line per effect.
@@ -35,6 +44,7 @@ protected:
 private:
     void fillEditorCommands() final;
     std::vector<TextField> textFields() final;
+    const DungeonEntity* shownEntity() const final { return &holder_; }
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

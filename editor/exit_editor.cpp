@@ -6,32 +6,21 @@
 #include "editor/room_list_screen.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/places.h"
 #include "world/registry.h"
 
 namespace {
 
-// The room whose exits hold the exit: its parent, as a rule; a file may have
-// left another.
-DungeonRoom* roomHolding(const DungeonExit& exit) {
-    const auto holds = [&](const DungeonRoom* room) {
-        return std::find(room->exits.begin(), room->exits.end(), &exit) != room->exits.end();
-    };
-    if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)))
-        return static_cast<DungeonRoom*>(exit.parent);
-    for (DungeonRoom* room : rooms)
-        if (room && holds(room)) return room;
-    return nullptr;
-}
 
 }  // namespace
 
 ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
 
 void ExitEditor::fillEditorCommands() {
-    addCommand("edit", &ExitEditor::handleEdit);
-    addCommand("set", &ExitEditor::handleSet);
-    addCommand("add", &ExitEditor::handleAdd);
-    addCommand("del", &ExitEditor::handleDel);
+    addCommand("set", &ExitEditor::handleSet, commandHelp::exitSet);
+    addCommand("edit", &ExitEditor::handleEdit, commandHelp::exitEdit);
+    addCommand("add", &ExitEditor::handleAdd, commandHelp::exitAdd);
+    addCommand("del", &ExitEditor::handleDel, commandHelp::nameDel);
 }
 
 void ExitEditor::draw() {
@@ -109,7 +98,7 @@ Outcome ExitEditor::handleAdd(const WordList& words) {
 Outcome ExitEditor::addWayBack(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
     DungeonRoom* there = exit_.room;
-    DungeonRoom* here = roomHolding(exit_);
+    DungeonRoom* here = roomHoldingExit(exit_);
     if (!there || !here) return Outcome::reply(leadsNowhereReply);
     DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
     setField(back.room, here);

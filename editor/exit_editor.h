@@ -16,6 +16,7 @@ private:
     void draw() override;
     void fillEditorCommands() override;
     std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &exit_; }
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);

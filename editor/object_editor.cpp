@@ -29,10 +29,10 @@ std::string flagLine(const char* label, bool flag) { return std::string(label) +
 ObjectEditor::ObjectEditor(DungeonObject& object) : object_(object), editing_(object) {}
 
 void ObjectEditor::fillEditorCommands() {
-    addCommand("edit", &ObjectEditor::handleEdit);
-    addCommand("set", &ObjectEditor::handleSet);
-    addCommand("add", &ObjectEditor::handleAdd);
-    addCommand("del", &ObjectEditor::handleDel);
+    addCommand("set", &ObjectEditor::handleSet, commandHelp::objectSet);
+    addCommand("edit", &ObjectEditor::handleEdit, commandHelp::objectEdit);
+    addCommand("add", &ObjectEditor::handleAdd, commandHelp::objectAdd);
+    addCommand("del", &ObjectEditor::handleDel, commandHelp::objectDel);
 }
 
 std::vector<TextField> ObjectEditor::textFields() {

@@ -15,6 +15,7 @@ private:
     void draw() override;
     void fillEditorCommands() override;
     std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &object_; }
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

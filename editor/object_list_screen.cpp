@@ -19,12 +19,12 @@ const char* const moreBelowText = "PgDown For More";
 }  // namespace
 
 ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, objectNameNeededReply) {}
+    : PickerScreen({.hasPane = false}, offered, {objectNameNeededReply, commandHelp::objectChoice, commandHelp::newObject}) {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
-    addCommand("page_up", &ObjectListScreen::handlePageUp);
-    addCommand("page_down", &ObjectListScreen::handlePageDown);
+    addCommand("page_up", &ObjectListScreen::handlePageUp, commandHelp::pageUp);
+    addCommand("page_down", &ObjectListScreen::handlePageDown, commandHelp::pageDown);
 }
 
 size_t ObjectListScreen::rowsForEntries() const {

@@ -8,12 +8,39 @@
 #include "world/registry.h"
 
 template <class T>
-PickerScreen<T>::PickerScreen(LoopStyle style, const std::vector<T*>& offered, const char* noNameReply)
-    : CommandScreen(style), entries_(offered), noNameReply_(noNameReply) {}
+PickerScreen<T>::PickerScreen(LoopStyle style, const std::vector<T*>& offered, Wording wording)
+    : CommandScreen(style), entries_(offered), wording_(wording) {}
 
 template <class T>
 void PickerScreen<T>::fillCommandMap() {
-    addCommand("new", &PickerScreen::handleNew);
+    addCommand("new", &PickerScreen::handleNew, wording_.newHelp);
+    addCommand("save", &PickerScreen::handleSave, commandHelp::save);
+    addCommand(backToRoomEditorWord, &PickerScreen::handleBackToRoomEditor, commandHelp::roomFromList);
+}
+
+template <class T>
+const char* PickerScreen<T>::exitHelp() const {
+    return commandHelp::chooseNothing;
+}
+
+template <class T>
+std::vector<std::string> PickerScreen<T>::otherLinesHelp() const {
+    return {wording_.choiceHelp};
+}
+
+template <class T>
+void PickerScreen<T>::commandBegins(const std::string&) {
+    save_.lineBegins();
+}
+
+template <class T>
+Outcome PickerScreen<T>::handleSave(const WordList& words) {
+    return save_.saveNamedOrOwn(words);
+}
+
+template <class T>
+Outcome PickerScreen<T>::handleBackToRoomEditor(const WordList&) {
+    return closeTowardsRoomEditor(nullptr);
 }
 
 // A uid, or else a name: a line that begins with a command word is that
@@ -31,7 +58,7 @@ std::optional<Outcome> PickerScreen<T>::interceptLine(const WordList& words) {
 
 template <class T>
 Outcome PickerScreen<T>::handleNew(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply(noNameReply_);
+    if (words.size() < 2) return Outcome::reply(wording_.noNameReply);
     T* made = new T();
     made->setName(joinWords(words, 1, ' '));
     return Outcome::close({made, {}});

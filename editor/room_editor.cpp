@@ -17,7 +17,8 @@
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(DungeonRoom& room) : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
+RoomEditor::RoomEditor(DungeonRoom& room, Place place)
+    : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}), place_(place) {
     editRoom(room);
 }
 
@@ -28,14 +29,27 @@ void RoomEditor::editRoom(DungeonRoom& room) {
 }
 
 void RoomEditor::fillEditorCommands() {
-    addCommand("edit", &RoomEditor::handleEdit);
-    addCommand("set", &RoomEditor::handleSet);
-    addCommand("add", &RoomEditor::handleAdd);
-    addCommand("del", &RoomEditor::handleDel);
-    addCommand("go", &RoomEditor::handleGo);
-    addCommand("play", &RoomEditor::handlePlay);
-    addCommand("map", &RoomEditor::handleMap);
-    addCommand("check", &RoomEditor::handleCheck);
+    addCommand("set", &RoomEditor::handleSet, commandHelp::roomSet);
+    addCommand("edit", &RoomEditor::handleEdit, commandHelp::roomEdit);
+    addCommand("add", &RoomEditor::handleAdd, commandHelp::roomAdd);
+    addCommand("del", &RoomEditor::handleDel, commandHelp::roomDel);
+    addCommand("go", &RoomEditor::handleGo, commandHelp::roomGo);
+    addCommand("play", &RoomEditor::handlePlay, commandHelp::play);
+    addCommand("map", &RoomEditor::handleMap, commandHelp::map);
+    addCommand("check", &RoomEditor::handleCheck, commandHelp::check);
+    if (place_ == Place::Root) addCommand(backToRoomEditorWord, &RoomEditor::handleRoom, commandHelp::roomHere);
+}
+
+const char* RoomEditor::exitHelp() const {
+    return place_ == Place::Root ? commandHelp::roomExit : EditorScreen::exitHelp();
+}
+
+Outcome RoomEditor::handleRoom(const WordList&) { return Outcome::reply(inRoomEditorReply); }
+
+// The root carries on in the room handed back; any other is on the way there.
+Outcome RoomEditor::backTowardsRoomEditor(const ScreenResult& result) {
+    if (place_ == Place::Root) return moveTo(result);
+    return EditorScreen::backTowardsRoomEditor(result);
 }
 
 std::vector<TextField> RoomEditor::textFields() {
@@ -149,7 +163,8 @@ Outcome RoomEditor::handleDel(const WordList& words) {
     DungeonEntity* found = nullptr;
     if (kind == "object") {
         if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
-        found = findByName(name, room_->objects);
+        // At any depth, as "edit object" finds it.
+        found = findObjectAnywhere(room_->objects, name);
     } else if (kind == "creature") {
         if (words.size() < 3) return Outcome::reply(whichCreatureToDeleteReply);
         found = findByName(name, room_->creatures);
@@ -185,14 +200,25 @@ Outcome RoomEditor::deleteRoom(const WordList& words) {
     return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
+Outcome RoomEditor::chooseRoomToGo() {
+    return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
+}
+
 Outcome RoomEditor::handleGo(const WordList& words) {
-    if (words.size() == 1)
-        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr),
-                             [this](const ScreenResult& chosen) { return moveTo(chosen); });
+    if (words.size() == 1) return chooseRoomToGo();
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
-    if (!exit) return Outcome::reply(notHereReply);
+    if (!exit) return goToRoomNamed(words);
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
     editRoom(*exit->room);
+    return Outcome::changed();
+}
+
+Outcome RoomEditor::goToRoomNamed(const WordList& words) {
+    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 1, words.end()), rooms);
+    if (named.several) return chooseRoomToGo();
+    if (!named.entry) return Outcome::reply(notHereReply);
+    editRoom(*named.entry);
     return Outcome::changed();
 }
 
@@ -217,5 +243,5 @@ std::unique_ptr<Screen> startRoomEditor() {
         startRoom = new DungeonRoom();
         startRoom->setName("Start Room");
     }
-    return std::make_unique<RoomEditor>(*startRoom);
+    return std::make_unique<RoomEditor>(*startRoom, RoomEditor::Place::Root);
 }

@@ -30,7 +30,7 @@ std::string roomLine(const DungeonRoom& room, size_t uidWidth) {
 }  // namespace
 
 RoomListScreen::RoomListScreen(const std::vector<DungeonRoom*>& offered, const DungeonExit* exit)
-    : PickerScreen({}, offered, roomNameNeededReply), exit_(exit) {}
+    : PickerScreen({}, offered, {roomNameNeededReply, commandHelp::roomChoice, commandHelp::newRoom}), exit_(exit) {}
 
 void RoomListScreen::draw() {
     beginDraw();

@@ -19,7 +19,26 @@ Outcome choose(DungeonRoom& room) { return Outcome::close({&room, {}}); }
 RoomMapScreen::RoomMapScreen(DungeonRoom& centre)
     : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), centre_(centre) {}
 
-void RoomMapScreen::fillCommandMap() { addCommand("go", &RoomMapScreen::handleGo); }
+void RoomMapScreen::fillCommandMap() {
+    addCommand("go", &RoomMapScreen::handleGo, commandHelp::mapGo);
+    addCommand("save", &RoomMapScreen::handleSave, commandHelp::save);
+    addCommand(backToRoomEditorWord, &RoomMapScreen::handleBackToRoomEditor, commandHelp::roomFromList);
+}
+
+const char* RoomMapScreen::exitHelp() const { return commandHelp::mapExit; }
+
+std::vector<std::string> RoomMapScreen::otherLinesHelp() const { return {commandHelp::mapChoice}; }
+
+void RoomMapScreen::commandBegins(const std::string&) { save_.lineBegins(); }
+
+Outcome RoomMapScreen::backTowardsRoomEditor(const ScreenResult& result) {
+    return passTowardsRoomEditor(result, nullptr);
+}
+
+Outcome RoomMapScreen::handleSave(const WordList& words) { return save_.saveNamedOrOwn(words); }
+
+// The room editor stays on its room, as after "exit".
+Outcome RoomMapScreen::handleBackToRoomEditor(const WordList&) { return closeTowardsRoomEditor(nullptr); }
 
 void RoomMapScreen::draw() {
     beginDraw();
@@ -38,8 +57,7 @@ void RoomMapScreen::drawBody() {
 
 // The map's own words come first; any other line names a room.
 std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
-    const std::string first = toLowerCopy(words[0]);
-    if (first == "exit" || first == "go") return std::nullopt;
+    if (knowsCommand(toLowerCopy(words[0]))) return std::nullopt;
     if (DungeonRoom* room = roomNamed(words)) return choose(*room);
     return Outcome::reply(notHereReply);
 }

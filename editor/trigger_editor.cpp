@@ -5,6 +5,10 @@
 
 TriggerEditor::TriggerEditor(DungeonTrigger& trigger) : EffectListEditor(trigger, "Trigger"), trigger_(trigger) {}
 
+EffectListEditor::CommandsHelp TriggerEditor::commandsHelp() const {
+    return {commandHelp::triggerSet, commandHelp::triggerAdd, commandHelp::triggerDel};
+}
+
 // The body keeps the terminal's own colours.
 void TriggerEditor::draw() {
     drawHeader();

@@ -416,7 +416,7 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
 }
 
 PersistOutcome loadWorld(const std::string& name) {
-    const std::string path = name + ".json";
+    const std::string path = jsonFileName(name);
     const bool intoEmptyWorld = entities.empty();
     std::string text;
     try {

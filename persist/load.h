@@ -6,8 +6,8 @@
 
 #include "persist/outcome.h"
 
-// Loads name + ".json" from the working directory; the file then counts as
-// one that holds this world (persist/world_files.h).
+// Loads jsonFileName(name) (persist/world_files.h); the file then counts as
+// one that holds this world.
 PersistOutcome loadWorld(const std::string& name);
 
 // Loads a document held in memory; `fileName` names it in messages.

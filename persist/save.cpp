@@ -107,7 +107,7 @@ void writeSaveText(const TextSink& sink) {
 
 PersistOutcome saveWorld(const std::string& name) {
     if (!startRoom) return {false, "Must make a room first"};
-    const std::string path = name + ".json";
+    const std::string path = jsonFileName(name);
     try {
         // Written as it is made, so the disk is busy while the rest is made.
         PersistOutcome written = writeFileSafely(path, writeSaveText);

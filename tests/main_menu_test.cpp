@@ -219,13 +219,17 @@ TEST(MainMenuScreen, EmptyLineIsAnsweredOnlyWhileNoCommandWasRecognised) {
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), dave) << "before any command";
 
-    s.line("curses_resize");  // recognised: redraws, which empties the message line
+    s.line("curses_resize");  // the resize key: the menu is drawn again, and the reply outlasts it
+    EXPECT_EQ(s.row(22), dave);
+    s.line("create");  // recognised: the menu is drawn again on return, its message line empty
+    s.line("exit");
     EXPECT_EQ(s.row(22), "");
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), "") << "after a recognised command";
 
     s.line("dance");
-    s.line("CURSES_RESIZE");
+    s.line("CREATE");
+    s.line("exit");
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), "") << "the last non-empty line decides";
 

@@ -204,3 +204,86 @@ inline std::string rescueFailedNote(const std::string& reason) {
 inline std::string replaceFileQuestion(const std::string& file) {
     return file + " already exists: save again to replace it.";
 }
+
+// "help" on the command screens: one line for each command of a screen,
+// beginning with its word, and on the screens that take them, a line for the
+// other lines they understand.
+namespace commandHelp {
+inline constexpr const char* help = "help: this list of commands";
+inline constexpr const char* undo = "undo: take back the last change";
+inline constexpr const char* redo = "redo: make the change last taken back again";
+inline constexpr const char* save =
+    "save NAME: save the world as NAME.json; save alone: to the file it came from or was last saved to";
+inline constexpr const char* room = "room: leave every editor at once for the room editor, on the room of this one";
+inline constexpr const char* roomFromList = "room: leave every editor at once for the room editor";
+inline constexpr const char* backExit = "exit: back to the screen this one was opened from";
+
+inline constexpr const char* create = "create: the room editor on the start room, made first when there is none";
+inline constexpr const char* enter = "enter: play the dungeon from the start room";
+inline constexpr const char* menuSave = "save NAME: save the world as NAME.json";
+inline constexpr const char* load = "load NAME: load the world in NAME.json";
+inline constexpr const char* newWorld = "new: empty the world, to start another dungeon";
+inline constexpr const char* menuRoom = "room: the room editor on the start room, as create";
+inline constexpr const char* cursesResize = "curses_resize: draw the screen again at the terminal's size";
+inline constexpr const char* menuExit = "exit: leave Vorlenth";
+
+inline constexpr const char* roomEdit = "edit desc, edit object|creature|exit NAME: the text editor, or that one's editor";
+inline constexpr const char* roomSet = "set name|desc TEXT, set light yes|no; set start: the game starts in this room";
+inline constexpr const char* roomAdd = "add object|creature|exit NAME: make one in this room and open its editor";
+inline constexpr const char* roomDel = "del object|creature|exit NAME: delete it with all it holds; del room NAME";
+inline constexpr const char* roomGo = "go EXIT|ROOM: carry on in the room an exit or a name gives; go alone: the room list";
+inline constexpr const char* play = "play: play-test from this room; the world is put back afterwards";
+inline constexpr const char* map = "map: the map of the dungeon around this room";
+inline constexpr const char* check = "check: what to fix before anyone plays";
+inline constexpr const char* roomHere = "room: from any editor opened from here, straight back to this one";
+inline constexpr const char* roomExit = "exit: back to the main menu";
+
+inline constexpr const char* objectSet =
+    "set name|desc TEXT, set openable|open|surface|takeable|light yes|no, set durability N";
+inline constexpr const char* objectEdit = "edit desc, edit contents|ontop|action NAME, edit trigger N: open it";
+inline constexpr const char* objectAdd = "add name|contents|ontop|action NAME, add trigger: a new one, in its editor";
+inline constexpr const char* objectDel = "del name|contents|ontop|action NAME, del trigger N: take it away";
+
+inline constexpr const char* creatureSet = "set name|desc TEXT, set hitpoints|alignment N (below 0 is evil)";
+inline constexpr const char* descEdit = "edit desc: the description in the text editor";
+inline constexpr const char* nameAdd = "add name NAME: another name the player may use";
+inline constexpr const char* nameDel = "del name NAME: take a name away";
+
+inline constexpr const char* exitSet =
+    "set room ROOM, set name|traveltext|opentext|closedtext|openingtext|closingtext TEXT, set door|open yes|no";
+inline constexpr const char* exitEdit = "edit room: carry on in the room this exit leads to; edit TEXT: the text editor";
+inline constexpr const char* exitAdd = "add name NAME: another name; add back [NAME]: the way back from where it leads";
+
+inline constexpr const char* actionSet = "set name|output TEXT, set held yes|no";
+inline constexpr const char* effectsEdit = "edit output: the text editor; edit effect N: that effect's editor";
+inline constexpr const char* actionAdd = "add name NAME: another name; add effect TYPE: a new effect, in its editor";
+inline constexpr const char* actionDel = "del name NAME, del effect N: take it away";
+inline constexpr const char* triggerSet = "set type proximity|evil|age, set output TEXT, set held yes|no, set magnitude N";
+inline constexpr const char* triggerAdd = "add effect TYPE: a new effect, in its editor";
+inline constexpr const char* triggerDel = "del effect N: take it away";
+
+inline constexpr const char* effectSet =
+    "set type heal|damage|attack|transform, set magnitude N; set object: one from the object list";
+inline constexpr const char* effectAdd = "add object NAME: a new object the transform brings, in its editor";
+inline constexpr const char* effectEdit = "edit object NAME: the editor of an object the transform brings";
+inline constexpr const char* effectDel = "del object NAME: take it off what the transform brings";
+
+inline constexpr const char* checkUid = "UID: the editor of what has that uid";
+inline constexpr const char* checkDel = "del UID: delete something that lies nowhere";
+inline constexpr const char* checkExit = "exit: back to the room editor";
+
+inline constexpr const char* objectChoice = "UID or NAME: choose that object";
+inline constexpr const char* roomChoice = "UID or NAME: choose that room";
+inline constexpr const char* newObject = "new NAME: make a new object and choose it";
+inline constexpr const char* newRoom = "new NAME: make a new room and choose it";
+inline constexpr const char* pageUp = "page_up: the objects three back";
+inline constexpr const char* pageDown = "page_down: the objects three on";
+inline constexpr const char* chooseNothing = "exit: choose nothing";
+
+inline constexpr const char* mapChoice = "UID or NAME: carry on editing that room; the arrow and page keys move the map";
+inline constexpr const char* mapGo = "go EXIT: carry on in the room an exit of this room leads to; go alone: the room list";
+inline constexpr const char* mapExit = "exit: back to the room editor as it was";
+}  // namespace commandHelp
+
+// "room" in the room editor the others lead back to.
+inline constexpr const char* inRoomEditorReply = "This is the room editor; exit returns to the main menu.";
