@@ -6,10 +6,50 @@
 #include "editor/room_list_screen.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/directions.h"
+#include "world/lookup.h"
 #include "world/places.h"
 #include "world/registry.h"
 
 namespace {
+
+// The word in the letter case of `like`: in capitals when `like` is a word
+// of capitals, with a capital first when `like` begins with one.
+std::string inCaseOf(const std::string& word, const std::string& like) {
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    std::string shaped = word;
+    if (like.size() > 1 && std::none_of(like.begin(), like.end(), isLower)) {
+        for (char& c : shaped)
+            if (isLower(c)) c = static_cast<char>(c - 'a' + 'A');
+    } else if (!like.empty() && isUpper(like.front()) && !shaped.empty() && isLower(shaped.front())) {
+        shaped.front() = static_cast<char>(shaped.front() - 'a' + 'A');
+    }
+    return shaped;
+}
+
+// The names of the way back from an exit that a direction names: the
+// opposite direction in the same form and case (south for north, D for U),
+// then in its other form where it has one. None for an exit that no name
+// gives a direction.
+std::vector<std::string> wayBackNames(const DungeonExit& exit) {
+    for (const std::string& name : exit.names) {
+        const std::optional<DirectionWord> named = directionNamed(toLowerCopy(name));
+        if (!named) continue;
+        const Direction back = opposite(named->direction);
+        std::vector<std::string> names{inCaseOf(directionWordFor(back, named->isShort), name)};
+        if (const char* other = directionWordFor(back, !named->isShort)) names.push_back(inCaseOf(other, name));
+        return names;
+    }
+    return {};
+}
+
+// Whether an exit of the room other than `except` carries the name.
+bool namesAnotherExit(const DungeonRoom& room, const std::string& name, const DungeonExit& except) {
+    for (const DungeonExit* e : findAllByName(name, room.exits, room.exits.size()))
+        if (e != &except) return true;
+    return false;
+}
 
 
 }  // namespace
@@ -48,13 +88,20 @@ Outcome ExitEditor::chooseDestination() {
     });
 }
 
+// The one room that has the name; the room list when several or none have it.
+Outcome ExitEditor::setDestination(const WordList& words) {
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 2, ' '), rooms, 2);
+    if (named.size() != 1) return chooseDestination();
+    setField(exit_.room, named.front());
+    return Outcome::changed();
+}
+
 Outcome ExitEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(setWhatReply);
     if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
-    if (field == "room")
-        return chooseDestination();
+    if (field == "room") return setDestination(words);
     if (field == "name")
         renameEntity(exit_, text);
     else if (field == "door")
@@ -94,17 +141,24 @@ Outcome ExitEditor::handleAdd(const WordList& words) {
 }
 
 // The other side of this exit: in the destination, an exit of the given name
-// back to this exit's room, a door or not as this one is, and with its texts.
+// (or, without one, of the opposite direction) back to this exit's room, a
+// door or not as this one is, and with its door texts; the travel text tells
+// of going this way, so it stays. A name the destination gives another exit
+// already is refused, and a second name that it gives is left off.
 Outcome ExitEditor::addWayBack(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
+    std::vector<std::string> names = words.size() >= 3 ? std::vector{joinWords(words, 2, ' ')} : wayBackNames(exit_);
+    if (names.empty()) return Outcome::reply(wayBackNeedsNameReply);
     DungeonRoom* there = exit_.room;
     DungeonRoom* here = roomHoldingExit(exit_);
     if (!there || !here) return Outcome::reply(leadsNowhereReply);
-    DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
+    if (namesAnotherExit(*there, names.front(), exit_))
+        return Outcome::reply(wayBackNameTakenReply(there->getName(), names.front()));
+    if (names.size() > 1 && namesAnotherExit(*there, names.back(), exit_)) names.pop_back();
+    DungeonExit& back = makeIn(*there, there->exits, names.front());
+    setField(back.names, names);
     setField(back.room, here);
     setField(back.isDoor, exit_.isDoor);
     setField(back.isOpen, exit_.isOpen);
-    setField(back.travelText, exit_.travelText);
     setField(back.openText, exit_.openText);
     setField(back.closedText, exit_.closedText);
     setField(back.openingText, exit_.openingText);

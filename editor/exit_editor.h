@@ -24,6 +24,7 @@ private:
     Outcome handleDel(const WordList& words);
 
     Outcome chooseDestination();
+    Outcome setDestination(const WordList& words);
     Outcome addWayBack(const WordList& words);
 
     DungeonExit& exit_;

@@ -6,6 +6,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/places.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ constexpr size_t pageStep = 3;
 constexpr size_t minimumNameColumn = 5;
 
 const char* const moreBelowText = "PgDown For More";
+
+// The name, and where the object lies when it lies anywhere.
+std::string entryText(const DungeonObject& object, PlaceFinder& places) {
+    const Placement placed = places.placementOf(object);
+    const DungeonEntity* holder = placed.holder;
+    if (!holder) return object.getName();
+    std::string where;
+    if (holder->kind == KindPlayer)
+        where = carriedText;
+    else if (holder->kind == KindCreature)
+        where = heldByText(holder->getName());
+    else
+        where = placed.onTop ? lyingOnText(holder->getName()) : lyingInText(holder->getName());
+    return object.getName() + " " + where;
+}
 
 }  // namespace
 
@@ -49,10 +65,11 @@ void ObjectListScreen::draw() {
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
     const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
+    PlaceFinder places;
     for (size_t i = firstShown_; i < end; ++i) {
         const int row = static_cast<int>(i - firstShown_) + 1;
         drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));
-        writeAt(windows.body, row, nameColumn, objects[i]->getName());
+        writeAt(windows.body, row, nameColumn, entryText(*objects[i], places));
     }
     if (moreBelow()) {
         const unsigned column = centredColumn(static_cast<unsigned>(COLS), std::string(moreBelowText).size());

@@ -215,10 +215,10 @@ Outcome RoomEditor::handleGo(const WordList& words) {
 }
 
 Outcome RoomEditor::goToRoomNamed(const WordList& words) {
-    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 1, words.end()), rooms);
-    if (named.several) return chooseRoomToGo();
-    if (!named.entry) return Outcome::reply(notHereReply);
-    editRoom(*named.entry);
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 1, ' '), rooms, 2);
+    if (named.empty()) return Outcome::reply(notHereReply);
+    if (named.size() > 1) return chooseRoomToGo();
+    editRoom(*named.front());
     return Outcome::changed();
 }
 

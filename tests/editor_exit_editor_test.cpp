@@ -434,6 +434,7 @@ TEST(ExitEditorScreen, AddBackMakesTheOtherSideWhichPlayKeepsInStep) {
     s.line("edit exit oak door");
     std::vector<std::string> otherSide = oakDoor;
     otherSide[0] = "[Add/Del/Set](Name):Oak Door";
+    otherSide[1] = "[Set](TravelText):";  // the way back says nothing of this way's passing
     otherSide[2] = "[Set/Edit](Room):Great Hall";
     screentest::expectBody(s, otherSide);
     s.line("exit");

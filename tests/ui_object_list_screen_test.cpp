@@ -69,7 +69,7 @@ TEST(ObjectListScreen, ListsEveryObjectWithItsUidAtTwoSizes) {
         screentest::expectStyled(s, 0, (cols - 14) / 2, "[#/New](Name):", COLOR_WHITE, COLOR_RED, true);
         screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
         // The coin inside the chest is listed too: the list is the whole world.
-        screentest::expectBody(s, {"", "2    lamp", "3    chest", "4    coin"});
+        screentest::expectBody(s, {"", "2    lamp (in Great Hall)", "3    chest (in Great Hall)", "4    coin (in chest)"});
         screentest::expectStyled(s, 2, 0, "2", COLOR_WHITE, COLOR_BLACK, true);
         screentest::expectStyled(s, 2, 5, "lamp", COLOR_WHITE, COLOR_BLACK, false);
         screentest::expectStyled(s, 4, 0, "4", COLOR_WHITE, COLOR_BLACK, true);

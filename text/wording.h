@@ -54,6 +54,13 @@ inline constexpr const char* noSuchActionReply = "That doesn't seem to exit.";
 inline constexpr const char* noDestinationChosenReply = "something has gone wrong.";
 inline constexpr const char* noObjectPickedReply = "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST";
 
+// Where an object lies, after its name in the object list: in a room or a
+// container, on a surface, held by a creature, carried by the player.
+inline std::string lyingInText(const std::string& holder) { return "(in " + holder + ")"; }
+inline std::string lyingOnText(const std::string& holder) { return "(on " + holder + ")"; }
+inline std::string heldByText(const std::string& holder) { return "(held by " + holder + ")"; }
+inline constexpr const char* carriedText = "(carried)";
+
 // The pickers' and the check screen's replies.
 inline constexpr const char* idNotFoundReply = "Id not found";
 inline constexpr const char* objectNameNeededReply = "Provide an object name";
@@ -102,6 +109,9 @@ inline constexpr const char* worldEmptiedReply = "The world is empty; create sta
 // "add back" in the exit editor: without a name, and once the way back is
 // made in the destination room.
 inline constexpr const char* wayBackNeedsNameReply = "Name the way back: add back NAME.";
+inline std::string wayBackNameTakenReply(const std::string& there, const std::string& name) {
+    return there + " already has an exit called " + name + ".";
+}
 inline std::string wayBackMadeReply(const std::string& name, const std::string& there, const std::string& here) {
     return "Added " + name + " in " + there + ", leading back to " + here + ".";
 }
