@@ -130,6 +130,8 @@ inline std::string sharedNameFinding(const std::string& name, const std::string&
 }
 inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ages to fire it.";
 inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
+inline constexpr const char* neverHeldFinding =
+    " needs its object held, but the object cannot be taken, so it can never be used.";
 inline constexpr const char* nothingToFixLine = "Nothing to fix.";
 inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
 inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";
