@@ -369,7 +369,7 @@ TEST(ExitEditorScreen, EditOpensEachTextInTheTextEditor) {
     s.line("edit exit oak door");
     for (const auto& c : cases) {
         s.line(c.line);
-        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", c.heading)) << c.line;
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, c.heading)) << c.line;
         EXPECT_EQ(s.row(1), c.original) << c.line;
         s.type("Now ");
         s.press(Key::Escape);

@@ -152,6 +152,9 @@ inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
 // Undo or redo would take away what an open editor shows.
 inline constexpr const char* undoWouldCloseReply = "That would remove what an open editor shows; leave it first.";
 
+// In the text editor's header, how to leave it.
+inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
+
 // Play: the player has fallen; the next key ends the visit.
 inline constexpr const char* fallenReply = "You have died; press any key to leave.";
 
