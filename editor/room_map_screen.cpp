@@ -84,22 +84,15 @@ Outcome RoomMapScreen::handleGo(const WordList& words) {
 }
 
 bool RoomMapScreen::page(InputKind key) {
-    const int cells = pageCells(windowRows(windows.body));
-    moveView(0, key == InputKind::PageUp ? -cells : cells);
-    return true;
+    return takeKey(key == InputKind::PageUp ? KEY_PPAGE : KEY_NPAGE);
 }
 
+// The page keys are taken here too, so that they keep the line typed.
 bool RoomMapScreen::takeKey(int key) {
-    switch (key) {
-        case KEY_UP: moveView(0, -1); return true;
-        case KEY_DOWN: moveView(0, 1); return true;
-        case KEY_LEFT: moveView(-1, 0); return true;
-        case KEY_RIGHT: moveView(1, 0); return true;
-        // Taken here too, so that they keep the line typed.
-        case KEY_PPAGE: return page(InputKind::PageUp);
-        case KEY_NPAGE: return page(InputKind::PageDown);
-        default: return false;
-    }
+    const std::optional<GridCell> move = viewMoveFor(key, windowRows(windows.body));
+    if (!move) return false;
+    moveView(move->x, move->y);
+    return true;
 }
 
 void RoomMapScreen::moveView(int dx, int dy) {

@@ -183,7 +183,7 @@ TEST(PlayersMapScreen, ShowsTheRoomsVisitedOnlyAndAnyKeyReturnsToTheLog) {
             "Kitchen: trapdoor » ?",
         })[static_cast<size_t>(r - 1)]) << "row " << r << "\n" << s.screenDump();
     EXPECT_TRUE(s.cell(11, 40).reverse);
-    EXPECT_EQ(s.row(23), "Any key returns to the log.");
+    EXPECT_EQ(s.row(23), "Arrow and page keys move the map; any other key returns to the log.");
     s.type("x");
     EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
     EXPECT_EQ(s.row(0).substr(70), "2");

@@ -199,7 +199,7 @@ inline constexpr const char* mapTooSmallText = "Too small for the map.";
 inline std::string moreListedLine(size_t hidden) { return "and " + std::to_string(hidden) + " more"; }
 
 // Under the player's map.
-inline constexpr const char* mapReturnHint = "Any key returns to the log.";
+inline constexpr const char* mapReturnHint = "Arrow and page keys move the map; any other key returns to the log.";
 
 // Why a file that is rewritten in place could not be: no place would take a
 // copy of its old bytes, so it was not touched.

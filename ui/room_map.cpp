@@ -30,6 +30,17 @@ DungeonRoom* knownDestination(const DungeonExit& exit, const MapKnowledge& knowl
     return exit.room;
 }
 
+// Whether the door's destination holds exactly one door back to `from`: its
+// other side, which play opens and closes with it, so that the passage leads
+// back whatever that side is called.
+bool hasOtherSide(const DungeonExit& door, const DungeonRoom& from) {
+    if (!door.isDoor || !door.room) return false;
+    size_t sides = 0;
+    for (const DungeonExit* e : door.room->exits)
+        if (e && e != &door && e->isDoor && e->room == &from) ++sides;
+    return sides == 1;
+}
+
 enum class ExitShape { Passage, Stub, Along, Listed, Hidden };
 
 // How the map shows an exit of a room standing at `cell`, once the known
@@ -97,7 +108,7 @@ private:
     void addKnownWaysOf(const DungeonRoom& room, GridCell cell) {
         for (const DungeonExit* exit : room.exits)
             if (exit && shapeOf(layout_, cell, *exit, knowledge_) == ExitShape::Passage)
-                addWay(cell, *compassOf(*exit), *exit);
+                addWay(cell, *compassOf(*exit), *exit, room);
     }
 
     // Stubs, and the unknown ways that keep an arrow off a passage.
@@ -114,13 +125,14 @@ private:
         }
     }
 
-    void addWay(GridCell cell, Compass direction, const DungeonExit& exit) {
+    void addWay(GridCell cell, Compass direction, const DungeonExit& exit, const DungeonRoom& room) {
         const bool forward = isPassageDirection(direction);
         MapPassage& passage = passageFrom(cell, direction);
         (forward ? passage.forward : passage.backward) = true;
         if (exit.isDoor) {
             passage.door = true;
             if (!exit.isOpen) passage.doorClosed = true;
+            if (hasOtherSide(exit, room)) passage.forward = passage.backward = true;
         }
     }
 
