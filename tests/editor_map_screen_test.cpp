@@ -195,4 +195,31 @@ TEST(PlayersMapScreen, ShowsTheRoomsVisitedOnlyAndAnyKeyReturnsToTheLog) {
     EXPECT_EQ(s.row(22), "Kitchen: trapdoor » Cellar");
 }
 
+// On a small terminal the rooms fall off the player's map; the arrow and
+// page keys bring them back, and any other key returns to the log.
+TEST(PlayersMapScreen, ArrowAndPageKeysMoveTheView) {
+    ScreenSession s(9, 60);
+    loadFarmhouse(s);
+    s.line("enter");
+    s.line("north");
+    s.line("map");
+    EXPECT_EQ(s.row(4), "                        │  Kitchen   │");
+    EXPECT_EQ(s.row(7), "Kitchen: trapdoor » ?");
+    const struct {
+        Key key;
+        const char* row4;
+    } steps[] = {
+        {Key::Down, "                        │  Farmyard  │──"},
+        {Key::Right, "      │  Farmyard  │──"},
+        {Key::PageUp, "      │  Kitchen   │"},
+    };
+    for (const auto& step : steps) {
+        s.press(step.key);
+        EXPECT_EQ(s.row(0), screentest::headerRow(60, "Map", "Kitchen"));
+        EXPECT_EQ(s.row(4), step.row4) << s.screenDump();
+    }
+    s.type("x");
+    EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
+}
+
 }  // namespace
