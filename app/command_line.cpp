@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/rescue.h"
 #include "persist/load.h"
 #include "persist/world_files.h"
 #include "text/wording.h"
@@ -53,13 +54,24 @@ std::string usageText() {
            "  --version     print the version\n";
 }
 
-std::string versionText() { return std::string("vorlenth ") + VORLENTH_VERSION + "\n"; }
+std::string versionText() {
+    return std::string("vorlenth ") + VORLENTH_VERSION + "\n" + VORLENTH_COPYRIGHT +
+           "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
+}
 
-std::string loadAtStart(const std::string& file) {
-    const PersistOutcome loaded = loadWorld(file);
-    if (!loaded.ok) return loaded.message;
-    forgetHistory();
-    return loadedReply(jsonFileName(file));
+std::string greetingAtStart(const std::string& file) {
+    PersistOutcome loaded{true, {}};
+    if (!file.empty()) {
+        loaded = loadWorld(file);
+        if (loaded.ok) {
+            forgetHistory();
+            noteLoaded(jsonFileName(file));
+            loaded.message = loadedReply(jsonFileName(file));
+        }
+    }
+    const std::string rescue = rescueWaitingNotice();
+    if (rescue.empty()) return loaded.message;
+    return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
 int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {

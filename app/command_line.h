@@ -25,9 +25,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
-// Loads the file as the menu's load does; the sentence for the menu's
-// message line, whether it loaded or not.
-std::string loadAtStart(const std::string& file);
+// Loads the file named on the command line, if one is, as the menu's load
+// does, and says what the menu's message line shows first: whether it
+// loaded, or the notice of a rescue file waiting in the working directory,
+// which takes the place of a load that went well and follows one that did not.
+std::string greetingAtStart(const std::string& file);
 
 // Loads the file and writes each finding of the dungeon check to `out`, one
 // a line; a file that cannot be loaded is reported to `err`. The exit

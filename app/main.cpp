@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Play:
             break;
     }
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    const std::string greeting = greetingAtStart(line.file);
     startTerminal();
     handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
     MainMenu(greeting).run();

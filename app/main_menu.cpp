@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/rescue.h"
 #include "editor/editing.h"
 #include "editor/room_editor.h"
 #include "persist/load.h"
@@ -127,7 +128,10 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     // A large world takes seconds to read; say what is going on meanwhile.
     return Outcome::notice(loadingNotice(jsonFileName(name)), [name] {
         const PersistOutcome loaded = loadWorld(name);
-        if (loaded.ok) forgetHistory();
+        if (loaded.ok) {
+            forgetHistory();
+            noteLoaded(jsonFileName(name));
+        }
         return Outcome::reply(loaded.message);
     });
 }

@@ -59,7 +59,11 @@ TEST(CommandLineRun, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.err, "");
     const rig::CommandResult version = rig::runCommand({"--version"}, dir.path());
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "vorlenth 0.1\n");
+    // The version CMakeLists.txt sets, then who holds the program and under
+    // which licence.
+    EXPECT_EQ(version.out, "vorlenth " VORLENTH_CMAKE_VERSION "\n"
+                           "Copyright (c) 2026 The Vorlenth developers\n"
+                           "MIT licence: free to use, copy, change and pass on, without warranty.\n");
     EXPECT_EQ(version.err, "");
 }
 

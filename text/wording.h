@@ -213,6 +213,11 @@ inline std::string rescuedNote(const std::string& path) { return "Unsaved change
 inline std::string rescueFailedNote(const std::string& reason) {
     return "vorlenth: unsaved changes were lost: " + reason;
 }
+// The menu's first message while a rescue file no one has loaded waits in the
+// working directory: when it was written ("31 Dec 15:02") and the name to load.
+inline std::string rescueWaitingNote(const std::string& when, const std::string& name) {
+    return "Work rescued on " + when + ": type load " + name;
+}
 
 // A save that would replace a file this world was neither loaded from nor
 // saved to; the same save given again replaces it.
