@@ -24,8 +24,6 @@ protected:
     // On the way back to the room editor the editor closes too, naming the
     // room of what it shows when the screen above named none.
     Outcome backTowardsRoomEditor(const ScreenResult& result) override;
-    // "room": closes on the way back to the room editor.
-    Outcome handleBackToRoomEditor(const WordList& words);
     // The texts of the edited entity, which "set" and "edit" reach by the
     // same step on every editor; none by default.
     virtual std::vector<TextField> textFields();
@@ -43,6 +41,8 @@ private:
     Outcome handleUndo(const WordList& words);
     Outcome handleRedo(const WordList& words);
     Outcome handleSave(const WordList& words);
+    // "room": closes on the way back to the room editor.
+    Outcome handleBackToRoomEditor(const WordList& words);
     DungeonRoom* roomOfShown() const;
 
     SaveCommand save_;
