@@ -7,7 +7,6 @@
 #include "persist/world_files.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
 
 namespace {
 
@@ -59,12 +58,11 @@ std::string versionText() {
            "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
 }
 
-std::string greetingAtStart(const std::string& file) {
+std::string greetingAtStart(World& world, const std::string& file) {
     PersistOutcome loaded{true, {}};
     if (!file.empty()) {
-        loaded = loadWorld(file);
+        loaded = loadWorld(world, file);
         if (loaded.ok) {
-            forgetHistory();
             noteLoaded(jsonFileName(file));
             loaded.message = loadedReply(jsonFileName(file));
         }
@@ -74,13 +72,13 @@ std::string greetingAtStart(const std::string& file) {
     return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(file);
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
+    const PersistOutcome loaded = loadWorld(world, file);
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;
     }
-    const std::vector<Finding> findings = checkDungeon();
+    const std::vector<Finding> findings = checkDungeon(world);
     for (const Finding& finding : findings) out << finding.text << '\n';
     return findings.empty() ? 0 : 1;
 }

@@ -14,8 +14,6 @@
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
-#include "world/journal.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -30,8 +28,12 @@ constexpr int menuLineCount = sizeof menuLines / sizeof menuLines[0];
 
 }  // namespace
 
-MainMenu::MainMenu(std::string greeting)
-    : CommandScreen({.hasPane = false, .keepsReplyOnResize = true}), greeting_(std::move(greeting)) {}
+MainMenu::MainMenu(World& world, std::string greeting)
+    : CommandScreen({.hasPane = false, .keepsReplyOnResize = true}),
+      world_(world),
+      authoring_(world),
+      greeting_(std::move(greeting)),
+      save_(world) {}
 
 MenuLayout menuLayout(int rows) {
     // The title, a blank row, then the lines; then without the blank row;
@@ -70,7 +72,7 @@ void MainMenu::draw() {
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {
-    if (!worldChanged() || warnedFor_ == command) return true;
+    if (!worldChanged(world_) || warnedFor_ == command) return true;
     warnedFor_ = command;
     return false;
 }
@@ -96,8 +98,7 @@ void MainMenu::commandBegins(const std::string& what) {
 Outcome MainMenu::handleNew(const WordList&) {
     if (!goesAheadDespiteUnsavedWork("new")) return Outcome::reply(newUnsavedWorkReply);
     warnedFor_.clear();
-    clearWorld();
-    forgetWorldFiles();
+    clearWorld(world_);
     return Outcome::reply(worldEmptiedReply);
 }
 
@@ -107,17 +108,11 @@ Outcome MainMenu::handleCursesResize(const WordList&) {
     return Outcome::changed();
 }
 
-Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor()); }
+Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor(authoring_)); }
 
 Outcome MainMenu::handleEnter(const WordList&) {
-    if (!startRoom) return Outcome::reply(noStartRoomReply);
-    // Play moves things about for good, past what the editors recorded (and
-    // replaces the player whose hands a recorded deletion may name).
-    forgetHistory();
-    return Outcome::open(startVisit(), [](const ScreenResult&) {
-        forgetHistory();
-        return Outcome::changed();
-    });
+    if (!world_.startRoom) return Outcome::reply(noStartRoomReply);
+    return Outcome::open(startVisit(world_));
 }
 
 Outcome MainMenu::handleSave(const WordList& words) { return save_.saveNamed(words); }
@@ -126,12 +121,9 @@ Outcome MainMenu::handleLoad(const WordList& words) {
     if (words.size() != 2) return Outcome::reply(loadOneFileReply);
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice(loadingNotice(jsonFileName(name)), [name] {
-        const PersistOutcome loaded = loadWorld(name);
-        if (loaded.ok) {
-            forgetHistory();
-            noteLoaded(jsonFileName(name));
-        }
+    return Outcome::notice(loadingNotice(jsonFileName(name)), [this, name] {
+        const PersistOutcome loaded = loadWorld(world_, name);
+        if (loaded.ok) noteLoaded(jsonFileName(name));
         return Outcome::reply(loaded.message);
     });
 }

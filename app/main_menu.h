@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "editor/editing.h"
 #include "editor/save_command.h"
 #include "ui/command_screen.h"
+#include "world/world.h"
 
 class MainMenu : public CommandScreen {
 public:
     // The greeting, if any, is shown on the message line when the menu
     // first appears.
-    explicit MainMenu(std::string greeting = {});
+    explicit MainMenu(World& world, std::string greeting = {});
 
 private:
     void draw() override;
@@ -36,6 +38,9 @@ private:
     // Empties the world, to start another dungeon.
     Outcome handleNew(const WordList& words);
 
+    World& world_;
+    // What the editors share, for as long as the program runs.
+    Authoring authoring_;
     std::string greeting_;
     // The command last warned of unsaved work, until another one comes.
     std::string warnedFor_;

@@ -6,7 +6,7 @@
 
 class ActionEditor : public EffectListEditor {
 public:
-    explicit ActionEditor(DungeonAction& action);
+    ActionEditor(Authoring& authoring, DungeonAction& action);
 
 private:
     void draw() override;

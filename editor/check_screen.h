@@ -10,7 +10,7 @@
 
 class CheckScreen : public EditorScreen {
 public:
-    CheckScreen() = default;
+    explicit CheckScreen(Authoring& authoring) : EditorScreen(authoring) {}
 
 private:
     void draw() override;

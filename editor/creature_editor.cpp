@@ -8,7 +8,8 @@
 #include "ui/draw.h"
 #include "ui/window.h"
 
-CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
+CreatureEditor::CreatureEditor(Authoring& authoring, DungeonCreature& creature)
+    : EditorScreen(authoring), creature_(creature), editing_(authoring, creature) {}
 
 void CreatureEditor::fillEditorCommands() {
     addCommand("set", &CreatureEditor::handleSet, commandHelp::creatureSet);
@@ -41,11 +42,11 @@ Outcome CreatureEditor::handleSet(const WordList& words) {
     const std::string value = joinWords(words, 2, ' ');
     if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
-        renameEntity(creature_, value);
+        renameEntity(world, creature_, value);
     } else if (field == "hitpoints") {
-        return setNumber(creature_.hitpoints, words[2]);
+        return setNumber(world, creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
-        return setNumber(creature_.alignment, words[2]);
+        return setNumber(world, creature_.alignment, words[2]);
     } else {
         return Outcome::reply(cannotSetReply);
     }
@@ -60,6 +61,6 @@ Outcome CreatureEditor::handleEdit(const WordList& words) {
     return Outcome::reply(cannotEditReply);
 }
 
-Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(words, creature_); }
+Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(world, words, creature_); }
 
-Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(words, creature_); }
+Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, creature_); }

@@ -6,7 +6,7 @@
 
 class CreatureEditor : public EditorScreen {
 public:
-    explicit CreatureEditor(DungeonCreature& creature);
+    CreatureEditor(Authoring& authoring, DungeonCreature& creature);
 
 private:
     void draw() override;

@@ -9,23 +9,14 @@
 #include "text/text_width.h"
 #include "ui/text_editor.h"
 #include "world/lookup.h"
-#include "world/registry.h"
 
-namespace {
-
-std::vector<const DungeonEntity*>& openEntities() {
-    static std::vector<const DungeonEntity*> open;
-    return open;
-}
-
-}  // namespace
-
-EditingScope::EditingScope(const DungeonEntity& entity) : entity_(&entity) {
-    openEntities().push_back(entity_);
+EditingScope::EditingScope(Authoring& authoring, const DungeonEntity& entity)
+    : authoring_(authoring), entity_(&entity) {
+    authoring_.open.push_back(entity_);
 }
 
 EditingScope::~EditingScope() {
-    auto& open = openEntities();
+    auto& open = authoring_.open;
     open.erase(std::find(open.begin(), open.end(), entity_));
 }
 
@@ -37,16 +28,16 @@ Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room) {
     return Outcome::close(onward);
 }
 
-bool destroyUnlessOpen(DungeonEntity* entity) {
-    const auto doomed = destroyedWith(entity);
-    for (const DungeonEntity* open : openEntities())
+bool destroyUnlessOpen(Authoring& authoring, DungeonEntity* entity) {
+    const auto doomed = destroyedWith(authoring.world, entity);
+    for (const DungeonEntity* open : authoring.open)
         if (doomed.count(open)) return false;
-    destroyEntity(entity);
+    destroyEntity(authoring.world, entity);
     return true;
 }
 
-bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities) {
-    for (const DungeonEntity* open : openEntities())
+bool anyOpenInEditor(const Authoring& authoring, const std::vector<const DungeonEntity*>& entities) {
+    for (const DungeonEntity* open : authoring.open)
         if (std::find(entities.begin(), entities.end(), open) != entities.end()) return true;
     return false;
 }
@@ -72,71 +63,71 @@ const TextField* textFieldNamed(const std::vector<TextField>& fields, const std:
     return nullptr;
 }
 
-Outcome setTextField(const TextField& field, const WordList& words) {
-    setField(*field.text, joinWords(words, 2, ' '));
+Outcome setTextField(World& world, const TextField& field, const WordList& words) {
+    setField(world, *field.text, joinWords(words, 2, ' '));
     return Outcome::changed();
 }
 
-Outcome editTextField(const TextField& field) {
+Outcome editTextField(World& world, const TextField& field) {
     std::string& text = *field.text;
-    return Outcome::open(std::make_unique<TextEditor>(field.heading, text), [&text](const ScreenResult& edited) {
-        setField(text, edited.text);
+    return Outcome::open(std::make_unique<TextEditor>(field.heading, text), [&world, &text](const ScreenResult& edited) {
+        setField(world, text, edited.text);
         return Outcome::changed();
     });
 }
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
 
-void renameEntity(DungeonEntity& entity, const std::string& name) {
+void renameEntity(World& world, DungeonEntity& entity, const std::string& name) {
     std::vector<std::string> names = entity.names;
     if (names.empty())
         names.push_back(name);
     else
         names.front() = name;
-    setField(entity.names, std::move(names));
+    setField(world, entity.names, std::move(names));
 }
 
-Outcome setNumber(int32_t& field, const std::string& word) {
+Outcome setNumber(World& world, int32_t& field, const std::string& word) {
     int32_t value = field;
     if (!leadingInteger(word, value)) return Outcome::reply(badNumberReply);
-    setField(field, value);
+    setField(world, field, value);
     return Outcome::changed();
 }
 
-Outcome setFlag(bool& field, const std::string& word) {
+Outcome setFlag(World& world, bool& field, const std::string& word) {
     const std::optional<bool> value = parseBool(word);
     if (!value) return Outcome::reply(needsYesOrNoReply);
-    setField(field, *value);
+    setField(world, field, *value);
     return Outcome::changed();
 }
 
-Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
+Outcome addNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply(nameToAddReply);
     std::vector<std::string> names = entity.names;
     names.push_back(joinWords(words, 2, ' '));
-    setField(entity.names, std::move(names));
+    setField(world, entity.names, std::move(names));
     return Outcome::changed();
 }
 
-Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
+Outcome deleteNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
     if (words.size() < 3) return Outcome::reply(nameToDeleteReply);
     std::vector<std::string> names = entity.names;
     if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply(lastNameStaysReply);
-    setField(entity.names, std::move(names));
+    setField(world, entity.names, std::move(names));
     return Outcome::changed();
 }
 
-Outcome addOnlyName(const WordList& words, DungeonEntity& entity) {
+Outcome addOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
     if (words.size() < 2) return Outcome::reply(addWhatReply);
     if (toLowerCopy(words[1]) != "name") return Outcome::reply(cannotAddReply);
-    return addNameFrom(words, entity);
+    return addNameFrom(world, words, entity);
 }
 
-Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity) {
+Outcome deleteOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
     if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return Outcome::changed();
-    return deleteNameFrom(words, entity);
+    return deleteNameFrom(world, words, entity);
 }
 
 // Walks only as far as the limit, however long the description.

@@ -17,7 +17,7 @@ const DungeonEntity* EditorScreen::shownEntity() const { return nullptr; }
 
 DungeonRoom* EditorScreen::roomOfShown() const {
     const DungeonEntity* shown = shownEntity();
-    PlaceFinder places;
+    PlaceFinder places(world);
     return shown ? roomOf(*shown, places) : nullptr;
 }
 
@@ -45,34 +45,34 @@ std::vector<TextField> EditorScreen::textFields() { return {}; }
 
 std::optional<Outcome> EditorScreen::setTextFieldFrom(const WordList& words) {
     const std::vector<TextField> fields = textFields();
-    if (const TextField* field = fieldNamedBy(fields, words)) return setTextField(*field, words);
+    if (const TextField* field = fieldNamedBy(fields, words)) return setTextField(world, *field, words);
     return std::nullopt;
 }
 
 std::optional<Outcome> EditorScreen::editTextFieldFrom(const WordList& words) {
     const std::vector<TextField> fields = textFields();
-    if (const TextField* field = fieldNamedBy(fields, words)) return editTextField(*field);
+    if (const TextField* field = fieldNamedBy(fields, words)) return editTextField(world, *field);
     return std::nullopt;
 }
 
 void EditorScreen::commandBegins(const std::string& what) {
     save_.lineBegins();
-    openChange(what);
+    openChange(world, what);
 }
 
-void EditorScreen::commandEnds() { closeChange(); }
+void EditorScreen::commandEnds() { closeChange(world); }
 
 // Neither may take away what an editor still shows.
 Outcome EditorScreen::handleUndo(const WordList&) {
-    if (anyOpenInEditor(removedByUndo())) return Outcome::reply(undoWouldCloseReply);
-    const auto undone = undoChange();
+    if (anyOpenInEditor(authoring, removedByUndo(world))) return Outcome::reply(undoWouldCloseReply);
+    const auto undone = undoChange(world);
     if (!undone) return Outcome::reply(nothingToUndoReply);
     return Outcome::changed(undoneReply(*undone));
 }
 
 Outcome EditorScreen::handleRedo(const WordList&) {
-    if (anyOpenInEditor(removedByRedo())) return Outcome::reply(undoWouldCloseReply);
-    const auto redone = redoChange();
+    if (anyOpenInEditor(authoring, removedByRedo(world))) return Outcome::reply(undoWouldCloseReply);
+    const auto redone = redoChange(world);
     if (!redone) return Outcome::reply(nothingToRedoReply);
     return Outcome::changed(redoneReply(*redone));
 }

@@ -12,7 +12,8 @@
 
 class EditorScreen : public CommandScreen {
 protected:
-    using CommandScreen::CommandScreen;
+    explicit EditorScreen(Authoring& authoring, LoopStyle style = {})
+        : CommandScreen(style), authoring(authoring), world(authoring.world), save_(authoring.world) {}
 
     // The editor's own commands.
     virtual void fillEditorCommands() = 0;
@@ -31,6 +32,9 @@ protected:
     // of the text fields; nothing when it names none.
     std::optional<Outcome> setTextFieldFrom(const WordList& words);
     std::optional<Outcome> editTextFieldFrom(const WordList& words);
+
+    Authoring& authoring;
+    World& world;
 
 private:
     void fillCommandMap() final;

@@ -21,7 +21,8 @@ bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectD
 
 }  // namespace
 
-EffectEditor::EffectEditor(DungeonEffect& effect) : effect_(effect), editing_(effect) {}
+EffectEditor::EffectEditor(Authoring& authoring, DungeonEffect& effect)
+    : EditorScreen(authoring), effect_(effect), editing_(authoring, effect) {}
 
 void EffectEditor::fillEditorCommands() {
     addCommand("set", &EffectEditor::handleSet, commandHelp::effectSet);
@@ -50,11 +51,11 @@ void EffectEditor::draw() {
 Outcome EffectEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(addWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    auto* object = new DungeonObject();
+    DungeonObject* object = createEntity<DungeonObject>(world);
     object->parent = effect_.parent;
     object->addName(joinWords(words, 2, ' '));
-    appendToList(effect_.transforms, object);
-    return Outcome::open(std::make_unique<ObjectEditor>(*object));
+    appendToList(world, effect_.transforms, object);
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *object));
 }
 
 Outcome EffectEditor::handleEdit(const WordList& words) {
@@ -63,7 +64,7 @@ Outcome EffectEditor::handleEdit(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<ObjectEditor>(*found));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
 }
 
 Outcome EffectEditor::handleSet(const WordList& words) {
@@ -77,19 +78,19 @@ Outcome EffectEditor::handleSet(const WordList& words) {
 
 Outcome EffectEditor::setMagnitude(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
-    return setNumber(effect_.magnitude, words[2]);
+    return setNumber(world, effect_.magnitude, words[2]);
 }
 
 Outcome EffectEditor::setEffectType(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
-    setType(effectTypeNames, joinWords(words, 2, ' '), effect_.type);
+    setType(world, effectTypeNames, joinWords(words, 2, ' '), effect_.type);
     return Outcome::changed();
 }
 
 Outcome EffectEditor::pickObject() {
-    return Outcome::open(std::make_unique<ObjectListScreen>(objects), [this](const ScreenResult& picked) {
+    return Outcome::open(std::make_unique<ObjectListScreen>(world), [this](const ScreenResult& picked) {
         if (!picked.entity) return Outcome::changed(noObjectPickedReply);
-        appendToList(effect_.transforms, static_cast<DungeonObject*>(picked.entity));
+        appendToList(world, effect_.transforms, static_cast<DungeonObject*>(picked.entity));
         return Outcome::changed();
     });
 }
@@ -102,11 +103,11 @@ Outcome EffectEditor::handleDel(const WordList& words) {
     DungeonObject* found = findByName(joinWords(words, 2, ' '), transforms);
     if (!found) return Outcome::reply(notHereReply);
     const auto at = static_cast<size_t>(std::find(transforms.begin(), transforms.end(), found) - transforms.begin());
-    eraseFromList(transforms, at);
+    eraseFromList(world, transforms, at);
     // An object that also lies, or is listed, anywhere else is only taken off
     // this list; one that was only here goes from the world.
-    if (!listedOutside(found) && !destroyUnlessOpen(found)) {
-        insertIntoList(transforms, at, found);
+    if (!listedOutside(world, found) && !destroyUnlessOpen(authoring, found)) {
+        insertIntoList(world, transforms, at, found);
         return Outcome::reply(openElsewhereReply);
     }
     return Outcome::changed();

@@ -7,7 +7,7 @@
 
 class EffectEditor : public EditorScreen {
 public:
-    explicit EffectEditor(DungeonEffect& effect);
+    EffectEditor(Authoring& authoring, DungeonEffect& effect);
 
 private:
     void draw() override;

@@ -6,8 +6,8 @@
 #include "editor/effect_list.h"
 #include "ui/draw.h"
 
-EffectListEditor::EffectListEditor(DungeonEntity& holder, const char* title)
-    : holder_(holder), title_(title), editing_(holder) {}
+EffectListEditor::EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title)
+    : EditorScreen(authoring), holder_(holder), title_(title), editing_(authoring, holder) {}
 
 void EffectListEditor::fillEditorCommands() {
     const CommandsHelp help = commandsHelp();
@@ -34,7 +34,7 @@ void EffectListEditor::addEffectLines() {
 }
 
 Outcome EffectListEditor::editEffect(DungeonEffect& effect) {
-    return Outcome::open(std::make_unique<EffectEditor>(effect));
+    return Outcome::open(std::make_unique<EffectEditor>(authoring, effect));
 }
 
 Outcome EffectListEditor::handleAdd(const WordList& words) {
@@ -50,7 +50,7 @@ Outcome EffectListEditor::handleDel(const WordList& words) {
     if (kind != "effect") return deleteOther(kind, words);
     if (words.size() >= 3) {
         DungeonEffect* effect = entryAtPosition(effectsShown(), words[2]);
-        if (effect && !destroyUnlessOpen(effect)) return Outcome::reply(openElsewhereReply);
+        if (effect && !destroyUnlessOpen(authoring, effect)) return Outcome::reply(openElsewhereReply);
     }
     return Outcome::changed();
 }

@@ -12,7 +12,7 @@
 
 class EffectListEditor : public EditorScreen {
 protected:
-    EffectListEditor(DungeonEntity& holder, const char* title);
+    EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title);
 
     // "set FIELD VALUE" once the line has a field and a value.
     virtual Outcome setHolderField(const std::string& field, const WordList& words) = 0;

@@ -54,7 +54,8 @@ bool namesAnotherExit(const DungeonRoom& room, const std::string& name, const Du
 
 }  // namespace
 
-ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
+ExitEditor::ExitEditor(Authoring& authoring, DungeonExit& exit)
+    : EditorScreen(authoring), exit_(exit), editing_(authoring, exit) {}
 
 void ExitEditor::fillEditorCommands() {
     addCommand("set", &ExitEditor::handleSet, commandHelp::exitSet);
@@ -82,17 +83,17 @@ void ExitEditor::draw() {
 }
 
 Outcome ExitEditor::chooseDestination() {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit_), [this](const ScreenResult& chosen) {
-        if (chosen.entity) setField(exit_.room, static_cast<DungeonRoom*>(chosen.entity));
+    return Outcome::open(std::make_unique<RoomListScreen>(world, &exit_), [this](const ScreenResult& chosen) {
+        if (chosen.entity) setField(world, exit_.room, static_cast<DungeonRoom*>(chosen.entity));
         return Outcome::changed();
     });
 }
 
 // The one room that has the name; the room list when several or none have it.
 Outcome ExitEditor::setDestination(const WordList& words) {
-    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 2, ' '), rooms, 2);
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 2, ' '), world.rooms, 2);
     if (named.size() != 1) return chooseDestination();
-    setField(exit_.room, named.front());
+    setField(world, exit_.room, named.front());
     return Outcome::changed();
 }
 
@@ -103,11 +104,11 @@ Outcome ExitEditor::handleSet(const WordList& words) {
     const std::string text = joinWords(words, 2, ' ');
     if (field == "room") return setDestination(words);
     if (field == "name")
-        renameEntity(exit_, text);
+        renameEntity(world, exit_, text);
     else if (field == "door")
-        return setFlag(exit_.isDoor, words[2]);
+        return setFlag(world, exit_.isDoor, words[2]);
     else if (field == "open")
-        return setFlag(exit_.isOpen, words[2]);
+        return setFlag(world, exit_.isOpen, words[2]);
     else if (auto set = setTextFieldFrom(words))
         return std::move(*set);
     else
@@ -137,7 +138,7 @@ std::vector<TextField> ExitEditor::textFields() {
 
 Outcome ExitEditor::handleAdd(const WordList& words) {
     if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
-    return addOnlyName(words, exit_);
+    return addOnlyName(world, words, exit_);
 }
 
 // The other side of this exit: in the destination, an exit of the given name
@@ -149,21 +150,21 @@ Outcome ExitEditor::addWayBack(const WordList& words) {
     std::vector<std::string> names = words.size() >= 3 ? std::vector{joinWords(words, 2, ' ')} : wayBackNames(exit_);
     if (names.empty()) return Outcome::reply(wayBackNeedsNameReply);
     DungeonRoom* there = exit_.room;
-    DungeonRoom* here = roomHoldingExit(exit_);
+    DungeonRoom* here = roomHoldingExit(world, exit_);
     if (!there || !here) return Outcome::reply(leadsNowhereReply);
     if (namesAnotherExit(*there, names.front(), exit_))
         return Outcome::reply(wayBackNameTakenReply(there->getName(), names.front()));
     if (names.size() > 1 && namesAnotherExit(*there, names.back(), exit_)) names.pop_back();
-    DungeonExit& back = makeIn(*there, there->exits, names.front());
-    setField(back.names, names);
-    setField(back.room, here);
-    setField(back.isDoor, exit_.isDoor);
-    setField(back.isOpen, exit_.isOpen);
-    setField(back.openText, exit_.openText);
-    setField(back.closedText, exit_.closedText);
-    setField(back.openingText, exit_.openingText);
-    setField(back.closingText, exit_.closingText);
+    DungeonExit& back = makeIn(world, *there, there->exits, names.front());
+    setField(world, back.names, names);
+    setField(world, back.room, here);
+    setField(world, back.isDoor, exit_.isDoor);
+    setField(world, back.isOpen, exit_.isOpen);
+    setField(world, back.openText, exit_.openText);
+    setField(world, back.closedText, exit_.closedText);
+    setField(world, back.openingText, exit_.openingText);
+    setField(world, back.closingText, exit_.closingText);
     return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
 }
 
-Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(words, exit_); }
+Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, exit_); }

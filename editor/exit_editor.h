@@ -10,7 +10,7 @@ class ExitEditor : public EditorScreen {
 public:
     // The screen's result is the destination when the user leaves with
     // "edit room" (none when it has none), and none after "exit".
-    explicit ExitEditor(DungeonExit& exit);
+    ExitEditor(Authoring& authoring, DungeonExit& exit);
 
 private:
     void draw() override;

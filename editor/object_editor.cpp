@@ -26,7 +26,8 @@ std::string flagLine(const char* label, bool flag) { return std::string(label) +
 
 }  // namespace
 
-ObjectEditor::ObjectEditor(DungeonObject& object) : object_(object), editing_(object) {}
+ObjectEditor::ObjectEditor(Authoring& authoring, DungeonObject& object)
+    : EditorScreen(authoring), object_(object), editing_(authoring, object) {}
 
 void ObjectEditor::fillEditorCommands() {
     addCommand("set", &ObjectEditor::handleSet, commandHelp::objectSet);
@@ -67,21 +68,21 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
     const std::string text = joinWords(words, 2, ' ');
     if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
-        renameEntity(object_, text);
+        renameEntity(world, object_, text);
     } else if (field == "surface") {
         if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
             return Outcome::reply(removeTopsFirstReply);
-        return setFlag(object_.isSurface, words[2]);
+        return setFlag(world, object_.isSurface, words[2]);
     } else if (field == "durability") {
-        return setNumber(object_.durability, words[2]);
+        return setNumber(world, object_.durability, words[2]);
     } else if (field == "takeable") {
-        return setFlag(object_.canTake, words[2]);
+        return setFlag(world, object_.canTake, words[2]);
     } else if (field == "openable") {
-        return setFlag(object_.canOpen, words[2]);
+        return setFlag(world, object_.canOpen, words[2]);
     } else if (field == "open") {
-        return setFlag(object_.isOpen, words[2]);
+        return setFlag(world, object_.isOpen, words[2]);
     } else if (field == "light") {
-        return setFlag(object_.isLight, words[2]);
+        return setFlag(world, object_.isLight, words[2]);
     } else {
         return Outcome::reply(cannotSetStopReply);
     }
@@ -99,12 +100,12 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
         if (words.size() < 3) return Outcome::reply(whichActionToEditReply);
         DungeonAction* action = findByName(joinWords(words, 2, ' '), object_.actions);
         if (!action) return Outcome::reply(notHereReply);
-        return Outcome::open(std::make_unique<ActionEditor>(*action));
+        return Outcome::open(std::make_unique<ActionEditor>(authoring, *action));
     }
     if (kind == "trigger") {
         DungeonTrigger* trigger = triggerAt(words);
         if (!trigger) return Outcome::reply(cannotEditStopReply);
-        return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
+        return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
     return Outcome::reply(cannotEditStopReply);
 }
@@ -113,7 +114,7 @@ Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<Du
     if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(list, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<ObjectEditor>(*found));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
 }
 
 Outcome ObjectEditor::handleAdd(const WordList& words) {
@@ -121,17 +122,17 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "name") {
-        return addNameFrom(words, object_);
+        return addNameFrom(world, words, object_);
     }
     if (kind == "action") {
         if (words.size() < 3) return Outcome::reply(actionNameNeededReply);
-        return Outcome::open(std::make_unique<ActionEditor>(makeIn(object_, object_.actions, name)));
+        return Outcome::open(std::make_unique<ActionEditor>(authoring, makeIn(world, object_, object_.actions, name)));
     }
     if (kind == "trigger") {
-        auto* trigger = new DungeonTrigger();
+        DungeonTrigger* trigger = createEntity<DungeonTrigger>(world);
         trigger->parent = &object_;
-        appendToList(object_.triggers, trigger);
-        return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
+        appendToList(world, object_.triggers, trigger);
+        return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);
     if (kind == "ontop") return addHeldObject(words, object_.ontops);
@@ -139,7 +140,8 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
 }
 
 Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonObject*>& list) {
-    return Outcome::open(std::make_unique<ObjectEditor>(makeIn(object_, list, joinWords(words, 2, ' '))));
+    DungeonObject& made = makeIn(world, object_, list, joinWords(words, 2, ' '));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, made));
 }
 
 Outcome ObjectEditor::handleDel(const WordList& words) {
@@ -148,7 +150,7 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* doomed = nullptr;
     if (kind == "name") {
-        return deleteNameFrom(words, object_);
+        return deleteNameFrom(world, words, object_);
     }
     if (kind == "action") {
         if (words.size() < 3) return Outcome::reply(actionNameToDeleteReply);
@@ -164,7 +166,7 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
     } else {
         return Outcome::reply(cannotDeleteReply);
     }
-    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
 }
 

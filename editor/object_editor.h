@@ -9,7 +9,7 @@
 
 class ObjectEditor : public EditorScreen {
 public:
-    explicit ObjectEditor(DungeonObject& object);
+    ObjectEditor(Authoring& authoring, DungeonObject& object);
 
 private:
     void draw() override;

@@ -34,8 +34,9 @@ std::string entryText(const DungeonObject& object, PlaceFinder& places) {
 
 }  // namespace
 
-ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, {objectNameNeededReply, commandHelp::objectChoice, commandHelp::newObject}) {}
+ObjectListScreen::ObjectListScreen(World& world)
+    : PickerScreen({.hasPane = false}, world, world.objects,
+                   {objectNameNeededReply, commandHelp::objectChoice, commandHelp::newObject}) {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
@@ -64,8 +65,8 @@ void ObjectListScreen::draw() {
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
-    const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
-    PlaceFinder places;
+    const int nameColumn = static_cast<int>(uidColumnWidth(world(), objects, firstShown_, end, minimumNameColumn));
+    PlaceFinder places(world());
     for (size_t i = firstShown_; i < end; ++i) {
         const int row = static_cast<int>(i - firstShown_) + 1;
         drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));

@@ -8,8 +8,8 @@
 #include "world/registry.h"
 
 template <class T>
-PickerScreen<T>::PickerScreen(LoopStyle style, const std::vector<T*>& offered, Wording wording)
-    : CommandScreen(style), entries_(offered), wording_(wording) {}
+PickerScreen<T>::PickerScreen(LoopStyle style, World& world, const std::vector<T*>& offered, Wording wording)
+    : CommandScreen(style), world_(world), entries_(offered), wording_(wording), save_(world) {}
 
 template <class T>
 void PickerScreen<T>::fillCommandMap() {
@@ -59,14 +59,16 @@ std::optional<Outcome> PickerScreen<T>::interceptLine(const WordList& words) {
 template <class T>
 Outcome PickerScreen<T>::handleNew(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(wording_.noNameReply);
-    T* made = new T();
+    T* made = createEntity<T>(world_);
     made->setName(joinWords(words, 1, ' '));
     return Outcome::close({made, {}});
 }
 
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest) {
-    size_t width = std::max(narrowest, std::to_string(nextUid > 0 ? nextUid - 1 : 0).size() + 1);
+size_t uidColumnWidth(const World& world, const std::vector<T*>& entries, size_t first, size_t last,
+                      size_t narrowest) {
+    const int32_t lastGiven = world.nextUid > 0 ? world.nextUid - 1 : 0;
+    size_t width = std::max(narrowest, std::to_string(lastGiven).size() + 1);
     for (size_t i = first; i < last && i < entries.size(); ++i)
         width = std::max(width, std::to_string(entries[i]->uid).size() + 1);
     return width;
@@ -74,5 +76,5 @@ size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last,
 
 template class PickerScreen<DungeonObject>;
 template class PickerScreen<DungeonRoom>;
-template size_t uidColumnWidth(const std::vector<DungeonObject*>&, size_t, size_t, size_t);
-template size_t uidColumnWidth(const std::vector<DungeonRoom*>&, size_t, size_t, size_t);
+template size_t uidColumnWidth(const World&, const std::vector<DungeonObject*>&, size_t, size_t, size_t);
+template size_t uidColumnWidth(const World&, const std::vector<DungeonRoom*>&, size_t, size_t, size_t);

@@ -10,6 +10,7 @@
 #include "editor/save_command.h"
 #include "ui/command_screen.h"
 #include "world/entity.h"
+#include "world/world.h"
 
 template <class T>
 class PickerScreen : public CommandScreen {
@@ -26,7 +27,7 @@ protected:
         const char* choiceHelp;
         const char* newHelp;
     };
-    PickerScreen(LoopStyle style, const std::vector<T*>& offered, Wording wording);
+    PickerScreen(LoopStyle style, World& world, const std::vector<T*>& offered, Wording wording);
 
     void fillCommandMap() override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
@@ -35,12 +36,14 @@ protected:
     void commandBegins(const std::string& what) override;
 
     const std::vector<T*>& entries() const { return entries_; }
+    const World& world() const { return world_; }
 
 private:
     Outcome handleNew(const WordList& words);
     Outcome handleSave(const WordList& words);
     Outcome handleBackToRoomEditor(const WordList& words);
 
+    World& world_;
     const std::vector<T*>& entries_;
     Wording wording_;
     SaveCommand save_;
@@ -53,4 +56,5 @@ private:
 // file) can widen it, so the column stays put while paging without a walk
 // over the whole list.
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest);
+size_t uidColumnWidth(const World& world, const std::vector<T*>& entries, size_t first, size_t last,
+                      size_t narrowest);

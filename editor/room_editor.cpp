@@ -17,15 +17,15 @@
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(DungeonRoom& room, Place place)
-    : EditorScreen({.ignoresEmptyLines = true, .clearsStandardScreen = true}), place_(place) {
+RoomEditor::RoomEditor(Authoring& authoring, DungeonRoom& room, Place place)
+    : EditorScreen(authoring, {.ignoresEmptyLines = true, .clearsStandardScreen = true}), place_(place) {
     editRoom(room);
 }
 
 void RoomEditor::editRoom(DungeonRoom& room) {
     editing_.reset();
     room_ = &room;
-    editing_.emplace(room);
+    editing_.emplace(authoring, room);
 }
 
 void RoomEditor::fillEditorCommands() {
@@ -78,7 +78,7 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(setWhatReply);
     // The start room needs no value: it is this room.
     if (toLowerCopy(words[1]) == "start") {
-        setField(startRoom, room_);
+        setField(world, world.startRoom, room_);
         return Outcome::changed(nowStartRoomReply);
     }
     if (words.size() < 3) return Outcome::reply(valueInLineReply);
@@ -86,9 +86,9 @@ Outcome RoomEditor::handleSet(const WordList& words) {
     const std::string value = joinWords(words, 2, ' ');
     if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name")
-        renameEntity(*room_, value);
+        renameEntity(world, *room_, value);
     else if (field == "light")
-        return setFlag(room_->hasLight, words[2]);
+        return setFlag(world, room_->hasLight, words[2]);
     else
         return Outcome::reply(cannotSetReply);
     return Outcome::changed();
@@ -110,10 +110,10 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
 // where it is; it is not moved into the room.
 Outcome RoomEditor::editObject(const WordList& words) {
     if (DungeonObject* found = words.size() < 3 ? nullptr : findObjectAnywhere(room_->objects, joinWords(words, 2, ' ')))
-        return Outcome::open(std::make_unique<ObjectEditor>(*found));
-    return Outcome::open(std::make_unique<ObjectListScreen>(objects), [](const ScreenResult& chosen) {
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
+    return Outcome::open(std::make_unique<ObjectListScreen>(world), [this](const ScreenResult& chosen) {
         if (!chosen.entity) return Outcome::changed();
-        return Outcome::open(std::make_unique<ObjectEditor>(*static_cast<DungeonObject*>(chosen.entity)));
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, *static_cast<DungeonObject*>(chosen.entity)));
     });
 }
 
@@ -121,7 +121,7 @@ Outcome RoomEditor::editCreature(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(whichCreatureToEditReply);
     DungeonCreature* found = findByName(joinWords(words, 2, ' '), room_->creatures);
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<CreatureEditor>(*found));
+    return Outcome::open(std::make_unique<CreatureEditor>(authoring, *found));
 }
 
 Outcome RoomEditor::editExit(const WordList& words) {
@@ -132,7 +132,8 @@ Outcome RoomEditor::editExit(const WordList& words) {
 }
 
 Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
-    return Outcome::open(std::make_unique<ExitEditor>(exit), [this](const ScreenResult& left) { return moveTo(left); });
+    return Outcome::open(std::make_unique<ExitEditor>(authoring, exit),
+                         [this](const ScreenResult& left) { return moveTo(left); });
 }
 
 Outcome RoomEditor::handleAdd(const WordList& words) {
@@ -141,19 +142,22 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "creature")
-        return Outcome::open(std::make_unique<CreatureEditor>(makeIn(*room_, room_->creatures, name)));
-    if (kind == "object") return Outcome::open(std::make_unique<ObjectEditor>(makeIn(*room_, room_->objects, name)));
-    if (kind == "exit") return addExit(makeIn(*room_, room_->exits, name));
+        return Outcome::open(
+            std::make_unique<CreatureEditor>(authoring, makeIn(world, *room_, room_->creatures, name)));
+    if (kind == "object")
+        return Outcome::open(std::make_unique<ObjectEditor>(authoring, makeIn(world, *room_, room_->objects, name)));
+    if (kind == "exit") return addExit(makeIn(world, *room_, room_->exits, name));
     return Outcome::reply(cannotCreateReply);
 }
 
 // Without a destination chosen the new exit stays, leading nowhere.
 Outcome RoomEditor::addExit(DungeonExit& exit) {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit), [this, target = &exit](const ScreenResult& chosen) {
-        if (!chosen.entity) return Outcome::changed(noDestinationChosenReply);
-        setField(target->room, static_cast<DungeonRoom*>(chosen.entity));
+    const auto chosen = [this, target = &exit](const ScreenResult& result) {
+        if (!result.entity) return Outcome::changed(noDestinationChosenReply);
+        setField(world, target->room, static_cast<DungeonRoom*>(result.entity));
         return openExitEditor(*target);
-    });
+    };
+    return Outcome::open(std::make_unique<RoomListScreen>(world, &exit), chosen);
 }
 
 Outcome RoomEditor::handleDel(const WordList& words) {
@@ -177,7 +181,7 @@ Outcome RoomEditor::handleDel(const WordList& words) {
         return Outcome::reply(cannotDeleteReply);
     }
     if (!found) return Outcome::reply(notHereReply);
-    if (!destroyUnlessOpen(found)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, found)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
 }
 
@@ -185,23 +189,23 @@ Outcome RoomEditor::handleDel(const WordList& words) {
 // editor further out shows; exits that led to it then lead nowhere.
 Outcome RoomEditor::deleteRoom(const WordList& words) {
     if (words.size() < 3) return Outcome::reply(whichRoomToDeleteReply);
-    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), rooms);
+    const NamedEntry<DungeonRoom> named = namedEntry(WordList(words.begin() + 2, words.end()), world.rooms);
     if (named.several) return Outcome::reply(severalNamedReply);
     DungeonRoom* doomed = named.entry;
     if (!doomed) return Outcome::reply(noSuchRoomReply);
     if (doomed == room_) return Outcome::reply(deletingEditedRoomReply);
-    if (doomed == startRoom) return Outcome::reply(deletingStartRoomReply);
+    if (doomed == world.startRoom) return Outcome::reply(deletingStartRoomReply);
     const std::string name = doomed->getName();
     size_t leadingThere = 0;
-    for (const DungeonExit* e : exits)
+    for (const DungeonExit* e : world.exits)
         if (e && e->room == doomed && std::find(doomed->exits.begin(), doomed->exits.end(), e) == doomed->exits.end())
             ++leadingThere;
-    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
 Outcome RoomEditor::chooseRoomToGo() {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr),
+    return Outcome::open(std::make_unique<RoomListScreen>(world, nullptr),
                          [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
@@ -215,33 +219,35 @@ Outcome RoomEditor::handleGo(const WordList& words) {
 }
 
 Outcome RoomEditor::goToRoomNamed(const WordList& words) {
-    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 1, ' '), rooms, 2);
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 1, ' '), world.rooms, 2);
     if (named.empty()) return Outcome::reply(notHereReply);
     if (named.size() > 1) return chooseRoomToGo();
     editRoom(*named.front());
     return Outcome::changed();
 }
 
-// On a copy of the world: the editor finds the dungeon as it left it.
-Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(*room_)); }
+// Everything the visit changes is put back: the editor finds the dungeon as
+// it left it.
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(world, *room_)); }
 
 // Further words are ignored, as after "exit".
 Outcome RoomEditor::handleMap(const WordList&) {
-    return Outcome::open(std::make_unique<RoomMapScreen>(*room_),
+    return Outcome::open(std::make_unique<RoomMapScreen>(world, *room_),
                          [this](const ScreenResult& chosen) { return moveTo(chosen); });
 }
 
-Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>()); }
+Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>(authoring)); }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));
     return Outcome::changed();
 }
 
-std::unique_ptr<Screen> startRoomEditor() {
-    if (!startRoom) {
-        startRoom = new DungeonRoom();
-        startRoom->setName("Start Room");
+std::unique_ptr<Screen> startRoomEditor(Authoring& authoring) {
+    World& world = authoring.world;
+    if (!world.startRoom) {
+        world.startRoom = createEntity<DungeonRoom>(world);
+        world.startRoom->setName("Start Room");
     }
-    return std::make_unique<RoomEditor>(*startRoom, RoomEditor::Place::Root);
+    return std::make_unique<RoomEditor>(authoring, *world.startRoom, RoomEditor::Place::Root);
 }

@@ -15,7 +15,7 @@ public:
     // "room" leads back to from any other; a room editor opened from the
     // check is on that way too.
     enum class Place { Root, Nested };
-    explicit RoomEditor(DungeonRoom& room, Place place = Place::Nested);
+    RoomEditor(Authoring& authoring, DungeonRoom& room, Place place = Place::Nested);
 
 private:
     void draw() override;
@@ -61,4 +61,4 @@ private:
 
 // The main menu's "create": the room editor on the start room, which is made
 // first when there is none.
-std::unique_ptr<Screen> startRoomEditor();
+std::unique_ptr<Screen> startRoomEditor(Authoring& authoring);

@@ -8,7 +8,6 @@
 #include "ui/map_page.h"
 #include "ui/window.h"
 #include "world/lookup.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ Outcome choose(DungeonRoom& room) { return Outcome::close({&room, {}}); }
 
 }  // namespace
 
-RoomMapScreen::RoomMapScreen(DungeonRoom& centre)
-    : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), centre_(centre) {}
+RoomMapScreen::RoomMapScreen(World& world, DungeonRoom& centre)
+    : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), world_(world), centre_(centre), save_(world) {}
 
 void RoomMapScreen::fillCommandMap() {
     addCommand("go", &RoomMapScreen::handleGo, commandHelp::mapGo);
@@ -65,15 +64,15 @@ std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
 DungeonRoom* RoomMapScreen::roomNamed(const WordList& words) const {
     int32_t uid = 0;
     if (words.size() == 1 && isDecimalInteger(words[0]) && leadingInteger(words[0], uid))
-        if (DungeonRoom* room = findByUid(rooms, uid)) return room;
+        if (DungeonRoom* room = findByUid(world_.rooms, uid)) return room;
     const std::string name = joinWords(words, 0, ' ');
     if (DungeonRoom* room = findByName(name, shown_)) return room;
-    return findByName(name, rooms);
+    return findByName(name, world_.rooms);
 }
 
 Outcome RoomMapScreen::handleGo(const WordList& words) {
     if (words.size() == 1)
-        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr), [](const ScreenResult& chosen) {
+        return Outcome::open(std::make_unique<RoomListScreen>(world_, nullptr), [](const ScreenResult& chosen) {
             if (!chosen.entity) return Outcome::changed();
             return Outcome::close(chosen);
         });

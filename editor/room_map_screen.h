@@ -11,10 +11,11 @@
 #include "ui/command_screen.h"
 #include "ui/room_map.h"
 #include "world/entity.h"
+#include "world/world.h"
 
 class RoomMapScreen : public CommandScreen {
 public:
-    explicit RoomMapScreen(DungeonRoom& centre);
+    RoomMapScreen(World& world, DungeonRoom& centre);
 
 private:
     void fillCommandMap() override;
@@ -37,6 +38,7 @@ private:
     void drawBody();
     void moveView(int dx, int dy);
 
+    World& world_;
     DungeonRoom& centre_;
     // The cell in the middle of the view.
     GridCell focus_;

@@ -5,7 +5,6 @@
 #include "persist/save.h"
 #include "persist/world_files.h"
 #include "text/wording.h"
-#include "world/registry.h"
 
 void SaveCommand::lineBegins() { mayReplace_ = std::exchange(askedToReplace_, {}); }
 
@@ -16,23 +15,23 @@ Outcome SaveCommand::saveNamed(const WordList& words) {
 
 Outcome SaveCommand::saveNamedOrOwn(const WordList& words) {
     if (words.size() >= 2) return saveNamed(words);
-    if (lastWorldFile().empty()) return Outcome::reply(saveWhereReply);
-    return save(lastWorldFile(), true);
+    if (lastWorldFile(world_).empty()) return Outcome::reply(saveWhereReply);
+    return save(lastWorldFile(world_), true);
 }
 
 Outcome SaveCommand::save(const std::string& name, bool namesTheFile) {
     const std::string path = jsonFileName(name);
-    const auto write = [name, path, namesTheFile] {
-        const PersistOutcome saved = saveWorld(name);
+    const auto write = [&world = world_, name, path, namesTheFile] {
+        const PersistOutcome saved = saveWorld(world, name);
         return Outcome::reply(saved.ok && namesTheFile ? savedToReply(path) : saved.message);
     };
-    if (!startRoom) return write();
+    if (!world_.startRoom) return write();
     if (asksBeforeReplacing(path)) return Outcome::reply(replaceFileQuestion(path));
     return Outcome::notice(savingNotice(path), write);
 }
 
 bool SaveCommand::asksBeforeReplacing(const std::string& path) {
-    if (path == mayReplace_ || !replacesAnotherFile(path)) return false;
+    if (path == mayReplace_ || !replacesAnotherFile(world_, path)) return false;
     askedToReplace_ = path;
     return true;
 }

@@ -7,9 +7,12 @@
 
 #include "text/words.h"
 #include "ui/outcome.h"
+#include "world/world.h"
 
 class SaveCommand {
 public:
+    explicit SaveCommand(World& world) : world_(world) {}
+
     // Every line of the screen passes here before it is carried out, so that
     // a question holds for the very next line only; so does Escape, which
     // is no answer to one.
@@ -30,6 +33,7 @@ private:
     // save asking.
     bool asksBeforeReplacing(const std::string& path);
 
+    World& world_;
     // The file the last line's save asked about, and the one the line before
     // this one asked about (which this line's save may replace).
     std::string askedToReplace_;

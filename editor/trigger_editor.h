@@ -6,7 +6,7 @@
 
 class TriggerEditor : public EffectListEditor {
 public:
-    explicit TriggerEditor(DungeonTrigger& trigger);
+    TriggerEditor(Authoring& authoring, DungeonTrigger& trigger);
 
 private:
     void draw() override;

@@ -128,7 +128,7 @@ void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
     // Play changes the world for good: ages, doors, where things lie.
-    noteWorldChanged();
+    noteWorldChanged(state_.world);
     worldTurn(state_);
 }
 

@@ -47,8 +47,8 @@ public:
 };
 
 template <class T>
-T& withUid(int32_t uid) {
-    return *static_cast<T*>(findByUid(entities, uid));
+T& withUid(const World& world, int32_t uid) {
+    return *static_cast<T*>(findByUid(world.entities, uid));
 }
 
 // A screen, the lines that reach it from the main menu, and the same screen
@@ -56,49 +56,53 @@ T& withUid(int32_t uid) {
 struct ScreenCase {
     const char* name;
     std::vector<std::string> reach;
-    std::function<std::unique_ptr<CommandScreen>()> make;
+    std::function<std::unique_ptr<CommandScreen>(Authoring&)> make;
 };
 
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
-        {"main menu", {}, [] { return std::make_unique<MainMenu>(); }},
-        {"room editor", {"create"}, [] { return std::make_unique<RoomEditor>(*startRoom, RoomEditor::Place::Root); }},
+        {"main menu", {}, [](Authoring& a) { return std::make_unique<MainMenu>(a.world); }},
+        {"room editor", {"create"},
+         [](Authoring& a) { return std::make_unique<RoomEditor>(a, *a.world.startRoom, RoomEditor::Place::Root); }},
         {"object editor", {"create", "edit object chest"},
-         [] { return std::make_unique<ObjectEditor>(withUid<DungeonObject>(10)); }},
+         [](Authoring& a) { return std::make_unique<ObjectEditor>(a, withUid<DungeonObject>(a.world, 10)); }},
         {"creature editor", {"create", "edit creature troll"},
-         [] { return std::make_unique<CreatureEditor>(withUid<DungeonCreature>(30)); }},
+         [](Authoring& a) { return std::make_unique<CreatureEditor>(a, withUid<DungeonCreature>(a.world, 30)); }},
         {"exit editor", {"create", "edit exit north"},
-         [] { return std::make_unique<ExitEditor>(withUid<DungeonExit>(40)); }},
+         [](Authoring& a) { return std::make_unique<ExitEditor>(a, withUid<DungeonExit>(a.world, 40)); }},
         {"action editor", {"create", "edit object lamp", "edit action rub"},
-         [] { return std::make_unique<ActionEditor>(withUid<DungeonAction>(50)); }},
+         [](Authoring& a) { return std::make_unique<ActionEditor>(a, withUid<DungeonAction>(a.world, 50)); }},
         {"trigger editor", {"create", "edit object lamp", "edit trigger 1"},
-         [] { return std::make_unique<TriggerEditor>(withUid<DungeonTrigger>(60)); }},
+         [](Authoring& a) { return std::make_unique<TriggerEditor>(a, withUid<DungeonTrigger>(a.world, 60)); }},
         {"effect editor", {"create", "edit object lamp", "edit action rub", "edit effect 1"},
-         [] { return std::make_unique<EffectEditor>(withUid<DungeonEffect>(70)); }},
-        {"check", {"create", "check"}, [] { return std::make_unique<CheckScreen>(); }},
-        {"object list", {"create", "edit object"}, [] { return std::make_unique<ObjectListScreen>(objects); }},
-        {"room list", {"create", "go"}, [] { return std::make_unique<RoomListScreen>(rooms, nullptr); }},
+         [](Authoring& a) { return std::make_unique<EffectEditor>(a, withUid<DungeonEffect>(a.world, 70)); }},
+        {"check", {"create", "check"}, [](Authoring& a) { return std::make_unique<CheckScreen>(a); }},
+        {"object list", {"create", "edit object"},
+         [](Authoring& a) { return std::make_unique<ObjectListScreen>(a.world); }},
+        {"room list", {"create", "go"}, [](Authoring& a) { return std::make_unique<RoomListScreen>(a.world, nullptr); }},
         {"exit room list", {"create", "edit exit north", "set room x"},
-         [] { return std::make_unique<RoomListScreen>(rooms, &withUid<DungeonExit>(40)); }},
-        {"map", {"create", "map"}, [] { return std::make_unique<RoomMapScreen>(*startRoom); }},
+         [](Authoring& a) {
+             return std::make_unique<RoomListScreen>(a.world, &withUid<DungeonExit>(a.world, 40));
+         }},
+        {"map", {"create", "map"},
+         [](Authoring& a) { return std::make_unique<RoomMapScreen>(a.world, *a.world.startRoom); }},
     };
     return cases;
 }
 
 class EveryScreen : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clearWorld();
-        ASSERT_TRUE(loadWorld(manor.string()).ok);
-    }
-    void TearDown() override { clearWorld(); }
+    void SetUp() override { ASSERT_TRUE(loadWorld(world, manor.string()).ok); }
+
+    World world;
+    Authoring authoring{world};
 };
 
 bool isWordEnd(char c) { return c == ' ' || c == ':' || c == '|' || c == ','; }
 
 TEST_F(EveryScreen, HelpHasALineForEveryCommandOfTheTable) {
     for (const ScreenCase& c : screens()) {
-        const auto screen = c.make();
+        const auto screen = c.make(authoring);
         const std::vector<std::string> lines = screen->helpLines();
         for (const std::string& word : screen->commandWords()) {
             const bool told = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -124,7 +128,7 @@ TEST_F(EveryScreen, HelpShowsTheLinesOnTheScreen) {
         for (const std::string& line : c.reach) s.line(line);
         const std::string header = s.row(0);
         s.line("help");
-        const std::vector<std::string> lines = c.make()->helpLines();
+        const std::vector<std::string> lines = c.make(authoring)->helpLines();
         // The menu's body begins on the first row; every other screen has a
         // header there.
         const int first = c.reach.empty() ? 0 : 1;

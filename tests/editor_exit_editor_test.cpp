@@ -336,15 +336,16 @@ TEST(ExitEditorScreen, AnExitWhoseRoomsWereNotInTheFileShowsNoRoomAndNowhere) {
 // whether the body has a colour of its own is read back from curses itself.
 TEST(ExitEditorBody, HasNoColourOfItsOwn) {
     rig::HeadlessTerminal terminal(24, 80);
-    clearWorld();
-    auto* north = new DungeonExit();
+    World world;
+    Authoring authoring(world);
+    auto* north = createEntity<DungeonExit>(world);
     north->addName("north");
-    EXPECT_EQ(ExitEditor(*north).run().entity, nullptr);  // the keyboard is at end of file: it leaves at once
+    // The keyboard is at end of file: it leaves at once.
+    EXPECT_EQ(ExitEditor(authoring, *north).run().entity, nullptr);
     const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, 0);
     EXPECT_EQ(cell.foreground, -1);
     EXPECT_EQ(cell.background, -1);
     EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):north");
-    clearWorld();
 }
 
 // Each text of the door opens in the text editor, titled with the text and

@@ -12,10 +12,10 @@
 
 namespace {
 
-DungeonRoom* room(const char* name) { return named<DungeonRoom>({name}); }
+DungeonRoom* room(World& world, const char* name) { return named<DungeonRoom>(world, {name}); }
 
-DungeonExit* way(DungeonRoom* from, std::initializer_list<const char*> names, DungeonRoom* to) {
-    DungeonExit* e = named<DungeonExit>(names);
+DungeonExit* way(World& world, DungeonRoom* from, std::initializer_list<const char*> names, DungeonRoom* to) {
+    DungeonExit* e = named<DungeonExit>(world, names);
     e->parent = from;
     e->room = to;
     from->exits.push_back(e);
@@ -28,21 +28,21 @@ class Naming : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        hall = room("Hall");
-        garden = room("Garden");
-        cellar = room("Cellar");
-        attic = room("Attic");
-        room("Tower");
-        room("Tower");
-        startRoom = hall;
-        way(hall, {"north"}, garden);
-        way(hall, {"cellar"}, attic);
+        hall = room(world, "Hall");
+        garden = room(world, "Garden");
+        cellar = room(world, "Cellar");
+        attic = room(world, "Attic");
+        room(world, "Tower");
+        room(world, "Tower");
+        world.startRoom = hall;
+        way(world, hall, {"north"}, garden);
+        way(world, hall, {"cellar"}, attic);
     }
 
     // The room a room editor is on, told by what "set desc" changes.
-    static DungeonRoom* roomEdited(RoomEditor& editor) {
+    DungeonRoom* roomEdited(RoomEditor& editor) {
         editor.respond("set desc here");
-        for (DungeonRoom* r : rooms)
+        for (DungeonRoom* r : world.rooms)
             if (r->description == "here") {
                 r->description.clear();
                 return r;
@@ -55,6 +55,7 @@ public:
     DungeonRoom* garden = nullptr;
     DungeonRoom* cellar = nullptr;
     DungeonRoom* attic = nullptr;
+    Authoring authoring{world};
 };
 
 TEST_F(Naming, GoTakesAnExitFirstThenTheOneRoomOfTheName) {
@@ -71,7 +72,7 @@ TEST_F(Naming, GoTakesAnExitFirstThenTheOneRoomOfTheName) {
         {"go nowhere", Outcome::Kind::Reply, notHereReply, nullptr},
     };
     for (const auto& c : cases) {
-        RoomEditor editor(*hall);
+        RoomEditor editor(authoring, *hall);
         const Outcome outcome = editor.respond(c.line);
         EXPECT_EQ(outcome.kind(), c.kind) << c.line;
         EXPECT_EQ(outcome.message(), c.reply) << c.line;
@@ -80,7 +81,7 @@ TEST_F(Naming, GoTakesAnExitFirstThenTheOneRoomOfTheName) {
 }
 
 TEST_F(Naming, SetRoomTakesTheOneRoomOfTheNameAndElseOpensTheList) {
-    DungeonExit* door = way(hall, {"door"}, nullptr);
+    DungeonExit* door = way(world, hall, {"door"}, nullptr);
     const struct {
         const char* line;
         Outcome::Kind kind;
@@ -91,7 +92,7 @@ TEST_F(Naming, SetRoomTakesTheOneRoomOfTheNameAndElseOpensTheList) {
         {"set room moon", Outcome::Kind::Open, &Naming::cellar},
         {"set room Garden", Outcome::Kind::Changed, &Naming::garden},
     };
-    ExitEditor editor(*door);
+    ExitEditor editor(authoring, *door);
     for (const auto& c : cases) {
         EXPECT_EQ(editor.respond(c.line).kind(), c.kind) << c.line;
         EXPECT_EQ(door->room, this->*c.leadsTo) << c.line;
@@ -105,10 +106,10 @@ TEST_F(Naming, DelObjectFindsItAtAnyDepth) {
     hall->objects.push_back(chest);
     chest->contents.push_back(box);
     box->contents.push_back(coin);
-    RoomEditor editor(*hall);
+    RoomEditor editor(authoring, *hall);
     EXPECT_EQ(editor.respond("del object coin").kind(), Outcome::Kind::Changed);
     EXPECT_TRUE(box->contents.empty());
-    EXPECT_EQ(objects.size(), 2u);
+    EXPECT_EQ(world.objects.size(), 2u);
     EXPECT_EQ(editor.respond("del object coin").message(), notHereReply);
     EXPECT_EQ(editor.respond("undo").message(), "Undone: del object coin.");
     EXPECT_EQ(box->contents.size(), 1u);
@@ -137,7 +138,7 @@ TEST_F(Naming, AddBackNamesTheWayBackByTheOppositeDirection) {
         there->parent = hall;
         there->room = cellar;
         hall->exits.push_back(there);
-        ExitEditor editor(*there);
+        ExitEditor editor(authoring, *there);
         const std::string reply = editor.respond("add back").message();
         ASSERT_EQ(cellar->exits.size(), 1u) << c.names.front() << ": " << reply;
         EXPECT_EQ(cellar->exits[0]->names, c.back) << c.names.front();
@@ -147,17 +148,17 @@ TEST_F(Naming, AddBackNamesTheWayBackByTheOppositeDirection) {
 }
 
 TEST_F(Naming, AddBackRefusesANameTheDestinationGivesAnotherExit) {
-    DungeonExit* stairs = way(hall, {"down"}, cellar);
+    DungeonExit* stairs = way(world, hall, {"down"}, cellar);
     stairs->isDoor = true;
     stairs->travelText = "You go down.";
     stairs->openText = "Stairs lead down.";
-    way(cellar, {"Up"}, garden);
-    ExitEditor editor(*stairs);
+    way(world, cellar, {"Up"}, garden);
+    ExitEditor editor(authoring, *stairs);
     EXPECT_EQ(editor.respond("add back").message(), wayBackNameTakenReply("Cellar", "up"));
     EXPECT_EQ(editor.respond("add back UP").message(), wayBackNameTakenReply("Cellar", "UP"));
     EXPECT_EQ(cellar->exits.size(), 1u);
     // A second name that another exit gives is left off.
-    way(cellar, {"ladder"}, garden)->addName("u");
+    way(world, cellar, {"ladder"}, garden)->addName("u");
     cellar->exits[0]->names = {"hatch"};
     EXPECT_EQ(editor.respond("add back").message(), wayBackMadeReply("up", "Cellar", "Hall"));
     const DungeonExit* back = cellar->exits.back();

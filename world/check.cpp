@@ -6,7 +6,7 @@
 
 #include "text/wording.h"
 #include "text/words.h"
-#include "world/registry.h"
+#include "world/world.h"
 
 namespace {
 
@@ -45,6 +45,16 @@ std::string namedTrigger(const DungeonTrigger& trigger, const DungeonObject* hol
 
 class Check {
 public:
+    explicit Check(const World& world)
+        : rooms(world.rooms),
+          objects(world.objects),
+          creatures(world.creatures),
+          exits(world.exits),
+          effects(world.effects),
+          triggers(world.triggers),
+          startRoom(world.startRoom),
+          currentPlayer(world.currentPlayer) {}
+
     std::vector<Finding> run() {
         exitsLeadingNowhere();
         unreachableRooms();
@@ -65,7 +75,7 @@ private:
     }
 
     template <class Visit>
-    static void forEachExit(Visit&& visit) {
+    void forEachExit(Visit&& visit) const {
         for (const DungeonRoom* room : rooms)
             if (room)
                 for (const DungeonExit* e : room->exits)
@@ -206,9 +216,18 @@ private:
         }
     }
 
+    // What the check reads of the world.
+    const std::vector<DungeonRoom*>& rooms;
+    const std::vector<DungeonObject*>& objects;
+    const std::vector<DungeonCreature*>& creatures;
+    const std::vector<DungeonExit*>& exits;
+    const std::vector<DungeonEffect*>& effects;
+    const std::vector<DungeonTrigger*>& triggers;
+    const DungeonRoom* const startRoom;
+    const DungeonPlayer* const currentPlayer;
     std::vector<Finding> findings_;
 };
 
 }  // namespace
 
-std::vector<Finding> checkDungeon() { return Check().run(); }
+std::vector<Finding> checkDungeon(const World& world) { return Check(world).run(); }

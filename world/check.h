@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct Finding {
     // What the finding is about.
@@ -26,4 +27,4 @@ struct Finding {
 // object, Evil triggers in a world without an evil creature, actions that
 // need holding on objects that cannot be taken. Within a group, in registry
 // order.
-std::vector<Finding> checkDungeon();
+std::vector<Finding> checkDungeon(const World& world);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "world/registry.h"
 
 namespace {
 
@@ -28,11 +27,11 @@ std::optional<Placement> placementByParent(const DungeonObject& object) {
     return std::nullopt;
 }
 
-DungeonRoom* roomHoldingCreature(const DungeonCreature& creature) {
+DungeonRoom* roomHoldingCreature(const World& world, const DungeonCreature& creature) {
     if (creature.parent && creature.parent->kind == KindRoom &&
         holds(static_cast<DungeonRoom*>(creature.parent)->creatures, &creature))
         return static_cast<DungeonRoom*>(creature.parent);
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : world.rooms)
         if (room && holds(room->creatures, &creature)) return room;
     return nullptr;
 }
@@ -53,22 +52,22 @@ void PlaceFinder::indexEveryPlace() {
         for (const DungeonObject* o : list)
             if (o) everyPlace_->emplace(o, Placement{holder, onTop});
     };
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : world_.rooms)
         if (room) place(room->objects, room, false);
-    for (DungeonObject* o : objects)
+    for (DungeonObject* o : world_.objects)
         if (o) {
             place(o->contents, o, false);
             place(o->ontops, o, true);
         }
-    for (DungeonCreature* c : creatures)
+    for (DungeonCreature* c : world_.creatures)
         if (c) place(c->objects, c, false);
-    if (currentPlayer) place(currentPlayer->inventory, currentPlayer, false);
+    if (world_.currentPlayer) place(world_.currentPlayer->inventory, world_.currentPlayer, false);
 }
 
-DungeonRoom* roomHoldingExit(const DungeonExit& exit) {
+DungeonRoom* roomHoldingExit(const World& world, const DungeonExit& exit) {
     if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)->exits, &exit))
         return static_cast<DungeonRoom*>(exit.parent);
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : world.rooms)
         if (room && holds(room->exits, &exit)) return room;
     return nullptr;
 }
@@ -79,8 +78,8 @@ DungeonRoom* roomOf(const DungeonEntity& entity, PlaceFinder& places) {
     while (at && passed.insert(at).second) {
         switch (at->kind) {
             case KindRoom: return const_cast<DungeonRoom*>(static_cast<const DungeonRoom*>(at));
-            case KindExit: return roomHoldingExit(static_cast<const DungeonExit&>(*at));
-            case KindCreature: return roomHoldingCreature(static_cast<const DungeonCreature&>(*at));
+            case KindExit: return roomHoldingExit(places.world(), static_cast<const DungeonExit&>(*at));
+            case KindCreature: return roomHoldingCreature(places.world(), static_cast<const DungeonCreature&>(*at));
             case KindObject: {
                 const Placement placed = places.placementOf(static_cast<const DungeonObject&>(*at));
                 at = placed.holder ? placed.holder : at->parent;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct Placement {
     // The room, object or creature whose list holds the object, or the
@@ -22,17 +23,21 @@ struct Placement {
 // parent does not hold it is every place of the world walked, once.
 class PlaceFinder {
 public:
+    explicit PlaceFinder(const World& world) : world_(world) {}
+
     Placement placementOf(const DungeonObject& object);
+    const World& world() const { return world_; }
 
 private:
     void indexEveryPlace();
 
+    const World& world_;
     std::optional<std::unordered_map<const DungeonObject*, Placement>> everyPlace_;
 };
 
 // The room whose exits hold the exit: its parent, as a rule, since a file may
 // leave another; null when no room holds it.
-DungeonRoom* roomHoldingExit(const DungeonExit& exit);
+DungeonRoom* roomHoldingExit(const World& world, const DungeonExit& exit);
 
 // The room the entity belongs to: a room itself; the room that holds an exit
 // or a creature; for an object, the room it lies in at any depth, through
