@@ -4,16 +4,11 @@
 
 #include "app/rescue.h"
 #include "persist/load.h"
+#include "persist/world_files.h"
 #include "text/wording.h"
 #include "world/check.h"
 
 namespace {
-
-const std::string jsonSuffix = ".json";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CommandLine misused(std::string problem) { return {CommandLine::Action::Misused, {}, std::move(problem)}; }
 
@@ -63,18 +58,13 @@ std::string versionText() {
            "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
 }
 
-std::string worldNameOf(const std::string& file) {
-    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
-}
-
 std::string greetingAtStart(World& world, const std::string& file) {
     PersistOutcome loaded{true, {}};
     if (!file.empty()) {
-        const std::string name = worldNameOf(file);
-        loaded = loadWorld(world, name);
+        loaded = loadWorld(world, file);
         if (loaded.ok) {
-            noteLoaded(name + jsonSuffix);
-            loaded.message = loadedReply(name + jsonSuffix);
+            noteLoaded(jsonFileName(file));
+            loaded.message = loadedReply(jsonFileName(file));
         }
     }
     const std::string rescue = rescueWaitingNotice();
@@ -83,7 +73,7 @@ std::string greetingAtStart(World& world, const std::string& file) {
 }
 
 int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(world, worldNameOf(file));
+    const PersistOutcome loaded = loadWorld(world, file);
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;

@@ -27,10 +27,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
-// The name the menu's load takes for a file named on the command line:
-// ".json" is added only when the file's name lacks it.
-std::string worldNameOf(const std::string& file);
-
 // Loads the file named on the command line into the world, if one is, as
 // the menu's load does, and says what the menu's message line shows first:
 // whether it loaded, or the notice of a rescue file waiting in the working

@@ -9,6 +9,10 @@
 ActionEditor::ActionEditor(Authoring& authoring, DungeonAction& action)
     : EffectListEditor(authoring, action, "Action"), action_(action) {}
 
+EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
+    return {commandHelp::actionSet, commandHelp::actionAdd, commandHelp::actionDel};
+}
+
 void ActionEditor::draw() {
     drawHeader();
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
@@ -37,8 +41,6 @@ Outcome ActionEditor::deleteOther(const std::string& kind, const WordList& words
 Outcome ActionEditor::setHolderField(const std::string& field, const WordList& words) {
     if (field == "name")
         renameEntity(world, action_, joinWords(words, 2, ' '));
-    else if (field == "output")
-        setField(world, action_.output, joinWords(words, 2, ' '));
     else if (field == "held")
         return setFlag(world, action_.needToHold, words[2]);
     return Outcome::changed();

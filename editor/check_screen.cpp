@@ -35,25 +35,6 @@ DungeonEntity* entityWithUid(const World& world, const std::string& word) {
 // Continuation rows of a finding wider than the screen are indented by this.
 const char* const continuationIndent = "  ";
 
-// The text cut at spaces into rows of at most `columns` cells, the rows
-// after the first indented; a word wider than a row stands on a row of its
-// own.
-std::vector<std::string> wrappedRows(const std::string& text, size_t columns) {
-    std::vector<std::string> rows;
-    std::string row;
-    for (const std::string& word : splitWords(text)) {
-        const std::string candidate = row.empty() ? word : row + " " + word;
-        if (row.empty() || cellWidth(candidate) <= columns) {
-            row = candidate;
-            continue;
-        }
-        rows.push_back(row);
-        row = continuationIndent + word;
-    }
-    if (!row.empty()) rows.push_back(row);
-    return rows;
-}
-
 Outcome openEditorOf(Authoring& a, DungeonEntity& e) {
     switch (e.kind) {
         case KindRoom: return Outcome::open(std::make_unique<RoomEditor>(a, static_cast<DungeonRoom&>(e)));
@@ -74,7 +55,11 @@ Outcome openEditorOf(Authoring& a, DungeonEntity& e) {
 
 }  // namespace
 
-void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel); }
+void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel, commandHelp::checkDel); }
+
+const char* CheckScreen::exitHelp() const { return commandHelp::checkExit; }
+
+std::vector<std::string> CheckScreen::otherLinesHelp() const { return {commandHelp::checkUid}; }
 
 void CheckScreen::draw() {
     beginDraw();
@@ -82,7 +67,7 @@ void CheckScreen::draw() {
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
     const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
     for (const Finding& finding : checkDungeon(world))
-        for (std::string& row : wrappedRows(finding.text, columns)) paneLines.push_back(std::move(row));
+        for (std::string& row : wrapAtSpaces(finding.text, columns, continuationIndent)) paneLines.push_back(std::move(row));
     if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
     drawPane();
 }
@@ -90,7 +75,7 @@ void CheckScreen::draw() {
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
     if (!isDecimalInteger(words[0])) return std::nullopt;
     DungeonEntity* chosen = entityWithUid(world, words[0]);
-    if (!chosen) return Outcome::reply("Id not found");
+    if (!chosen) return Outcome::reply(idNotFoundReply);
     return openEditorOf(authoring, *chosen);
 }
 

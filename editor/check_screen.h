@@ -15,6 +15,8 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    const char* exitHelp() const override;
+    std::vector<std::string> otherLinesHelp() const override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
 
     Outcome handleDel(const WordList& words);

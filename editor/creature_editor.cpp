@@ -6,17 +6,21 @@
 
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 
 CreatureEditor::CreatureEditor(Authoring& authoring, DungeonCreature& creature)
     : EditorScreen(authoring), creature_(creature), editing_(authoring, creature) {}
 
 void CreatureEditor::fillEditorCommands() {
-    addCommand("edit", &CreatureEditor::handleEdit);
-    addCommand("set", &CreatureEditor::handleSet);
-    addCommand("add", &CreatureEditor::handleAdd);
-    addCommand("del", &CreatureEditor::handleDel);
+    addCommand("set", &CreatureEditor::handleSet, commandHelp::creatureSet);
+    addCommand("edit", &CreatureEditor::handleEdit, commandHelp::descEdit);
+    addCommand("add", &CreatureEditor::handleAdd, commandHelp::nameAdd);
+    addCommand("del", &CreatureEditor::handleDel, commandHelp::nameDel);
+}
+
+std::vector<TextField> CreatureEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Creature:" + creature_.getName(),
+             &creature_.description}};
 }
 
 void CreatureEditor::draw() {
@@ -32,36 +36,29 @@ void CreatureEditor::draw() {
 }
 
 Outcome CreatureEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
         renameEntity(world, creature_, value);
-    } else if (field == "description" || field == "desc") {
-        setField(world, creature_.description, value);
     } else if (field == "hitpoints") {
         return setNumber(world, creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
         return setNumber(world, creature_.alignment, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     }
     return Outcome::changed();
 }
 
 Outcome CreatureEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc")
-        return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
-                                                          creature_.description),
-                             [this](const ScreenResult& edited) {
-                                 setField(world, creature_.description, edited.text);
-                                 return Outcome::changed();
-                             });
-    return Outcome::reply("I don't know how to edit that");
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
+    return Outcome::reply(cannotEditReply);
 }
 
 Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(world, words, creature_); }

@@ -11,6 +11,8 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &creature_; }
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

@@ -20,6 +20,14 @@ EditingScope::~EditingScope() {
     open.erase(std::find(open.begin(), open.end(), entity_));
 }
 
+Outcome closeTowardsRoomEditor(DungeonRoom* room) { return Outcome::close({room, {}, true}); }
+
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room) {
+    ScreenResult onward = result;
+    if (!onward.entity) onward.entity = room;
+    return Outcome::close(onward);
+}
+
 bool destroyUnlessOpen(Authoring& authoring, DungeonEntity* entity) {
     const auto doomed = destroyedWith(authoring.world, entity);
     for (const DungeonEntity* open : authoring.open)
@@ -33,10 +41,6 @@ bool anyOpenInEditor(const Authoring& authoring, const std::vector<const Dungeon
         if (std::find(entities.begin(), entities.end(), open) != entities.end()) return true;
     return false;
 }
-
-std::string undoneReply(const std::string& command) { return "Undone: " + command + "."; }
-
-std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
 
 std::string destinationName(const DungeonExit& exit) {
     return exit.room ? exit.room->getName() : nowhereName;
@@ -52,9 +56,22 @@ std::string fittedTextLine(const char* label, const std::string& text) {
     return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
 }
 
-Outcome editTextField(World& world, const std::string& heading, std::string& field) {
-    return Outcome::open(std::make_unique<TextEditor>(heading, field), [&world, &field](const ScreenResult& edited) {
-        setField(world, field, edited.text);
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word) {
+    for (const TextField& field : fields)
+        for (const char* name : field.words)
+            if (word == name) return &field;
+    return nullptr;
+}
+
+Outcome setTextField(World& world, const TextField& field, const WordList& words) {
+    setField(world, *field.text, joinWords(words, 2, ' '));
+    return Outcome::changed();
+}
+
+Outcome editTextField(World& world, const TextField& field) {
+    std::string& text = *field.text;
+    return Outcome::open(std::make_unique<TextEditor>(field.heading, text), [&world, &text](const ScreenResult& edited) {
+        setField(world, text, edited.text);
         return Outcome::changed();
     });
 }
@@ -85,7 +102,7 @@ Outcome setFlag(World& world, bool& field, const std::string& word) {
 }
 
 Outcome addNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
+    if (words.size() < 3) return Outcome::reply(nameToAddReply);
     std::vector<std::string> names = entity.names;
     names.push_back(joinWords(words, 2, ' '));
     setField(world, entity.names, std::move(names));
@@ -93,21 +110,21 @@ Outcome addNameFrom(World& world, const WordList& words, DungeonEntity& entity) 
 }
 
 Outcome deleteNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
+    if (words.size() < 3) return Outcome::reply(nameToDeleteReply);
     std::vector<std::string> names = entity.names;
-    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
+    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply(lastNameStaysReply);
     setField(world, entity.names, std::move(names));
     return Outcome::changed();
 }
 
 Outcome addOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
+    if (toLowerCopy(words[1]) != "name") return Outcome::reply(cannotAddReply);
     return addNameFrom(world, words, entity);
 }
 
 Outcome deleteOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return Outcome::changed();
     return deleteNameFrom(world, words, entity);

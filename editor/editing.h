@@ -21,6 +21,17 @@ struct Authoring {
     std::vector<const DungeonEntity*> open;
 };
 
+// The command on every editor, picker and the map that leaves them all at
+// once for the room editor.
+inline constexpr const char* backToRoomEditorWord = "room";
+
+// Closes the screen on the way back to the room editor, which goes on to
+// the room, if any.
+Outcome closeTowardsRoomEditor(DungeonRoom* room);
+// Closes the screen too when one opened from it closed on that way, handing
+// on the room it named, or `room` when it named none.
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room);
+
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
 // file made containers hold each other) is refused instead, so no outer
@@ -43,13 +54,6 @@ bool destroyUnlessOpen(Authoring& authoring, DungeonEntity* entity);
 
 // Whether an editor is open on any of the entities.
 bool anyOpenInEditor(const Authoring& authoring, const std::vector<const DungeonEntity*>& entities);
-
-// The replies to undo and redo, naming the command taken back or made again.
-std::string undoneReply(const std::string& command);
-std::string redoneReply(const std::string& command);
-
-// The reply when a named thing is not among those the command looks in.
-inline constexpr const char* notHereReply = "I don't see that here.";
 
 // The name shown for where an exit leads; an exit may lead nowhere yet.
 std::string destinationName(const DungeonExit& exit);
@@ -92,9 +96,23 @@ T& makeIn(World& world, DungeonEntity& parent, std::vector<T*>& list, const std:
 // a terminal too narrow for the label the whole text is shown.
 std::string fittedTextLine(const char* label, const std::string& text);
 
-// Opens the full-screen text editor under the heading on a text field, which
-// becomes the edited text when the editor closes.
-Outcome editTextField(World& world, const std::string& heading, std::string& field);
+// A text of the edited entity (a description, an output, an exit's texts):
+// "set WORD TEXT" replaces it with the rest of the line, and "edit WORD"
+// opens it in the full-screen text editor under the heading.
+struct TextField {
+    // The lower-case words that name it after "set" and "edit".
+    std::vector<const char*> words;
+    std::string heading;
+    std::string* text;
+};
+
+// The field the lower-case word names; null when it names none.
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word);
+// The text becomes the words of the line from the third on.
+Outcome setTextField(World& world, const TextField& field, const WordList& words);
+// The text editor on the field, whose text becomes the edited one when the
+// editor closes.
+Outcome editTextField(World& world, const TextField& field);
 
 // What a line names among entries: the entry whose uid its first word is,
 // or else the one entry that carries the whole line as one of its names.

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const noValueReply = "Please supply the value directly in the command.";
-
 bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage || type == EffectAttack; }
 
 }  // namespace
@@ -27,10 +25,10 @@ EffectEditor::EffectEditor(Authoring& authoring, DungeonEffect& effect)
     : EditorScreen(authoring), effect_(effect), editing_(authoring, effect) {}
 
 void EffectEditor::fillEditorCommands() {
-    addCommand("add", &EffectEditor::handleAdd);
-    addCommand("del", &EffectEditor::handleDel);
-    addCommand("set", &EffectEditor::handleSet);
-    addCommand("edit", &EffectEditor::handleEdit);
+    addCommand("set", &EffectEditor::handleSet, commandHelp::effectSet);
+    addCommand("add", &EffectEditor::handleAdd, commandHelp::effectAdd);
+    addCommand("edit", &EffectEditor::handleEdit, commandHelp::effectEdit);
+    addCommand("del", &EffectEditor::handleDel, commandHelp::effectDel);
 }
 
 void EffectEditor::draw() {
@@ -51,7 +49,7 @@ void EffectEditor::draw() {
 }
 
 Outcome EffectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
     DungeonObject* object = createEntity<DungeonObject>(world);
     object->parent = effect_.parent;
@@ -61,16 +59,16 @@ Outcome EffectEditor::handleAdd(const WordList& words) {
 }
 
 Outcome EffectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
 }
 
 Outcome EffectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
     const std::string field = toLowerCopy(words[1]);
     if (field == "magnitude") return setMagnitude(words);
     if (field == "type") return setEffectType(words);
@@ -79,28 +77,28 @@ Outcome EffectEditor::handleSet(const WordList& words) {
 }
 
 Outcome EffectEditor::setMagnitude(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     return setNumber(world, effect_.magnitude, words[2]);
 }
 
 Outcome EffectEditor::setEffectType(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     setType(world, effectTypeNames, joinWords(words, 2, ' '), effect_.type);
     return Outcome::changed();
 }
 
 Outcome EffectEditor::pickObject() {
     return Outcome::open(std::make_unique<ObjectListScreen>(world), [this](const ScreenResult& picked) {
-        if (!picked.entity) return Outcome::changed("ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
+        if (!picked.entity) return Outcome::changed(noObjectPickedReply);
         appendToList(world, effect_.transforms, static_cast<DungeonObject*>(picked.entity));
         return Outcome::changed();
     });
 }
 
 Outcome EffectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
     auto& transforms = effect_.transforms;
     DungeonObject* found = findByName(joinWords(words, 2, ' '), transforms);
     if (!found) return Outcome::reply(notHereReply);

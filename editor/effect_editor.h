@@ -12,6 +12,7 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    const DungeonEntity* shownEntity() const override { return &effect_; }
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

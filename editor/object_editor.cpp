@@ -8,17 +8,11 @@
 #include "editor/trigger_editor.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
-
-const char* const cannotEditReply = "I don't know how to edit that.";
-const char* const cannotDeleteReply = "I don't know how to delete that";
-const char* const whichObjectToEditReply = "Which object do you want to edit?";
-const char* const whichObjectToDeleteReply = "Which object do you want to delete?";
 
 // The third crumb: what the object holds, at a glance. Entries a file could
 // not link are left out.
@@ -36,10 +30,14 @@ ObjectEditor::ObjectEditor(Authoring& authoring, DungeonObject& object)
     : EditorScreen(authoring), object_(object), editing_(authoring, object) {}
 
 void ObjectEditor::fillEditorCommands() {
-    addCommand("edit", &ObjectEditor::handleEdit);
-    addCommand("set", &ObjectEditor::handleSet);
-    addCommand("add", &ObjectEditor::handleAdd);
-    addCommand("del", &ObjectEditor::handleDel);
+    addCommand("set", &ObjectEditor::handleSet, commandHelp::objectSet);
+    addCommand("edit", &ObjectEditor::handleEdit, commandHelp::objectEdit);
+    addCommand("add", &ObjectEditor::handleAdd, commandHelp::objectAdd);
+    addCommand("del", &ObjectEditor::handleDel, commandHelp::objectDel);
+}
+
+std::vector<TextField> ObjectEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Object:" + object_.getName(), &object_.description}};
 }
 
 void ObjectEditor::draw() {
@@ -64,17 +62,16 @@ void ObjectEditor::draw() {
 }
 
 Outcome ObjectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
         renameEntity(world, object_, text);
-    } else if (field == "description" || field == "desc") {
-        setField(world, object_.description, text);
     } else if (field == "surface") {
         if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
-            return Outcome::reply("Remove all objects first");
+            return Outcome::reply(removeTopsFirstReply);
         return setFlag(world, object_.isSurface, words[2]);
     } else if (field == "durability") {
         return setNumber(world, object_.durability, words[2]);
@@ -87,37 +84,30 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
     } else if (field == "light") {
         return setFlag(world, object_.isLight, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that.");
+        return Outcome::reply(cannotSetStopReply);
     }
     return Outcome::changed();
 }
 
 Outcome ObjectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        return Outcome::open(
-            std::make_unique<TextEditor>("Editing Description For Object:" + object_.getName(), object_.description),
-            [this](const ScreenResult& edited) {
-                setField(world, object_.description, edited.text);
-                return Outcome::changed();
-            });
-    }
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (kind == "contents") return editHeldObject(words, object_.contents);
     if (kind == "ontop") return editHeldObject(words, object_.ontops);
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Which action do you want to edit?");
+        if (words.size() < 3) return Outcome::reply(whichActionToEditReply);
         DungeonAction* action = findByName(joinWords(words, 2, ' '), object_.actions);
         if (!action) return Outcome::reply(notHereReply);
         return Outcome::open(std::make_unique<ActionEditor>(authoring, *action));
     }
     if (kind == "trigger") {
         DungeonTrigger* trigger = triggerAt(words);
-        if (!trigger) return Outcome::reply(cannotEditReply);
+        if (!trigger) return Outcome::reply(cannotEditStopReply);
         return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
-    return Outcome::reply(cannotEditReply);
+    return Outcome::reply(cannotEditStopReply);
 }
 
 Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list) {
@@ -128,14 +118,14 @@ Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<Du
 }
 
 Outcome ObjectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "name") {
         return addNameFrom(world, words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide a string to name the action.");
+        if (words.size() < 3) return Outcome::reply(actionNameNeededReply);
         return Outcome::open(std::make_unique<ActionEditor>(authoring, makeIn(world, object_, object_.actions, name)));
     }
     if (kind == "trigger") {
@@ -146,7 +136,7 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);
     if (kind == "ontop") return addHeldObject(words, object_.ontops);
-    return Outcome::reply("I don't know how to add that");
+    return Outcome::reply(cannotAddReply);
 }
 
 Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonObject*>& list) {
@@ -155,7 +145,7 @@ Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonOb
 }
 
 Outcome ObjectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* doomed = nullptr;
@@ -163,9 +153,9 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
         return deleteNameFrom(world, words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide an alias to delete.");
+        if (words.size() < 3) return Outcome::reply(actionNameToDeleteReply);
         doomed = findByName(name, object_.actions);
-        if (!doomed) return Outcome::reply("That doesn't seem to exit.");
+        if (!doomed) return Outcome::reply(noSuchActionReply);
     } else if (kind == "contents" || kind == "ontop") {
         if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
         doomed = findByName(name, kind == "contents" ? object_.contents : object_.ontops);

@@ -14,6 +14,8 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &object_; }
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

@@ -12,14 +12,13 @@
 #include "editor/room_map_screen.h"
 #include "play/trial_visit.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
 
-RoomEditor::RoomEditor(Authoring& authoring, DungeonRoom& room)
-    : EditorScreen(authoring, {.ignoresEmptyLines = true, .clearsStandardScreen = true}) {
+RoomEditor::RoomEditor(Authoring& authoring, DungeonRoom& room, Place place)
+    : EditorScreen(authoring, {.ignoresEmptyLines = true, .clearsStandardScreen = true}), place_(place) {
     editRoom(room);
 }
 
@@ -30,14 +29,31 @@ void RoomEditor::editRoom(DungeonRoom& room) {
 }
 
 void RoomEditor::fillEditorCommands() {
-    addCommand("edit", &RoomEditor::handleEdit);
-    addCommand("set", &RoomEditor::handleSet);
-    addCommand("add", &RoomEditor::handleAdd);
-    addCommand("del", &RoomEditor::handleDel);
-    addCommand("go", &RoomEditor::handleGo);
-    addCommand("play", &RoomEditor::handlePlay);
-    addCommand("map", &RoomEditor::handleMap);
-    addCommand("check", &RoomEditor::handleCheck);
+    addCommand("set", &RoomEditor::handleSet, commandHelp::roomSet);
+    addCommand("edit", &RoomEditor::handleEdit, commandHelp::roomEdit);
+    addCommand("add", &RoomEditor::handleAdd, commandHelp::roomAdd);
+    addCommand("del", &RoomEditor::handleDel, commandHelp::roomDel);
+    addCommand("go", &RoomEditor::handleGo, commandHelp::roomGo);
+    addCommand("play", &RoomEditor::handlePlay, commandHelp::play);
+    addCommand("map", &RoomEditor::handleMap, commandHelp::map);
+    addCommand("check", &RoomEditor::handleCheck, commandHelp::check);
+    if (place_ == Place::Root) addCommand(backToRoomEditorWord, &RoomEditor::handleRoom, commandHelp::roomHere);
+}
+
+const char* RoomEditor::exitHelp() const {
+    return place_ == Place::Root ? commandHelp::roomExit : EditorScreen::exitHelp();
+}
+
+Outcome RoomEditor::handleRoom(const WordList&) { return Outcome::reply(inRoomEditorReply); }
+
+// The root carries on in the room handed back; any other is on the way there.
+Outcome RoomEditor::backTowardsRoomEditor(const ScreenResult& result) {
+    if (place_ == Place::Root) return moveTo(result);
+    return EditorScreen::backTowardsRoomEditor(result);
+}
+
+std::vector<TextField> RoomEditor::textFields() {
+    return {{{"description", "desc"}, "Description For Room:" + room_->getName(), &room_->description}};
 }
 
 void RoomEditor::draw() {
@@ -59,42 +75,34 @@ void RoomEditor::draw() {
 }
 
 Outcome RoomEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
     // The start room needs no value: it is this room.
     if (toLowerCopy(words[1]) == "start") {
         setField(world, world.startRoom, room_);
         return Outcome::changed(nowStartRoomReply);
     }
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name")
         renameEntity(world, *room_, value);
-    else if (field == "description" || field == "desc")
-        setField(world, room_->description, value);
     else if (field == "light")
         return setFlag(world, room_->hasLight, words[2]);
     else
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     return Outcome::changed();
 }
 
 Outcome RoomEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        DungeonRoom* room = room_;
-        return Outcome::open(std::make_unique<TextEditor>("Description For Room:" + room->getName(), room->description),
-                             [this, room](const ScreenResult& edited) {
-                                 setField(world, room->description, edited.text);
-                                 return Outcome::changed();
-                             });
-    }
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (kind == "object") return editObject(words);
     if (kind == "creature") return editCreature(words);
     if (kind == "exit") return editExit(words);
-    return Outcome::reply("I don't know how to edit that");
+    return Outcome::reply(cannotEditReply);
 }
 
 // The room's objects are searched at any depth, inside closed containers
@@ -110,14 +118,14 @@ Outcome RoomEditor::editObject(const WordList& words) {
 }
 
 Outcome RoomEditor::editCreature(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply("Which creature do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichCreatureToEditReply);
     DungeonCreature* found = findByName(joinWords(words, 2, ' '), room_->creatures);
     if (!found) return Outcome::reply(notHereReply);
     return Outcome::open(std::make_unique<CreatureEditor>(authoring, *found));
 }
 
 Outcome RoomEditor::editExit(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply("Which exit do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichExitToEditReply);
     DungeonExit* found = findByName(joinWords(words, 2, ' '), room_->exits);
     if (!found) return Outcome::reply(notHereReply);
     return openExitEditor(*found);
@@ -129,8 +137,8 @@ Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
 }
 
 Outcome RoomEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (words.size() == 2) return Outcome::reply("Provide name for the " + words[1]);
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
+    if (words.size() == 2) return Outcome::reply(nameForReply(words[1]));
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "creature")
@@ -139,13 +147,13 @@ Outcome RoomEditor::handleAdd(const WordList& words) {
     if (kind == "object")
         return Outcome::open(std::make_unique<ObjectEditor>(authoring, makeIn(world, *room_, room_->objects, name)));
     if (kind == "exit") return addExit(makeIn(world, *room_, room_->exits, name));
-    return Outcome::reply("I don't know how to create that");
+    return Outcome::reply(cannotCreateReply);
 }
 
 // Without a destination chosen the new exit stays, leading nowhere.
 Outcome RoomEditor::addExit(DungeonExit& exit) {
     const auto chosen = [this, target = &exit](const ScreenResult& result) {
-        if (!result.entity) return Outcome::changed("something has gone wrong.");
+        if (!result.entity) return Outcome::changed(noDestinationChosenReply);
         setField(world, target->room, static_cast<DungeonRoom*>(result.entity));
         return openExitEditor(*target);
     };
@@ -153,23 +161,24 @@ Outcome RoomEditor::addExit(DungeonExit& exit) {
 }
 
 Outcome RoomEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* found = nullptr;
     if (kind == "object") {
-        if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
-        found = findByName(name, room_->objects);
+        if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
+        // At any depth, as "edit object" finds it.
+        found = findObjectAnywhere(room_->objects, name);
     } else if (kind == "creature") {
-        if (words.size() < 3) return Outcome::reply("Which creature do you want to delete?");
+        if (words.size() < 3) return Outcome::reply(whichCreatureToDeleteReply);
         found = findByName(name, room_->creatures);
     } else if (kind == "exit") {
-        if (words.size() < 3) return Outcome::reply("Which exit do you want to delete?");
+        if (words.size() < 3) return Outcome::reply(whichExitToDeleteReply);
         found = findByName(name, room_->exits);
     } else if (kind == "room") {
         return deleteRoom(words);
     } else {
-        return Outcome::reply("I don't know how to delete that");
+        return Outcome::reply(cannotDeleteReply);
     }
     if (!found) return Outcome::reply(notHereReply);
     if (!destroyUnlessOpen(authoring, found)) return Outcome::reply(openElsewhereReply);
@@ -195,14 +204,25 @@ Outcome RoomEditor::deleteRoom(const WordList& words) {
     return Outcome::changed(roomDeletedReply(name, leadingThere));
 }
 
+Outcome RoomEditor::chooseRoomToGo() {
+    return Outcome::open(std::make_unique<RoomListScreen>(world, nullptr),
+                         [this](const ScreenResult& chosen) { return moveTo(chosen); });
+}
+
 Outcome RoomEditor::handleGo(const WordList& words) {
-    if (words.size() == 1)
-        return Outcome::open(std::make_unique<RoomListScreen>(world, nullptr),
-                             [this](const ScreenResult& chosen) { return moveTo(chosen); });
+    if (words.size() == 1) return chooseRoomToGo();
     const DungeonExit* exit = findByName(joinWords(words, 1, ' '), room_->exits);
-    if (!exit) return Outcome::reply(notHereReply);
+    if (!exit) return goToRoomNamed(words);
     if (!exit->room) return Outcome::reply(leadsNowhereReply);
     editRoom(*exit->room);
+    return Outcome::changed();
+}
+
+Outcome RoomEditor::goToRoomNamed(const WordList& words) {
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 1, ' '), world.rooms, 2);
+    if (named.empty()) return Outcome::reply(notHereReply);
+    if (named.size() > 1) return chooseRoomToGo();
+    editRoom(*named.front());
     return Outcome::changed();
 }
 
@@ -229,5 +249,5 @@ std::unique_ptr<Screen> startRoomEditor(Authoring& authoring) {
         world.startRoom = createEntity<DungeonRoom>(world);
         world.startRoom->setName("Start Room");
     }
-    return std::make_unique<RoomEditor>(authoring, *world.startRoom);
+    return std::make_unique<RoomEditor>(authoring, *world.startRoom, RoomEditor::Place::Root);
 }

@@ -30,7 +30,8 @@ std::string roomLine(const DungeonRoom& room, size_t uidWidth) {
 }  // namespace
 
 RoomListScreen::RoomListScreen(World& world, const DungeonExit* exit)
-    : PickerScreen({}, world, world.rooms, "Provide a room name"), exit_(exit) {}
+    : PickerScreen({}, world, world.rooms, {roomNameNeededReply, commandHelp::roomChoice, commandHelp::newRoom}),
+      exit_(exit) {}
 
 void RoomListScreen::draw() {
     beginDraw();

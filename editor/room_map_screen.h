@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/save_command.h"
 #include "ui/command_screen.h"
 #include "ui/room_map.h"
 #include "world/entity.h"
@@ -18,12 +19,18 @@ public:
 
 private:
     void fillCommandMap() override;
+    const char* exitHelp() const override;
+    std::vector<std::string> otherLinesHelp() const override;
+    void commandBegins(const std::string& what) override;
+    Outcome backTowardsRoomEditor(const ScreenResult& result) override;
     void draw() override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
     bool page(InputKind key) override;
     bool takeKey(int key) override;
 
     Outcome handleGo(const WordList& words);
+    Outcome handleSave(const WordList& words);
+    Outcome handleBackToRoomEditor(const WordList& words);
 
     // The room a whole line names: a uid, or a name of a room the map shows
     // and failing that of any room.
@@ -38,4 +45,5 @@ private:
     // The rooms the view last showed, drawn or listed.
     std::vector<DungeonRoom*> shown_;
     MapKnowledge everything_;
+    SaveCommand save_;
 };

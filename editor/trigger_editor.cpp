@@ -6,6 +6,10 @@
 TriggerEditor::TriggerEditor(Authoring& authoring, DungeonTrigger& trigger)
     : EffectListEditor(authoring, trigger, "Trigger"), trigger_(trigger) {}
 
+EffectListEditor::CommandsHelp TriggerEditor::commandsHelp() const {
+    return {commandHelp::triggerSet, commandHelp::triggerAdd, commandHelp::triggerDel};
+}
+
 // The body keeps the terminal's own colours.
 void TriggerEditor::draw() {
     drawHeader();
@@ -25,9 +29,7 @@ DungeonEffect& TriggerEditor::appendEffect(const std::string& typeText) {
 }
 
 Outcome TriggerEditor::setHolderField(const std::string& field, const WordList& words) {
-    if (field == "output") {
-        setField(world, trigger_.output, joinWords(words, 2, ' '));
-    } else if (field == "type") {
+    if (field == "type") {
         setType(world, triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
     } else if (field == "magnitude") {
         return setNumber(world, trigger_.magnitude, words[2]);

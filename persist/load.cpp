@@ -419,7 +419,7 @@ PersistOutcome loadText(World& world, const std::string& text, const std::string
 }
 
 PersistOutcome loadWorld(World& world, const std::string& name) {
-    const std::string path = name + ".json";
+    const std::string path = jsonFileName(name);
     const bool intoEmptyWorld = world.entities.empty();
     std::string text;
     try {

@@ -7,8 +7,8 @@
 #include "persist/outcome.h"
 #include "world/world.h"
 
-// Loads name + ".json" from the working directory into the world; the file
-// then counts as one that holds it (persist/world_files.h), and its history
+// Loads jsonFileName(name) (persist/world_files.h) from the working directory
+// into the world; the file then counts as one that holds it, and its history
 // starts afresh.
 PersistOutcome loadWorld(World& world, const std::string& name);
 

@@ -108,7 +108,7 @@ void writeSaveText(const World& world, const TextSink& sink) {
 
 PersistOutcome saveWorld(World& world, const std::string& name) {
     if (!world.startRoom) return {false, "Must make a room first"};
-    const std::string path = name + ".json";
+    const std::string path = jsonFileName(name);
     try {
         // Written as it is made, so the disk is busy while the rest is made.
         PersistOutcome written =

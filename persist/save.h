@@ -13,6 +13,6 @@ std::string saveText(const World& world);
 // world, in parts made on a few threads at once, each handed on in order.
 void writeSaveText(const World& world, const TextSink& sink);
 
-// Saves the world as name + ".json", replacing any file of that name; the
-// file then counts as one that holds this world (persist/world_files.h).
+// Saves the world to jsonFileName(name), replacing any file of that name;
+// the file then counts as one that holds this world (persist/world_files.h).
 PersistOutcome saveWorld(World& world, const std::string& name);

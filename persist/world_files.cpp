@@ -4,6 +4,8 @@
 
 namespace {
 
+const std::string jsonSuffix = ".json";
+
 bool identify(const std::string& path, struct stat& info) { return stat(path.c_str(), &info) == 0; }
 
 FileIdentity identityOf(const struct stat& info) {
@@ -11,6 +13,14 @@ FileIdentity identityOf(const struct stat& info) {
 }
 
 }  // namespace
+
+std::string jsonFileName(const std::string& name) {
+    const bool hasSuffix =
+        name.size() >= jsonSuffix.size() && name.compare(name.size() - jsonSuffix.size(), jsonSuffix.size(), jsonSuffix) == 0;
+    return hasSuffix ? name : name + jsonSuffix;
+}
+
+const std::string& lastWorldFile(const World& world) { return world.lastFile; }
 
 bool replacesAnotherFile(const World& world, const std::string& path) {
     struct stat info {};
@@ -20,6 +30,7 @@ bool replacesAnotherFile(const World& world, const std::string& path) {
 
 void noteWorldFile(World& world, const std::string& path, bool onlyOne) {
     if (onlyOne) world.files.clear();
+    world.lastFile = path;
     struct stat info {};
     if (identify(path, info)) world.files.insert(identityOf(info));
 }

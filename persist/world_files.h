@@ -6,6 +6,14 @@
 
 #include "world/world.h"
 
+// The file a world name stands for: the name itself when it ends in ".json",
+// else the name with ".json" added.
+std::string jsonFileName(const std::string& name);
+
+// The file the world was last loaded from or saved to, as it was named then;
+// "" when there is none (nothing was, or the world was emptied since).
+const std::string& lastWorldFile(const World& world);
+
 // Whether saving to the path would replace a regular file that this world was
 // neither loaded from nor saved to.
 bool replacesAnotherFile(const World& world, const std::string& path);

@@ -11,5 +11,3 @@
 // (and replaces the player whose hands a recorded deletion may name), so the
 // world's history starts afresh when the visit begins and when it ends.
 std::unique_ptr<Screen> startVisit(World& world);
-
-inline constexpr const char* noStartRoomReply = "Must make a room first";

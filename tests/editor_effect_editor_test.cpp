@@ -190,7 +190,7 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     editNewEffect(s, "transform");  // egg 2, crack 3, effect 4
     s.line("set object");
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
-    EXPECT_EQ(s.row(2), "1    lamp");
+    EXPECT_EQ(s.row(2), "1    lamp (in Start Room)");
     s.line("1");
     s.line("set object");
     s.line("new Brass Key");

@@ -370,7 +370,7 @@ TEST(ExitEditorScreen, EditOpensEachTextInTheTextEditor) {
     s.line("edit exit oak door");
     for (const auto& c : cases) {
         s.line(c.line);
-        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", c.heading)) << c.line;
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, c.heading)) << c.line;
         EXPECT_EQ(s.row(1), c.original) << c.line;
         s.type("Now ");
         s.press(Key::Escape);
@@ -435,6 +435,7 @@ TEST(ExitEditorScreen, AddBackMakesTheOtherSideWhichPlayKeepsInStep) {
     s.line("edit exit oak door");
     std::vector<std::string> otherSide = oakDoor;
     otherSide[0] = "[Add/Del/Set](Name):Oak Door";
+    otherSide[1] = "[Set](TravelText):";  // the way back says nothing of this way's passing
     otherSide[2] = "[Set/Edit](Room):Great Hall";
     screentest::expectBody(s, otherSide);
     s.line("exit");

@@ -100,11 +100,14 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly) {
         editor->respond(c.line);
         const std::string after = saveText(world);
         ASSERT_NE(after, before) << "the line changes the world";
+        // A line that ends in a full stop is named without a second one.
+        const std::string line = c.line;
+        const std::string named = line.back() == '.' ? line : line + ".";
         const Outcome undone = editor->respond("undo");
-        EXPECT_EQ(undone.message(), std::string("Undone: ") + c.line + ".");
+        EXPECT_EQ(undone.message(), "Undone: " + named);
         EXPECT_EQ(saveText(world), before);
         EXPECT_EQ(world.nextUid, uidBefore);
-        EXPECT_EQ(editor->respond("redo").message(), std::string("Redone: ") + c.line + ".");
+        EXPECT_EQ(editor->respond("redo").message(), "Redone: " + named);
         EXPECT_EQ(saveText(world), after);
         editor->respond("undo");
         EXPECT_EQ(saveText(world), before);

@@ -177,6 +177,15 @@ TEST_F(Session, MovesCountTwoTurnsClosedDoorsOneAndWaysToNowhereNone) {
     EXPECT_EQ(lamp->age, 2);  // one world turn per command
 }
 
+TEST_F(Session, AnExitWithoutATravelTextAddsNoLine) {
+    DungeonRoom* attic = named<DungeonRoom>({"Attic"});
+    attic->description = "Attic.";
+    exitTo(room, "ladder", attic);
+    start();
+    session.command("ladder");
+    EXPECT_EQ(saidBy(), (Lines{">ladder", "Attic."}));
+}
+
 TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
     DungeonRoom* attic = named<DungeonRoom>({"Attic"});
     attic->description = "Attic.";

@@ -289,7 +289,8 @@ TEST_F(Saving, FileNameIsTheWordWithJsonAppended) {
         EXPECT_TRUE(outcome.ok);
         EXPECT_EQ(outcome.message, "File written");
     }
-    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json", "castle.json.json"}));
+    // A name that ends in .json already gets no second one.
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json"}));
     EXPECT_EQ(readFile("castle.json"), startRoomDocument);
 }
 

@@ -314,6 +314,54 @@ TEST_F(RoomMap, MovingTheViewShowsWhatLiesBeyondAndCutsAtTheEdges) {
               (Rows{"", "", "", "--+    +4-----------+", "  |----|  Far East  |", "--+    +------------+"}));
 }
 
+// A uid cut short would name another room: at an edge of the view it shows
+// whole or not at all.
+TEST_F(RoomMap, AUidAtTheEdgeShowsWholeOrNotAtAll) {
+    DungeonRoom* a = room(world, "Start");
+    world.nextUid = 25;
+    DungeonRoom* west = room(world, "Far West");
+    DungeonRoom* east = room(world, "Far East");
+    link(world, west, "east", a, "west");
+    link(world, a, "east", east, "west");
+    // Cut at the left, 25 would read 5; at the right, 26 would read 2.
+    EXPECT_EQ(page(a, 5, 44), (Rows{"", "-----------+    +0-----------+    +26-------",
+                                    " Far West  |----|   Start    |----|  Far Eas",
+                                    "-----------+    +------------+    +---------"}));
+    EXPECT_EQ(page(a, 5, 28)[1], "---+    +0-----------+    +-");
+}
+
+// A door whose other side has another name still leads both ways; with two
+// doors back it has no one other side, and the arrow stays.
+TEST_F(RoomMap, ADoorLeadsBackByItsOtherSideWhateverItsName) {
+    DungeonRoom* a = room(world, "Hall");
+    DungeonRoom* b = room(world, "Tower");
+    door(world, a, "north", b, true);
+    door(world, b, "hatch", a, true);
+    const Rows bothWays{"              +1-----------+",
+                        "              |   Tower    |",
+                        "              +------------+",
+                        "                    '",
+                        "                    |",
+                        "              +0-----------+",
+                        "              |    Hall    |",
+                        "              +------------+",
+                        "", "", "", "",
+                        "Tower: hatch \u00bb Hall"};
+    EXPECT_EQ(page(a, 13, 40), bothWays);
+    door(world, b, "rope", a, true);
+    const Rows oneWay{"              |   Tower    |",
+                      "              +------------+",
+                      "                    ^",
+                      "                    '",
+                      "              +0-----------+",
+                      "              |    Hall    |",
+                      "              +------------+",
+                      "", "", "", "",
+                      "Tower: hatch \u00bb Hall",
+                      "Tower: rope \u00bb Hall"};
+    EXPECT_EQ(page(a, 13, 40), oneWay);
+}
+
 TEST_F(RoomMap, TooSmallForOneBoxSaysSoAndListsTheCentresExits) {
     DungeonRoom* a = room(world, "Hall");
     way(world, a, "north", room(world, "Study"));

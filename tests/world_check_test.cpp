@@ -130,4 +130,25 @@ TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
     EXPECT_TRUE(texts().empty()) << texts().front();
 }
 
+
+// An action that needs holding is used only while its object is carried.
+TEST_F(DungeonCheck, AnActionNeedingHoldOnAnObjectThatCannotBeTakenIsReported) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    DungeonObject* statue = object("statue");
+    statue->canTake = false;
+    hall->objects.push_back(statue);
+    auto* push = named<DungeonAction>({"push"});
+    push->parent = statue;
+    statue->actions.push_back(push);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Action push " + uid(push) + " on Object statue " + uid(statue) +
+                                                  " needs its object held, but the object cannot be taken, so it "
+                                                  "can never be used."}));
+    push->needToHold = false;
+    EXPECT_TRUE(texts().empty());
+    push->needToHold = true;
+    statue->canTake = true;
+    EXPECT_TRUE(texts().empty());
+}
+
 }  // namespace

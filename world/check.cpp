@@ -65,6 +65,7 @@ public:
         exitsSharingAName();
         ageTriggersOnNothing();
         evilTriggersWithoutEvil();
+        actionsNeverHeld();
         return std::move(findings_);
     }
 
@@ -202,6 +203,16 @@ private:
             if (!t || t->type != TriggerEvil) continue;
             const auto holder = holders.find(t);
             add(*t, namedTrigger(*t, holder == holders.end() ? nullptr : holder->second) + noEvilFinding);
+        }
+    }
+
+    // Play uses an action that needs holding only while the object is
+    // carried, which one that cannot be taken never is.
+    void actionsNeverHeld() {
+        for (const DungeonObject* o : objects) {
+            if (!o || o->canTake) continue;
+            for (const DungeonAction* a : o->actions)
+                if (a && a->needToHold) add(*a, named(*a) + " on " + named(*o) + neverHeldFinding);
         }
     }
 

@@ -21,4 +21,5 @@ void clearWorld(World& world) {
     world.nextUid = 0;
     world.unsavedWork = false;
     world.files.clear();
+    world.lastFile.clear();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct World {
     // The files it was loaded from and saved to, so that a save over any
     // other file can ask first (persist/world_files.h).
     std::set<FileIdentity> files;
+    // The file it was last loaded from or saved to, as it was named then.
+    std::string lastFile;
 };
 
 // Empties the world: frees every entity and the player, forgets the history
