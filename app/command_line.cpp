@@ -7,18 +7,12 @@
 
 #include "app/rescue.h"
 #include "persist/load.h"
+#include "persist/world_files.h"
 #include "text/text_width.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
 
 namespace {
-
-const std::string jsonSuffix = ".json";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CommandLine misused(std::string problem) { return {CommandLine::Action::Misused, {}, std::move(problem)}; }
 
@@ -68,19 +62,13 @@ std::string versionText() {
            "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
 }
 
-std::string worldNameOf(const std::string& file) {
-    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
-}
-
-std::string greetingAtStart(const std::string& file) {
+std::string greetingAtStart(World& world, const std::string& file) {
     PersistOutcome loaded{true, {}};
     if (!file.empty()) {
-        const std::string name = worldNameOf(file);
-        loaded = loadWorld(name);
+        loaded = loadWorld(world, file);
         if (loaded.ok) {
-            forgetHistory();
-            noteLoaded(name + jsonSuffix);
-            loaded.message = loadedReply(name + jsonSuffix);
+            noteLoaded(jsonFileName(file));
+            loaded.message = loadedReply(jsonFileName(file));
         }
     }
     const std::string rescue = rescueWaitingNotice();
@@ -88,14 +76,14 @@ std::string greetingAtStart(const std::string& file) {
     return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
     try {
-        const PersistOutcome loaded = loadWorld(worldNameOf(file));
+        const PersistOutcome loaded = loadWorld(world, file);
         if (!loaded.ok) {
             err << "vorlenth: " << shownOnStandardError(loaded.message) << '\n';
             return 2;
         }
-        const std::vector<Finding> findings = checkDungeon();
+        const std::vector<Finding> findings = checkDungeon(world);
         for (const Finding& finding : findings) out << finding.text << '\n';
         return outputWritten(out, err, findings.empty() ? 0 : 1);
     } catch (const std::bad_alloc&) {

@@ -14,21 +14,22 @@
 
 namespace {
 
-int play(const CommandLine& line) {
-    const std::string greeting = greetingAtStart(line.file);
+int play(World& world, const CommandLine& line) {
+    const std::string greeting = greetingAtStart(world, line.file);
     startTerminal();
-    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
+    handleEndSignals([&world] { rescueUnsavedWork(world); }, removeUnfinishedFile);
     // Each screen refuses what memory cannot hold; a failure beyond them
     // ends the program as SIGTERM would, with the work rescued.
-    if (const char* failure = failureOf([&] { MainMenu(greeting).run(); })) endAfterFailure(failure);
+    if (const char* failure = failureOf([&] { MainMenu(world, greeting).run(); })) endAfterFailure(failure);
     stopTerminal();
     // The terminal went away without a hang-up: the work is kept as a hang-up
     // would keep it.
-    if (terminalLost()) rescueUnsavedWork();
+    if (terminalLost()) rescueUnsavedWork(world);
     return 0;
 }
 
 int run(const std::vector<std::string>& arguments) {
+    World world;
     const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::Help:
@@ -41,11 +42,11 @@ int run(const std::vector<std::string>& arguments) {
             std::cerr << "vorlenth: " << shownOnStandardError(line.problem) << '\n' << usageText();
             return 2;
         case CommandLine::Action::Check:
-            return printCheck(line.file, std::cout, std::cerr);
+            return printCheck(world, line.file, std::cout, std::cerr);
         case CommandLine::Action::Play:
             break;
     }
-    return play(line);
+    return play(world, line);
 }
 
 }  // namespace

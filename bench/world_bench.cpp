@@ -39,7 +39,7 @@
 #include "persist/load.h"
 #include "persist/save.h"
 #include "play/message_log.h"
-#include "play/world_turn.h"
+#include "engine/world_turn.h"
 #include "ui/text_layout.h"
 #include "world/registry.h"
 
@@ -76,15 +76,16 @@ void writeFile(const std::string& path, const std::string& text) {
 
 void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
-void loadOrFail(const std::string& text, unsigned builders = 0) {
-    if (!loadText(text, "bench.json", builders).ok) throw std::runtime_error("saved text does not load");
+void loadOrFail(World& world, const std::string& text, unsigned builders = 0) {
+    if (!loadText(world, text, "bench.json", builders).ok) throw std::runtime_error("saved text does not load");
 }
 
 // One whole cycle of the room editor on the start room, as after any key
 // that redraws: fresh windows, a command, and leaving.
-double editorCycle(const ScriptedTerminal& terminal) {
+double editorCycle(const ScriptedTerminal& terminal, World& world) {
     terminal.type("set light no\nexit\n");
-    return timed([] { RoomEditor(*startRoom).run(); });
+    Authoring authoring(world);
+    return timed([&] { RoomEditor(authoring, *world.startRoom).run(); });
 }
 
 void sampleParse(const std::string& textPath) {
@@ -99,25 +100,29 @@ void sampleParse(const std::string& textPath) {
 
 // A load on one thread alone, for the threads' gain.
 void sampleLoadAlone(const std::string& textPath) {
+    World world;
     const std::string text = readFile(textPath);
-    report("load_one", timed([&] { loadOrFail(text, 1); }));
+    report("load_one", timed([&] { loadOrFail(world, text, 1); }));
 }
 
 void sampleLoad(const std::string& textPath) {
     const ScriptedTerminal terminal;
     // The editor's first run ever is slower whatever came before it; one run
     // on a room of its own first keeps that out of the first key's figure.
-    startRoom = new DungeonRoom();
-    editorCycle(terminal);
-    clearWorld();
+    {
+        World first;
+        first.startRoom = createEntity<DungeonRoom>(first);
+        editorCycle(terminal, first);
+    }
+    World world;
     const std::string text = readFile(textPath);
     resetPeak();
     const double before = residentBytes();
-    const double load = timed([&] { loadOrFail(text); });
+    const double load = timed([&] { loadOrFail(world, text); });
     // Before anything else allocates: the first allocation after a load is
     // where a heap full of freed pieces would show.
-    const double firstKey = editorCycle(terminal);
-    const double secondKey = editorCycle(terminal);
+    const double firstKey = editorCycle(terminal, world);
+    const double secondKey = editorCycle(terminal, world);
     report("held", residentBytes() - before);
     report("peak", peakBytes() - before);
     report("load", load);
@@ -129,16 +134,17 @@ void sampleLoad(const std::string& textPath) {
 // A save as "save" makes it ("save"), or with the text made on one thread
 // alone ("save_one"), into a file that does not exist yet.
 void sampleSave(const std::string& kind, const std::string& textPath, const std::string& directory) {
+    World world;
     {
         const std::string text = readFile(textPath);
-        loadOrFail(text);
+        loadOrFail(world, text);
     }
-    if (kind == "save") report("save_text", timed([] { saveText(); }));
+    if (kind == "save") report("save_text", timed([&] { saveText(world); }));
     const std::string name = directory + "/saved";
     unlink((name + ".json").c_str());
-    const unsigned makers = kind == "save" ? saveThreads() : 1;
+    const unsigned makers = kind == "save" ? saveThreads(world) : 1;
     report(kind.c_str(), timed([&] {
-               if (!saveWorld(name, makers).ok) throw std::runtime_error("save failed");
+               if (!saveWorld(world, name, makers).ok) throw std::runtime_error("save failed");
            }));
     if (readFile(name + ".json") != readFile(textPath)) throw std::runtime_error("saved text differs");
 }
@@ -209,13 +215,14 @@ long walkObjects(const std::vector<DungeonObject*>& list) {
 // caches, each with a walk.
 void sampleTurn(const std::string& textPath) {
     constexpr int warmTurns = 3;
+    World world;
     {
         const std::string text = readFile(textPath);
-        loadOrFail(text);
+        loadOrFail(world, text);
     }
-    PlayState state;
-    state.player = startNewPlayer();
-    state.currentRoom = startRoom;
+    PlayState state(world);
+    state.player = startNewPlayer(world);
+    state.currentRoom = world.startRoom;
     // The generated world's triggers fire in its first turns (Evil ones at
     // once, Age ones after three) and transform thousands of objects; that
     // first turn is reported on its own, and the turns measured against the
@@ -246,7 +253,7 @@ void sampleTurn(const std::string& textPath) {
         state.messageLog.clear();
         report("walk", timed([&] {
                    long sum = walkObjects(state.player->inventory);
-                   for (const DungeonRoom* room : rooms) sum += walkObjects(room->objects);
+                   for (const DungeonRoom* room : world.rooms) sum += walkObjects(room->objects);
                    sink = sum;
                }));
     }
@@ -391,10 +398,10 @@ std::string option(int argc, char** argv, const std::string& name, const std::st
 // A generated world's text, for profiling one kind of sample on its own
 // (--sample=generate --entities=N --text=PATH).
 size_t writeGenerated(size_t size, const std::string& textPath) {
-    generateWorld(size, seed);
-    const size_t entityCount = entities.size();
-    writeFile(textPath, saveText());
-    clearWorld();
+    World world;
+    generateWorld(world, size, seed);
+    const size_t entityCount = world.entities.size();
+    writeFile(textPath, saveText(world));
     return entityCount;
 }
 

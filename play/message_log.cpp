@@ -9,6 +9,11 @@
 
 namespace {
 
+// Markup's colours are drawn as they are: they must be the curses library's.
+static_assert(colours::black == COLOR_BLACK && colours::red == COLOR_RED && colours::green == COLOR_GREEN &&
+              colours::yellow == COLOR_YELLOW && colours::blue == COLOR_BLUE && colours::magenta == COLOR_MAGENTA &&
+              colours::cyan == COLOR_CYAN && colours::white == COLOR_WHITE);
+
 // Terminal cells the character of a cell takes.
 long long cellsOf(const StyledCell& styled) { return static_cast<long long>(characterCells(static_cast<char32_t>(styled.character))); }
 
@@ -127,7 +132,7 @@ private:
     std::vector<SeenLine> lines_;
 };
 
-// Breaks the message as parseMarkup would read it, without holding more of
+// Breaks the message as MarkupRuns reads it, without holding more of
 // it than one cell at a time; stops between runs once the sink is complete.
 template <class Sink>
 void breakMessage(const std::string& message, int columns, Sink& sink, bool (*complete)(const Sink&)) {

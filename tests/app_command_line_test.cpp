@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "persist/world_files.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -45,9 +46,9 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
         EXPECT_EQ(line.file, c.file) << shown;
         EXPECT_EQ(line.problem, c.problem) << shown;
     }
-    EXPECT_EQ(worldNameOf("castle"), "castle");
-    EXPECT_EQ(worldNameOf("dir/castle.json"), "dir/castle");
-    EXPECT_EQ(worldNameOf("castle.json.json"), "castle.json");
+    EXPECT_EQ(jsonFileName("castle"), "castle.json");
+    EXPECT_EQ(jsonFileName("dir/castle.json"), "dir/castle.json");
+    EXPECT_EQ(jsonFileName("castle.json.json"), "castle.json.json");
 }
 
 TEST(CommandLineRun, HelpAndVersionGoToStandardOutput) {

@@ -51,18 +51,18 @@ void failingInTurn(Prepare&& prepare, Step&& step, Check&& check) {
 
 // A hall with a room no exit reaches, a chest holding a lamp, and enough
 // objects that the text comes in several parts.
-void buildWorld() {
-    DungeonRoom* hall = named<DungeonRoom>({"Hall"});
-    startRoom = hall;
-    named<DungeonRoom>({"Attic"});
-    DungeonObject* chest = container("chest", false);
+void buildWorld(World& world) {
+    DungeonRoom* hall = named<DungeonRoom>(world, {"Hall"});
+    world.startRoom = hall;
+    named<DungeonRoom>(world, {"Attic"});
+    DungeonObject* chest = container(world, "chest", false);
     chest->parent = hall;
     hall->objects.push_back(chest);
-    DungeonObject* lamp = object("lamp");
+    DungeonObject* lamp = object(world, "lamp");
     lamp->parent = chest;
     chest->contents.push_back(lamp);
     for (int i = 0; i < 40; ++i) {
-        DungeonObject* stone = object(("stone " + std::to_string(i)).c_str());
+        DungeonObject* stone = object(world, ("stone " + std::to_string(i)).c_str());
         stone->parent = hall;
         hall->objects.push_back(stone);
     }
@@ -127,11 +127,11 @@ class OutOfMemoryInTheWorld : public WorldTest {};
 
 TEST_F(OutOfMemoryInTheWorld, ASaveWritesTheWholeFileOrLeavesTheOldOne) {
     TempDir dir;
-    buildWorld();
-    const std::string text = saveText();
+    buildWorld(world);
+    const std::string text = saveText(world);
     PersistOutcome outcome;
     for (unsigned makers : {1u, 3u}) {
-        failingInTurn([] { writeFile("castle.json", "old world"); }, [&] { outcome = saveWorld("castle", makers); },
+        failingInTurn([] { writeFile("castle.json", "old world"); }, [&] { outcome = saveWorld(world, "castle", makers); },
             [&](size_t n, bool) {
                 if (outcome.ok) {
                     EXPECT_TRUE(readFile("castle.json") == text) << makers << " makers, failing " << n;
@@ -145,17 +145,17 @@ TEST_F(OutOfMemoryInTheWorld, ASaveWritesTheWholeFileOrLeavesTheOldOne) {
 }
 
 TEST_F(OutOfMemoryInTheWorld, ALoadAddsTheWholeFileOrNothing) {
-    buildWorld();
-    const std::string text = saveText();
+    buildWorld(world);
+    const std::string text = saveText(world);
     for (unsigned builders : {1u, 4u}) {
         PersistOutcome outcome;
-        failingInTurn([] { clearWorld(); }, [&] { outcome = loadText(text, "castle.json", builders); },
+        failingInTurn([&] { clearWorld(world); }, [&] { outcome = loadText(world, text, "castle.json", builders); },
             [&](size_t n, bool) {
                 if (outcome.ok) {
-                    EXPECT_TRUE(saveText() == text) << builders << " builders, failing " << n;
+                    EXPECT_TRUE(saveText(world) == text) << builders << " builders, failing " << n;
                 } else {
                     EXPECT_EQ(outcome.message, "Could not load castle.json: out of memory") << n;
-                    EXPECT_TRUE(entities.empty()) << builders << " builders, failing " << n;
+                    EXPECT_TRUE(world.entities.empty()) << builders << " builders, failing " << n;
                 }
             });
     }
@@ -163,22 +163,22 @@ TEST_F(OutOfMemoryInTheWorld, ALoadAddsTheWholeFileOrNothing) {
 
 TEST_F(OutOfMemoryInTheWorld, TheCheckFromTheCommandLineEndsWithStatusTwo) {
     TempDir dir;
-    buildWorld();
-    writeFile("castle.json", saveText());
-    clearWorld();
+    buildWorld(world);
+    writeFile("castle.json", saveText(world));
+    clearWorld(world);
     std::ostringstream findings;
     std::ostringstream problems;
-    const int expected = printCheck("castle", findings, problems);
+    const int expected = printCheck(world, "castle", findings, problems);
     ASSERT_EQ(expected, 1);
     const std::string expectedFindings = findings.str();
     int status = 0;
     failingInTurn(
         [&] {
-            clearWorld();
+            clearWorld(world);
             findings.str("");
             problems.str("");
         },
-        [&] { status = printCheck("castle", findings, problems); },
+        [&] { status = printCheck(world, "castle", findings, problems); },
         [&](size_t n, bool) {
             if (status == expected) {
                 EXPECT_EQ(findings.str(), expectedFindings) << "failing " << n;
@@ -225,7 +225,7 @@ TEST_F(OutOfMemoryInTheWorld, AParserWithoutMemorySaysSo) {
     while (text.size() < (size_t{24} << 20)) text += "{\"uid\":1,\"names\":[\"a\",\"b\",\"c\",\"d\"],},";
     text += "],}";
     const int status = withRoomFor(size_t{64} << 20, [&] {
-        const PersistOutcome outcome = loadText(text, "castle.json", 1);
+        const PersistOutcome outcome = loadText(world, text, "castle.json", 1);
         return outcome.message == "Could not load castle.json: out of memory" ? 0 : 1;
     });
     EXPECT_EQ(status, 0);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Where the author pressed Enter in a description. It breaks the line only as
 // a character of its own: inside a UTF-8 character (the second byte of "ê" or
@@ -38,3 +39,8 @@ size_t previousCharacter(const std::string& text, size_t offset);
 // Whether the bytes before `offset` are the unfinished start of a multi-byte
 // character, which a continuation byte typed there would carry on.
 bool characterUnfinished(const std::string& text, size_t offset);
+
+// The text cut at spaces into rows of at most `columns` cells, the rows after
+// the first begun with `indent`; a word wider than a row stands on a row of
+// its own.
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t columns, const std::string& indent);

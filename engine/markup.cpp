@@ -1,4 +1,4 @@
-#include "play/markup.h"
+#include "engine/markup.h"
 
 #include <cctype>
 
@@ -11,14 +11,14 @@ bool isMarker(char ch) { return ch == '`' || ch == '*' || ch == '#' || ch == '~'
 // -1 when the character names no colour.
 short colourOfLetter(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'e': return COLOR_BLACK;
-        case 'b': return COLOR_BLUE;
-        case 'g': return COLOR_GREEN;
-        case 'c': return COLOR_CYAN;
-        case 'r': return COLOR_RED;
-        case 'm': return COLOR_MAGENTA;
-        case 'y': return COLOR_YELLOW;
-        case 'w': return COLOR_WHITE;
+        case 'e': return colours::black;
+        case 'b': return colours::blue;
+        case 'g': return colours::green;
+        case 'c': return colours::cyan;
+        case 'r': return colours::red;
+        case 'm': return colours::magenta;
+        case 'y': return colours::yellow;
+        case 'w': return colours::white;
         default: return -1;
     }
 }
@@ -113,16 +113,6 @@ bool MarkupRuns::next() {
         cells_ += static_cast<long long>(characterCells(static_cast<char32_t>(cell.character)));
     });
     return true;
-}
-
-std::vector<Run> parseMarkup(const std::string& message) {
-    std::vector<Run> runs;
-    MarkupRuns reader(message);
-    while (reader.next()) {
-        Run& run = runs.emplace_back();
-        reader.forEachCell([&](const StyledCell& cell) { run.push_back(cell); });
-    }
-    return runs;
 }
 
 std::string literalText(const std::string& text) {
