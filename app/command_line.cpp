@@ -2,24 +2,20 @@
 
 #include <getopt.h>
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <ostream>
 
 #include "persist/json_export.h"
 #include "app/rescue.h"
 #include "persist/load.h"
+#include "persist/world_files.h"
 #include "text/text_width.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
-#include "world/registry.h"
 
 namespace {
-
-const std::string jsonSuffix = ".json";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CommandLine misused(std::string problem) {
     CommandLine line;
@@ -145,19 +141,13 @@ std::string versionText() {
            "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
 }
 
-std::string worldNameOf(const std::string& file) {
-    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
-}
-
-std::string greetingAtStart(const std::string& file) {
+std::string greetingAtStart(World& world, const std::string& file) {
     PersistOutcome loaded{true, {}};
     if (!file.empty()) {
-        const std::string name = worldNameOf(file);
-        loaded = loadWorld(name);
+        loaded = loadWorld(world, file);
         if (loaded.ok) {
-            forgetHistory();
-            noteLoaded(name + jsonSuffix);
-            loaded.message = loadedReply(name + jsonSuffix);
+            noteLoaded(jsonFileName(file));
+            loaded.message = loadedReply(jsonFileName(file));
         }
     }
     const std::string rescue = rescueWaitingNotice();
@@ -165,36 +155,53 @@ std::string greetingAtStart(const std::string& file) {
     return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
-int printCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
-    int status = exitStatus::ok;
-    for (const std::string& file : files) {
-        clearWorld();
-        const PersistOutcome loaded = loadWorld(worldNameOf(file));
-        if (!loaded.ok) {
-            err << "vorlenth: " << visibleText(loaded.message) << '\n';
-            status = exitStatus::trouble;
-            continue;
+int printCheck(World& world, const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    try {
+        int status = exitStatus::ok;
+        for (const std::string& file : files) {
+            clearWorld(world);
+            const PersistOutcome loaded = loadWorld(world, file);
+            if (!loaded.ok) {
+                err << "vorlenth: " << shownOnStandardError(loaded.message) << '\n';
+                status = exitStatus::trouble;
+                continue;
+            }
+            const std::vector<Finding> findings = checkDungeon(world);
+            for (const Finding& finding : findings)
+                out << visibleText(file) << ": " << visibleText(plainText(finding)) << '\n';
+            if (!findings.empty() && status == exitStatus::ok) status = exitStatus::findings;
         }
-        const std::vector<Finding> findings = checkDungeon();
-        for (const Finding& finding : findings) out << visibleText(file) << ": " << visibleText(plainText(finding)) << '\n';
-        if (!findings.empty() && status == exitStatus::ok) status = exitStatus::findings;
-    }
-    return status;
-}
-
-int printJson(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(file));
-    if (!loaded.ok) {
-        err << "vorlenth: " << visibleText(loaded.message) << '\n';
+        return outputWritten(out, err, status);
+    } catch (const std::bad_alloc&) {
+        err << "vorlenth: " << outOfMemoryReply << '\n';
         return exitStatus::trouble;
     }
-    out << exportJson();
-    return exitStatus::ok;
 }
 
-int finishOutput(int status, std::ostream& out, std::ostream& err) {
+int printJson(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
+    try {
+        const PersistOutcome loaded = loadWorld(world, file);
+        if (!loaded.ok) {
+            err << "vorlenth: " << shownOnStandardError(loaded.message) << '\n';
+            return exitStatus::trouble;
+        }
+        out << exportJson(world);
+        return outputWritten(out, err, exitStatus::ok);
+    } catch (const std::bad_alloc&) {
+        err << "vorlenth: " << outOfMemoryReply << '\n';
+        return exitStatus::trouble;
+    }
+}
+
+int outputWritten(std::ostream& out, std::ostream& err, int status) {
+    errno = 0;
     out.flush();
     if (out) return status;
-    err << "vorlenth: " << outputFailedNote << '\n';
+    const int error = errno;
+    err << "vorlenth: " << outputNotWrittenNote;
+    if (error != 0) err << ": " << std::strerror(error);
+    err << '\n';
     return exitStatus::trouble;
 }
+
+std::string shownOnStandardError(const std::string& text) { return visibleText(text); }

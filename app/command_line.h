@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/world.h"
+
 struct CommandLine {
     enum class Action {
         Play,     // start on the main menu, with `file` loaded when one is named
@@ -44,26 +46,29 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
-// The name the menu's load takes for a file named on the command line:
-// ".json" is added only when the file's name lacks it.
-std::string worldNameOf(const std::string& file);
+// Loads the file named on the command line into the world, if one is, as
+// the menu's load does, and says what the menu's message line shows first:
+// whether it loaded, or the notice of a rescue file waiting in the working
+// directory, which takes the place of a load that went well and follows one
+// that did not.
+std::string greetingAtStart(World& world, const std::string& file);
 
-// Loads the file named on the command line, if one is, as the menu's load
-// does, and says what the menu's message line shows first: whether it
-// loaded, or the notice of a rescue file waiting in the working directory,
-// which takes the place of a load that went well and follows one that did not.
-std::string greetingAtStart(const std::string& file);
+// Loads each file in turn into the world and writes each finding of the
+// dungeon check to `out` as "FILE: finding", one a line; a file that cannot
+// be loaded is reported to `err`. The exit status: findings when any file has
+// some, trouble when any could not be loaded, memory ran out or `out` could
+// not be written, ok otherwise.
+int printCheck(World& world, const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
-// Loads each file in turn and writes each finding of the dungeon check to
-// `out` as "FILE: finding", one a line; a file that cannot be loaded is
-// reported to `err`. The exit status: findings when any file has some,
-// trouble when any could not be loaded, ok otherwise.
-int printCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+// Loads the file into the world and writes it to `out` as strict JSON;
+// trouble, reported to `err`, when it cannot be loaded, memory ran out or
+// `out` could not be written.
+int printJson(World& world, const std::string& file, std::ostream& out, std::ostream& err);
 
-// Loads the file and writes its world to `out` as strict JSON; trouble,
-// reported to `err`, when it cannot be loaded.
-int printJson(const std::string& file, std::ostream& out, std::ostream& err);
+// `status` once everything written to `out` has reached it; otherwise
+// trouble, with the reason on `err`.
+int outputWritten(std::ostream& out, std::ostream& err, int status);
 
-// Ends the output: trouble, said on `err`, when what was written to `out`
-// did not all reach it; the status otherwise.
-int finishOutput(int status, std::ostream& out, std::ostream& err);
+// A text (a file name, a message naming one) for a line on standard error:
+// its control bytes in caret notation, as the line mode shows them.
+std::string shownOnStandardError(const std::string& text);

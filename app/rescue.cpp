@@ -108,11 +108,11 @@ void say(std::FILE* stream, const std::string& line) {
 
 }  // namespace
 
-void rescueUnsavedWork() {
-    if (!worldChanged()) return;
+void rescueUnsavedWork(const World& world) {
+    if (!worldChanged(world)) return;
     std::string text;
     try {
-        text = saveText();
+        text = saveText(world);
     } catch (const std::bad_alloc&) {
         say(stderr, rescueFailedNote("out of memory"));
         return;

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "world/world.h"
+
 // When the world holds changes that no save has kept, writes it as "save"
 // writes it to a new file, vorlenth-rescue-YYYYMMDD-HHMMSS.json in the
 // working directory (in $HOME when the working directory takes none; -2, -3
 // and so on are added to a name already taken), and says where on standard
 // output, or why it could not on standard error. Nothing is written when
 // nothing changed, and no file is ever replaced.
-void rescueUnsavedWork();
+void rescueUnsavedWork(const World& world);
 
 // The notice of the newest rescue file in the working directory that has not
 // been loaded since it was written, for the menu's message line; empty when

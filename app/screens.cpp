@@ -17,6 +17,7 @@
 #include "text/wording.h"
 #include "ui/display.h"
 #include "ui/end_signals.h"
+#include "ui/failure.h"
 #include "ui/keys.h"
 #include "ui/line_mode.h"
 #include "ui/terminal.h"
@@ -69,31 +70,35 @@ int statusOf(VisitEnd end) {
 
 // --play: what play changes belongs to the game, so nothing is rescued when
 // the program is ended from outside.
-int runVisit(const CommandLine& line) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(line.file));
-    if (!loaded.ok || !startRoom) {
+int runVisit(World& world, const CommandLine& line) {
+    const PersistOutcome loaded = loadWorld(world, line.file);
+    if (!loaded.ok || !world.startRoom) {
         std::cerr << "vorlenth: " << visibleText(loaded.ok ? noRoomToPlayNote(line.file) : loaded.message) << '\n';
         return exitStatus::trouble;
     }
     chooseDisplay(line.plain);
     handleEndSignals([] {}, removeUnfinishedFile);
-    const std::unique_ptr<Visit> visit = visitFrom(*startRoom, *startNewPlayer(), true);
-    visit->run();
+    const std::unique_ptr<Visit> visit = visitFrom(world, *world.startRoom, *startNewPlayer(world), true);
+    // The visit refuses what memory cannot hold; a failure beyond it ends
+    // the program as SIGTERM would.
+    if (const char* failure = failureOf([&] { visit->run(); })) endAfterFailure(failure);
     stopTerminal();
     return statusOf(visit->ended());
 }
 
 }  // namespace
 
-int runScreens(const CommandLine& line) {
-    if (line.action == CommandLine::Action::Visit) return runVisit(line);
-    const std::string greeting = greetingAtStart(line.file);
+int runScreens(World& world, const CommandLine& line) {
+    if (line.action == CommandLine::Action::Visit) return runVisit(world, line);
+    const std::string greeting = greetingAtStart(world, line.file);
     chooseDisplay(line.plain);
-    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
-    MainMenu(greeting).run();
+    handleEndSignals([&world] { rescueUnsavedWork(world); }, removeUnfinishedFile);
+    // Each screen refuses what memory cannot hold; a failure beyond them
+    // ends the program as SIGTERM would, with the work rescued.
+    if (const char* failure = failureOf([&] { MainMenu(world, greeting).run(); })) endAfterFailure(failure);
     stopTerminal();
     // The terminal went away without a hang-up, or the line mode's input
     // ended: the work is kept as a hang-up would keep it.
-    if (terminalLost()) rescueUnsavedWork();
+    if (terminalLost()) rescueUnsavedWork(world);
     return exitStatus::ok;
 }

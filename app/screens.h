@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "world/world.h"
 
-// Runs the screens the command line asks for and returns the exit status.
-int runScreens(const CommandLine& line);
+// Runs the screens the command line asks for on the world and returns the
+// exit status.
+int runScreens(World& world, const CommandLine& line);

@@ -1,8 +1,10 @@
 // One command cycle of play: matching the line, the world turn it causes, and
 // laying out the visible log, in a small world with a short log and in a
-// world of about 100 000 entities with a log of 100 000 messages.
+// world of about 100 000 entities with a log of 100 000 messages; and the
+// same for lines that use no turn, where matching is most of the work.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,30 +26,32 @@ void fillLog(std::vector<std::string>& log, size_t count) {
     while (log.size() < count) log.push_back(samples[log.size() % samples.size()]);
 }
 
-void commandCycle(benchmark::State& state) {
-    clearWorld();
-    generateWorld(static_cast<size_t>(state.range(0)), 7);
-    auto* pebble = new DungeonObject();
+void cycleOf(benchmark::State& state, std::initializer_list<const char*> lines) {
+    World world;
+    generateWorld(world, static_cast<size_t>(state.range(0)), 7);
+    auto* pebble = createEntity<DungeonObject>(world);
     pebble->setName("pebble");
-    startRoom->objects.push_back(pebble);
+    world.startRoom->objects.push_back(pebble);
 
-    PlaySession session;
-    session.begin(startRoom, startNewPlayer());
+    PlaySession session(world);
+    session.begin(world.startRoom, startNewPlayer(world));
     std::vector<std::string>& log = session.state().messageLog;
     fillLog(log, static_cast<size_t>(state.range(1)));
     const size_t baseLength = log.size();
 
     for (auto _ : state) {
-        for (const char* line : {"take pebble", "drop pebble"}) {
+        for (const char* line : lines) {
             session.command(line);
             benchmark::DoNotOptimize(layoutMessageLog(logRows, terminalColumns, 0, log));
         }
         // Triggers keep talking every turn; keep the log at the size measured.
         log.resize(baseLength);
     }
-    state.counters["objects"] = static_cast<double>(objects.size());
-    clearWorld();
+    state.counters["objects"] = static_cast<double>(world.objects.size());
 }
+
+void commandCycle(benchmark::State& state) { cycleOf(state, {"take pebble", "drop pebble"}); }
+void turnlessCycle(benchmark::State& state) { cycleOf(state, {"look at pebble", "inventory"}); }
 
 BENCHMARK(commandCycle)
     ->ArgNames({"entities", "messages"})
@@ -55,6 +59,11 @@ BENCHMARK(commandCycle)
     ->Args({100, 100000})
     ->Args({100000, 100})
     ->Args({100000, 100000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(turnlessCycle)
+    ->ArgNames({"entities", "messages"})
+    ->Args({100, 100})
+    ->Args({100000, 100})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <curses.h>
 
+#include "text/wording.h"
+#include "world/places.h"
+
 namespace {
 
 // The list moves by this many entries per page key.
@@ -13,15 +16,31 @@ constexpr size_t minimumNameColumn = 5;
 
 const char* const moreBelowText = "PgDown For More";
 
+// The name, and where the object lies when it lies anywhere.
+std::string entryText(const DungeonObject& object, PlaceFinder& places) {
+    const Placement placed = places.placementOf(object);
+    const DungeonEntity* holder = placed.holder;
+    if (!holder) return object.getName();
+    std::string where;
+    if (holder->kind == KindPlayer)
+        where = carriedText;
+    else if (holder->kind == KindCreature)
+        where = heldByText(holder->getName());
+    else
+        where = placed.onTop ? lyingOnText(holder->getName()) : lyingInText(holder->getName());
+    return object.getName() + " " + where;
+}
+
 }  // namespace
 
-ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, "Provide an object name") {}
+ObjectListScreen::ObjectListScreen(World& world)
+    : PickerScreen({.hasPane = false}, world, world.objects,
+                   {objectNameNeededReply, commandHelp::objectChoice, commandHelp::newObject}) {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
-    addCommand(keyWord(InputKind::PageUp), &ObjectListScreen::handlePageUp);
-    addCommand(keyWord(InputKind::PageDown), &ObjectListScreen::handlePageDown);
+    addCommand(keyWord(InputKind::PageUp), &ObjectListScreen::handlePageUp, commandHelp::pageUp);
+    addCommand(keyWord(InputKind::PageDown), &ObjectListScreen::handlePageDown, commandHelp::pageDown);
 }
 
 size_t ObjectListScreen::rowsForEntries() const {
@@ -45,11 +64,12 @@ void ObjectListScreen::draw() {
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
-    const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
+    const int nameColumn = static_cast<int>(uidColumnWidth(world(), objects, firstShown_, end, minimumNameColumn));
+    PlaceFinder places(world());
     for (size_t i = firstShown_; i < end; ++i) {
         ViewRow& row = view().row(i - firstShown_ + 1);
         row.spans.push_back({.text = std::to_string(objects[i]->uid), .bold = true});
-        row.spans.push_back({.text = objects[i]->getName(), .column = nameColumn});
+        row.spans.push_back({.text = entryText(*objects[i], places), .column = nameColumn});
     }
     if (moreBelow() && bodyRows() > 0)
         view().row(static_cast<size_t>(bodyRows() - 1)).spans.push_back({.text = moreBelowText, .centred = true});

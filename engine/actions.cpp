@@ -36,7 +36,7 @@ bool perform(PlayState& state, const std::string& key, DungeonObject* object, bo
     if (!object) return false;
     DungeonAction* action = findByName(key, object->actions);
     if (!action || (!held && action->needToHold)) return false;
-    TransformPlaces places(state.player);
+    TransformPlaces places(state.world, state.player);
     Firing firing(state, places, held);
     firing.aimAt(target);
     for (const DungeonEntity* e : action->effects)

@@ -48,7 +48,7 @@ void defeat(PlayState& state, TransformPlaces& places, DungeonCreature& creature
 bool hasFallen(const PlayState& state) { return state.player && state.player->hitpoints <= 0; }
 
 PlaceIndex& TransformPlaces::index() {
-    if (!index_) index_.emplace(player_);
+    if (!index_) index_.emplace(world_, player_);
     return *index_;
 }
 

@@ -18,13 +18,14 @@ bool hasFallen(const PlayState& state);
 // else has moved objects.
 class TransformPlaces {
 public:
-    explicit TransformPlaces(DungeonPlayer* player) : player_(player) {}
+    TransformPlaces(const World& world, DungeonPlayer* player) : world_(world), player_(player) {}
 
     PlaceIndex& index();
     // Things moved outside a transform.
     void forget() { index_.reset(); }
 
 private:
+    const World& world_;
     DungeonPlayer* player_;
     std::optional<PlaceIndex> index_;
 };

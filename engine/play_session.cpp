@@ -32,7 +32,7 @@ void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<st
 
 }  // namespace
 
-PlaySession::PlaySession() {
+PlaySession::PlaySession(World& world) : state_(world) {
     fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
                           {
                               {"look", &PlaySession::look},
@@ -60,7 +60,7 @@ PlaySession::PlaySession() {
 PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
-    state_.placedTwice = objectsPlacedMoreThanOnce(player);
+    state_.placedTwice = objectsPlacedMoreThanOnce(state_.world, player);
     keysStale_ = true;
     PlayResult result{state_.messageLog.size()};
     if (start) state_.visitedRooms.insert(start);
@@ -137,7 +137,7 @@ void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
     // Play changes the world for good: ages, doors, where things lie.
-    noteWorldChanged();
+    noteWorldChanged(state_.world);
     worldTurn(state_);
 }
 
@@ -178,7 +178,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
         state_.say(leadsNowhereReply);
         return false;
     }
-    state_.say(exit.travelText);
+    // No travel text is no line at all, not an empty one.
+    if (!exit.travelText.empty()) state_.say(exit.travelText);
     state_.turnCount += 1;
     state_.takenExits.emplace(&exit, state_.currentRoom);
     state_.visitedRooms.insert(exit.room);

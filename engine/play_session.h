@@ -32,7 +32,7 @@ struct PlayResult {
 
 class PlaySession {
 public:
-    PlaySession();
+    explicit PlaySession(World& world);
 
     // Starts a visit in the room: the log opens with its description.
     PlayResult begin(DungeonRoom* start, DungeonPlayer* player);

@@ -11,7 +11,7 @@ namespace {
 // from now on.
 void takeOutOfEveryPlace(PlayState& state, const std::vector<DungeonObject*>& doubled) {
     if (doubled.empty()) return;
-    PlaceIndex(state.player, doubled).takeOutOfEveryPlace(doubled);
+    PlaceIndex(state.world, state.player, doubled).takeOutOfEveryPlace(doubled);
     for (const DungeonObject* o : doubled) state.placedTwice.erase(o);
 }
 

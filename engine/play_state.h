@@ -1,6 +1,6 @@
-// What a visit to the dungeon keeps: the log of messages, where the player
-// is, how many turns have passed and where the player has been. Everything a
-// command does to it needs no terminal.
+// What a visit to the dungeon keeps: the world visited, the log of messages,
+// where the player is, how many turns have passed and where the player has
+// been. Everything a command does to it needs no terminal.
 #pragma once
 
 #include <string>
@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct PlayState {
+    explicit PlayState(World& visited) : world(visited) {}
+
+    // The world the visit takes place in.
+    World& world;
     // Oldest first; entries are only ever appended.
     std::vector<std::string> messageLog;
     DungeonRoom* currentRoom = nullptr;

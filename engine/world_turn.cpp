@@ -95,8 +95,10 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     return object.age > trigger.magnitude;
 }
 
-void fireTriggersAround(PlayState& state, TransformPlaces& places, Surroundings& around, DungeonObject& object,
-                        bool held, ObjectList* where) {
+// Kept out of the turn's loop over every object, which runs faster with the
+// registers to itself.
+[[gnu::noinline]] void fireTriggersAround(PlayState& state, TransformPlaces& places, Surroundings& around,
+                                          DungeonObject& object, bool held, ObjectList* where) {
     // By place, not by a copy: nothing at play changes an object's triggers.
     for (size_t i = 0; i < object.triggers.size(); ++i) {
         const DungeonTrigger* trigger = object.triggers[i];
@@ -128,6 +130,8 @@ void growOlder(DungeonObject& o) {
 // once everything is gathered.
 class TurnVisits {
 public:
+    explicit TurnVisits(const World& world) : gatherer_(world) {}
+
     void gather(ObjectList& root, bool held) {
         gathered_.clear();
         gatherer_.gather(root, gathered_);
@@ -171,12 +175,12 @@ private:
 void worldTurn(PlayState& state) {
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
-    TurnVisits visits;
+    TurnVisits visits(state.world);
     if (state.player) visits.gather(state.player->inventory, true);
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : state.world.rooms)
         if (room) visits.gather(room->objects, false);
     Surroundings around(state.currentRoom);
-    TransformPlaces places(state.player);
+    TransformPlaces places(state.world, state.player);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
         growOlder(object);
         fireTriggersAround(state, places, around, object, held, root);

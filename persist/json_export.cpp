@@ -82,4 +82,4 @@ std::string strictJson(const std::string& text) {
     return out;
 }
 
-std::string exportJson() { return strictJson(saveText()) + "\n"; }
+std::string exportJson(const World& world) { return strictJson(saveText(world)) + "\n"; }

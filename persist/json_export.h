@@ -5,9 +5,10 @@
 
 #include <string>
 
-// The save text of the world in the registries, made strict, ending in a
-// line break.
-std::string exportJson();
+#include "world/world.h"
+
+// The save text of the world, made strict, ending in a line break.
+std::string exportJson(const World& world);
 
 // The save format's text made strict: a comma before a closing bracket or
 // brace is left out; inside strings the line-break byte becomes \n, a byte

@@ -51,17 +51,11 @@ constexpr size_t longestInteger = 11;
 
 }  // namespace
 
-constexpr size_t pieceBytes = size_t{1} << 20;
-
 JsonText::JsonText(size_t expectedBytes) { text_.reserve(expectedBytes); }
 
-JsonText::JsonText(Sink sink) : sink_(std::move(sink)) { text_.reserve(2 * pieceBytes); }
-
 // Room is made a step at a time, so that each step is cleared while it is in
-// the cache, just before it is written over. A text with a sink hands a full
-// piece on instead of growing past it.
+// the cache, just before it is written over.
 void JsonText::grow(size_t bytes) {
-    if (sink_ && used_ >= pieceBytes) flush();
     constexpr size_t step = size_t{1} << 18;
     const size_t wanted = used_ + std::max(bytes, step);
     if (wanted > text_.capacity()) text_.reserve(std::max(text_.capacity() * 2, wanted));
@@ -97,44 +91,8 @@ void JsonText::quoted(std::string_view text) {
     putChar('"');
 }
 
-void JsonText::flush() {
-    if (used_ == 0) return;
-    sink_(std::string_view(text_.data(), used_));
-    used_ = 0;
-}
-
 std::string JsonText::take() {
     text_.resize(used_);
     used_ = 0;
     return std::move(text_);
-}
-
-std::string jsonInt(const char* key, int32_t value) {
-    JsonText out;
-    out.intMember(key, value);
-    return out.take();
-}
-
-std::string jsonBool(const char* key, bool value) {
-    JsonText out;
-    out.boolMember(key, value);
-    return out.take();
-}
-
-std::string jsonString(const char* key, const std::string& value) {
-    JsonText out;
-    out.stringMember(key, value);
-    return out.take();
-}
-
-std::string jsonLink(const char* key, const DungeonEntity* target) {
-    JsonText out;
-    out.linkMember(key, target);
-    return out.take();
-}
-
-std::string jsonStringList(const char* key, const std::vector<std::string>& values) {
-    JsonText out;
-    out.stringListMember(key, values);
-    return out.take();
 }

@@ -16,7 +16,6 @@
 #include <new>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -29,6 +28,7 @@
 #include "persist/load_arena.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
+#include "world/journal.h"
 #include "world/registry.h"
 
 namespace {
@@ -144,12 +144,12 @@ public:
     FileLinks(const json_value& object, const FileIndex& index, std::vector<DungeonEntity*>& found)
         : object(object), index(index), found(found) {}
 
-    DungeonEntity* link(const char* key, Registry where) const override {
+    DungeonEntity* link(std::string_view key, Registry where) const override {
         const int32_t uid = readLink(object, key);
         return uid == -1 ? nullptr : index.find(where, uid);
     }
 
-    std::span<DungeonEntity* const> linkList(const char* key, Registry where) const override {
+    std::span<DungeonEntity* const> linkList(std::string_view key, Registry where) const override {
         size_t count = 0;
         const json_value* list = linkListArray(object, key, count);
         found.clear();
@@ -165,14 +165,6 @@ private:
     std::vector<DungeonEntity*>& found;
 };
 
-// Threads for building and linking the entities of a large file; the work
-// of a small one is done before threads could start.
-unsigned buildersFor(size_t count) {
-    constexpr size_t smallestShared = 8192;
-    constexpr unsigned mostBuilders = 4;
-    return count < smallestShared ? 1 : std::min(std::thread::hardware_concurrency(), mostBuilders);
-}
-
 // Every element that stands for an entity, in the file's order, with the
 // kind of its array. The first entity of a rooms array becomes the start
 // room (of the last such array, should a file hold several).
@@ -183,15 +175,18 @@ void listArray(const json_value& array, EntityKind kind, Staging& staging) {
     if (kind == KindRoom && staging.entities.size() > before) staging.startRoomAt = before;
 }
 
-// Each entity is built from its element alone, so the elements are shared
-// out among threads.
-void stageDocument(const json_value& root, Staging& staging) {
+void listDocument(const json_value& root, Staging& staging) {
     for (const json_object_entry& member : root.u.object) {
         const EntityKind* kind = kindOfArray(std::string_view(member.name, member.name_length));
         if (kind && member.value->type == json_array) listArray(*member.value, *kind, staging);
     }
+}
+
+// Each entity is built from its element alone, so the elements are shared
+// out among threads.
+void buildStaged(Staging& staging, unsigned builders) {
     std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) staged[i].entity = readEntity(staged[i].kind, *staged[i].source);
     });
     if (staging.startRoomAt < staged.size())
@@ -200,14 +195,32 @@ void stageDocument(const json_value& root, Staging& staging) {
 
 // Linking reads the index and changes only the entity linked, so the
 // entities are shared out among threads as for building them.
-void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
+void resolveStaged(const Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
     const FileIndex index(staging.entities, memory);
     const std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged, &index](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged, &index](size_t begin, size_t end) {
         std::vector<DungeonEntity*> found;
         for (size_t i = begin; i < end; ++i)
             resolveLinks(*staged[i].entity, FileLinks(*staged[i].source, index, found));
     });
+}
+
+void buildAndLink(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
+    buildStaged(staging, builders);
+    resolveStaged(staging, builders, memory);
+}
+
+// What threads ran out of memory for, one thread may still manage: each
+// thread's share of the heap is memory the others cannot use.
+void buildAndLinkAsMemoryAllows(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
+    try {
+        buildAndLink(staging, builders, memory);
+    } catch (const std::bad_alloc&) {
+        if (builders == 1) throw;
+        for (StagedEntity& s : staging.entities) s.entity.reset();
+        staging.startRoom = nullptr;
+        buildAndLink(staging, 1, memory);
+    }
 }
 
 // The start of the longest run of uids that nothing holds; used only when a
@@ -270,13 +283,14 @@ struct UidPlan {
 // counter ends past every uid in use. The uid meaning "none" counts as held,
 // so a file's entity with that uid is renumbered and no other gets it: a link
 // to it would be written as no link at all.
-UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) {
+UidPlan planUids(const World& world, const std::pmr::vector<StagedEntity>& staged,
+                 std::pmr::memory_resource* memory) {
     std::pmr::vector<int64_t> held(memory);
-    held.reserve(entities.size() + staged.size() + 2);
+    held.reserve(world.entities.size() + staged.size() + 2);
     held.push_back(noUid);
-    for (const DungeonEntity* e : entities)
+    for (const DungeonEntity* e : world.entities)
         if (e) held.push_back(e->uid);
-    if (currentPlayer) held.push_back(currentPlayer->uid);
+    if (world.currentPlayer) held.push_back(world.currentPlayer->uid);
     const size_t heldByWorld = held.size();
     for (const StagedEntity& s : staged) held.push_back(s.entity->uid);
     const auto [lowest, highest] = std::minmax_element(held.begin(), held.end());
@@ -291,7 +305,7 @@ UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_
         plan.uids.push_back(s.entity->uid);
     }
 
-    const int64_t last = std::max<int64_t>(static_cast<int64_t>(nextUid) - 1, *highest);
+    const int64_t last = std::max<int64_t>(static_cast<int64_t>(world.nextUid) - 1, *highest);
     int32_t next = last < INT32_MAX ? static_cast<int32_t>(last + 1) : startOfLongestFreeRun(std::move(held));
     for (size_t position : clashing) {
         while (used.contains(next)) next = followingUid(next);
@@ -310,27 +324,28 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 
 // Room for every new reference is made first, so that registering, which
 // follows, cannot fail half way.
-void reserveRegistries(const std::pmr::vector<StagedEntity>& staged) {
+void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& staged) {
     std::array<size_t, 7> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
-    reserveMore(objects, perKind[KindObject]);
-    reserveMore(creatures, perKind[KindCreature]);
-    reserveMore(rooms, perKind[KindRoom]);
-    reserveMore(exits, perKind[KindExit]);
-    reserveMore(actions, perKind[KindAction]);
-    reserveMore(triggers, perKind[KindTrigger]);
-    reserveMore(effects, perKind[KindEffect]);
-    reserveMore(entities, staged.size());
+    reserveMore(world.objects, perKind[KindObject]);
+    reserveMore(world.creatures, perKind[KindCreature]);
+    reserveMore(world.rooms, perKind[KindRoom]);
+    reserveMore(world.exits, perKind[KindExit]);
+    reserveMore(world.actions, perKind[KindAction]);
+    reserveMore(world.triggers, perKind[KindTrigger]);
+    reserveMore(world.effects, perKind[KindEffect]);
+    reserveMore(world.entities, staged.size());
 }
 
-void commit(Staging& staging, const UidPlan& plan) noexcept {
+// The world takes the entities built apart, once the whole file is read.
+void commit(World& world, Staging& staging, const UidPlan& plan) noexcept {
     for (size_t i = 0; i < staging.entities.size(); ++i) {
         DungeonEntity* entity = staging.entities[i].entity.release();
         entity->uid = plan.uids[i];
-        registerEntity(entity);
+        registerEntity(world, entity);
     }
-    if (staging.startRoom) startRoom = staging.startRoom;
-    nextUid = plan.nextUid;
+    if (staging.startRoom) world.startRoom = staging.startRoom;
+    world.nextUid = plan.nextUid;
 }
 
 // json-parser's wording quotes the offending byte raw (a NUL, a control byte)
@@ -347,20 +362,22 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
-PersistOutcome loadDocument(const json_value& root, std::pmr::memory_resource* memory) {
-    const bool intoEmptyWorld = entities.empty();
+PersistOutcome loadDocument(World& world, const json_value& root, unsigned builders,
+                            std::pmr::memory_resource* memory) {
+    const bool intoEmptyWorld = world.entities.empty();
     Staging staging(memory);
-    stageDocument(root, staging);
-    resolveStaged(staging, memory);
-    const UidPlan plan = planUids(staging.entities, memory);
-    reserveRegistries(staging.entities);
-    commit(staging, plan);
+    listDocument(root, staging);
+    if (builders == 0) builders = loadThreads(staging.entities.size());
+    buildAndLinkAsMemoryAllows(staging, builders, memory);
+    const UidPlan plan = planUids(world, staging.entities, memory);
+    reserveRegistries(world, staging.entities);
+    commit(world, staging, plan);
     // A load into an empty world is the file as it stands; added to a world,
     // it makes one that no file holds.
     if (intoEmptyWorld)
-        noteWorldKept();
+        noteWorldKept(world);
     else
-        noteWorldChanged();
+        noteWorldChanged(world);
     return {true, ""};
 }
 
@@ -399,7 +416,21 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
-PersistOutcome loadText(const std::string& text, const std::string& fileName) {
+// Threads for building and linking the entities of a large file; the work
+// of a small one is done before threads could start. Under a limit on the
+// address space threads can be what refuses a file that one thread loads.
+unsigned loadThreads(size_t entities) {
+    constexpr size_t smallestShared = 8192;
+    constexpr unsigned mostBuilders = 4;
+    if (entities < smallestShared || addressSpaceLimited()) return 1;
+    return std::min(usableCores(), mostBuilders);
+}
+
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName) {
+    return loadText(world, text, fileName, 0);
+}
+
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName, unsigned builders) {
     try {
         // The tree takes several times the text; the arena starts at its size
         // and doubles from there.
@@ -407,17 +438,19 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
         json_settings settings = arena.parserSettings();
         char error[json_error_max] = "";
         const json_value* root = json_parse_ex(&settings, text.data(), text.size(), error);
+        // The parser says no more than that it failed when memory ran out.
+        if (!root && arena.ranOut()) return refusal(fileName, "out of memory");
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(*root, &arena);
+        return loadDocument(world, *root, builders, &arena);
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }
 }
 
-PersistOutcome loadWorld(const std::string& name) {
-    const std::string path = name + ".json";
-    const bool intoEmptyWorld = entities.empty();
+PersistOutcome loadWorld(World& world, const std::string& name) {
+    const std::string path = jsonFileName(name);
+    const bool intoEmptyWorld = world.entities.empty();
     std::string text;
     try {
         PersistOutcome read = readWholeFile(path, text);
@@ -425,7 +458,11 @@ PersistOutcome loadWorld(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return refusal(path, "out of memory");
     }
-    PersistOutcome loaded = loadText(text, path);
-    if (loaded.ok) noteWorldFile(path, intoEmptyWorld);
+    PersistOutcome loaded = loadText(world, text, path);
+    if (loaded.ok) {
+        noteWorldFile(world, path, intoEmptyWorld);
+        // What the editors recorded was done to the world before the load.
+        forgetHistory(world);
+    }
     return loaded;
 }

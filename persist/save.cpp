@@ -5,15 +5,14 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "persist/entity_json.h"
 #include "persist/file_write.h"
+#include "persist/in_parallel.h"
 #include "persist/text_parts.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -23,6 +22,9 @@ constexpr size_t typicalEntityBytes = 256;
 constexpr size_t entitiesPerPart = 4096;
 // More threads making the text than this would wait for the disk.
 constexpr unsigned mostMakers = 3;
+// A world of no more entities is made on one thread: its text takes a few
+// milliseconds, about what handing its parts from thread to thread costs.
+constexpr size_t smallestShared = 8 * entitiesPerPart;
 
 template <class T>
 void writeEntities(JsonText& out, const std::vector<T*>& list, size_t begin, size_t end) {
@@ -56,7 +58,9 @@ void addArray(std::vector<TextPart>& parts, std::string_view key, const std::vec
 
 // Loading makes the first room the start room, so it is written first; the
 // others keep their order.
-std::vector<DungeonRoom*> roomsStartFirst() {
+std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
+    const std::vector<DungeonRoom*>& rooms = world.rooms;
+    DungeonRoom* const startRoom = world.startRoom;
     if (!startRoom || rooms.empty() || rooms.front() == startRoom ||
         std::find(rooms.begin(), rooms.end(), startRoom) == rooms.end())
         return rooms;
@@ -67,18 +71,18 @@ std::vector<DungeonRoom*> roomsStartFirst() {
     return ordered;
 }
 
-// The document in parts that can be made at once; they read `roomOrder`,
-// which must outlive them.
-std::vector<TextPart> documentParts(const std::vector<DungeonRoom*>& roomOrder) {
+// The document in parts that can be made at once; they read `roomOrder` and
+// the world, which must outlive them.
+std::vector<TextPart> documentParts(const World& world, const std::vector<DungeonRoom*>& roomOrder) {
     std::vector<TextPart> parts;
     parts.push_back([](JsonText& out) { out.raw("{\n"); });
     addArray(parts, "rooms", roomOrder);
-    addArray(parts, "objects", objects);
-    addArray(parts, "creatures", creatures);
-    addArray(parts, "exits", exits);
-    addArray(parts, "effects", effects);
-    addArray(parts, "triggers", triggers);
-    addArray(parts, "actions", actions);
+    addArray(parts, "objects", world.objects);
+    addArray(parts, "creatures", world.creatures);
+    addArray(parts, "exits", world.exits);
+    addArray(parts, "effects", world.effects);
+    addArray(parts, "triggers", world.triggers);
+    addArray(parts, "actions", world.actions);
     parts.push_back([](JsonText& out) { out.raw("}"); });
     return parts;
 }
@@ -89,31 +93,40 @@ std::string failure(const std::string& path, int error) {
 
 }  // namespace
 
-std::string saveText() {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
-    JsonText out(entities.size() * typicalEntityBytes + 128);
-    for (const TextPart& part : documentParts(roomOrder)) part(out);
+std::string saveText(const World& world) {
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+    JsonText out(world.entities.size() * typicalEntityBytes + 128);
+    for (const TextPart& part : documentParts(world, roomOrder)) part(out);
     return out.take();
 }
 
-void writeSaveText(const TextSink& sink) {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
-    const std::vector<TextPart> parts = documentParts(roomOrder);
-    // A small world is made before threads could be of use.
-    const bool large = entities.size() > 2 * entitiesPerPart;
-    const unsigned makers = large ? std::min(std::thread::hardware_concurrency(), mostMakers) : 1;
-    makeInOrder(parts, makers, sink);
+unsigned saveThreads(const World& world) {
+    const unsigned cores = usableCores();
+    // On two cores the makers share them with the thread that writes, and
+    // only a large world's text gains by them; under a limit on the address
+    // space they could be what leaves a save without memory.
+    const size_t smallest = cores == 2 ? 8 * smallestShared : smallestShared;
+    if (cores < 2 || world.entities.size() <= smallest || addressSpaceLimited()) return 1;
+    return std::min(cores, mostMakers);
 }
 
-PersistOutcome saveWorld(const std::string& name) {
-    if (!startRoom) return {false, "Must make a room first"};
-    const std::string path = name + ".json";
+PersistOutcome saveWorld(World& world, const std::string& name) { return saveWorld(world, name, saveThreads(world)); }
+
+PersistOutcome saveWorld(World& world, const std::string& name, unsigned makers) {
+    if (!world.startRoom) return {false, "Must make a room first"};
+    const std::string path = jsonFileName(name);
     try {
+        SafeFile file(path, SafeFile::Replacing::Allowed);
+        if (file.refused()) return file.refusal();
         // Written as it is made, so the disk is busy while the rest is made.
-        PersistOutcome written = writeFileSafely(path, writeSaveText);
+        const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+        const std::vector<TextPart> parts = documentParts(world, roomOrder);
+        TextInParts text(parts, makers);
+        for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) file.write(piece);
+        PersistOutcome written = file.commit();
         if (written.ok) {
-            noteWorldKept();
-            noteWorldFile(path, false);
+            noteWorldKept(world);
+            noteWorldFile(world, path, false);
         }
         return written;
     } catch (const std::bad_alloc&) {

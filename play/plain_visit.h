@@ -9,7 +9,7 @@
 
 class PlainVisit : public Visit {
 public:
-    PlainVisit(DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving);
+    PlainVisit(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving);
 
     ScreenResult run() override;
     VisitEnd ended() const override { return session_.ended(); }

@@ -12,7 +12,7 @@
 
 class PlayScreen : public Visit {
 public:
-    PlayScreen(DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving = false);
+    PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving = false);
     ~PlayScreen() override;
 
     // Runs the visit until the player leaves.

@@ -10,24 +10,27 @@ namespace {
 
 class TrialVisitScreen : public Screen {
 public:
-    explicit TrialVisitScreen(DungeonRoom& room) : room_(room) {}
+    TrialVisitScreen(World& world, DungeonRoom& room) : world_(world), room_(room) {}
 
     ScreenResult run() override {
         // What the visit does is taken back afterwards: it is no change of
         // the world's to record.
-        const RecordingPause notRecorded;
-        PlaySnapshot before;
+        const RecordingPause notRecorded(world_);
+        PlaySnapshot before(world_);
         // A signal that ends the program meanwhile rescues the world as it
         // was before the visit.
         const BeforeLastWords backToTheWorld([&before] { before.restore(); });
-        visitFrom(room_, *startNewPlayer())->run();
+        visitFrom(world_, room_, *startNewPlayer(world_))->run();
         return {};
     }
 
 private:
+    World& world_;
     DungeonRoom& room_;
 };
 
 }  // namespace
 
-std::unique_ptr<Screen> trialVisitFrom(DungeonRoom& room) { return std::make_unique<TrialVisitScreen>(room); }
+std::unique_ptr<Screen> trialVisitFrom(World& world, DungeonRoom& room) {
+    return std::make_unique<TrialVisitScreen>(world, room);
+}

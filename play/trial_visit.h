@@ -5,5 +5,6 @@
 #include <memory>
 
 #include "ui/screen.h"
+#include "world/world.h"
 
-std::unique_ptr<Screen> trialVisitFrom(DungeonRoom& room);
+std::unique_ptr<Screen> trialVisitFrom(World& world, DungeonRoom& room);

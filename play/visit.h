@@ -15,4 +15,5 @@ public:
 
 // A visit from the room by the player. With `asksBeforeLeaving` (a visit that
 // is the whole program), leaving after a turn was played asks first.
-std::unique_ptr<Visit> visitFrom(DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving = false);
+std::unique_ptr<Visit> visitFrom(World& world, DungeonRoom& start, DungeonPlayer& player,
+                                 bool asksBeforeLeaving = false);

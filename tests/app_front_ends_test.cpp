@@ -96,6 +96,9 @@ TEST(FrontEnds, EveryScreenShowsTheSameInBoth) {
         // Wide enough that the full screen wraps nothing, as the line mode
         // never does.
         int cols = 80;
+        // The screen shown before has the same header, which the line mode
+        // does not print again.
+        bool headerKept = false;
     } screens[] = {
         {"main menu", {}, "Loaded castle.json."},
         {"room editor", {"create"}},
@@ -111,17 +114,18 @@ TEST(FrontEnds, EveryScreenShowsTheSameInBoth) {
         {"check", {"create", "check"}, "", false, 100},
         {"map", {"create", "map"}},
         {"a reply", {"create", "set light maybe"}, "That needs yes or no.", true},
+        {"help", {"create", "help"}, "", false, 120, true},
     };
     for (const auto& s : screens) {
         const bool headerless = s.lines.empty();
         const Shown full = onTheFullScreen(s.lines, headerless, s.cols);
-        const Shown lines = inTheLineMode(s.lines, !headerless && !s.replyAlone, s.message, s.cols);
+        const Shown lines = inTheLineMode(s.lines, !headerless && !s.replyAlone && !s.headerKept, s.message, s.cols);
         EXPECT_FALSE(full.rows.empty()) << s.screen;
         if (s.replyAlone) {
             EXPECT_EQ(lines.header, std::vector<std::string>{}) << s.screen;
             EXPECT_EQ(lines.rows, std::vector<std::string>{}) << s.screen;
         } else {
-            EXPECT_EQ(lines.header, full.header) << s.screen;
+            EXPECT_EQ(lines.header, s.headerKept ? std::vector<std::string>{} : full.header) << s.screen;
             EXPECT_EQ(lines.rows, full.rows) << s.screen;
         }
         EXPECT_EQ(lines.message, full.message) << s.screen;

@@ -42,23 +42,23 @@ class PlacedTwice : public WorldTest {
 public:
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_TRUE(loadText(placedTwice, "placed_twice.json").ok);
-        player = startNewPlayer();
+        ASSERT_TRUE(loadText(world, placedTwice, "placed_twice.json").ok);
+        player = startNewPlayer(world);
     }
 
-    DungeonObject* objectNamed(const char* name) const { return findByName(name, objects); }
+    DungeonObject* objectNamed(const char* name) const { return findByName(name, world.objects); }
 
     // Every place in the world the object lies in, a list that holds it
     // twice counting twice.
     long placesOf(const DungeonObject* o) const {
         long count = 0;
         const auto in = [&](const std::vector<DungeonObject*>& list) { count += std::count(list.begin(), list.end(), o); };
-        for (const DungeonRoom* r : rooms) in(r->objects);
-        for (const DungeonObject* held : objects) {
+        for (const DungeonRoom* r : world.rooms) in(r->objects);
+        for (const DungeonObject* held : world.objects) {
             in(held->contents);
             in(held->ontops);
         }
-        for (const DungeonCreature* c : creatures) in(c->objects);
+        for (const DungeonCreature* c : world.creatures) in(c->objects);
         in(player->inventory);
         return count;
     }
@@ -86,8 +86,8 @@ TEST_F(PlacedTwice, AMoveInPlayTakesTheObjectOutOfEveryPlace) {
         {"take sword", "sword", "sword taken."},
         {"hit troll with sword", "coin", "Whack."},
     };
-    PlaySession session;
-    session.begin(rooms.front(), player);
+    PlaySession session(world);
+    session.begin(world.rooms.front(), player);
     for (const Case& c : cases) {
         session.command(c.line);
         EXPECT_EQ(session.state().messageLog.back(), c.said) << c.line;
@@ -95,7 +95,7 @@ TEST_F(PlacedTwice, AMoveInPlayTakesTheObjectOutOfEveryPlace) {
     }
     EXPECT_EQ(objectNamed("box")->contents, std::vector<DungeonObject*>{objectNamed("cup")});
     EXPECT_TRUE(objectNamed("bowl")->contents.empty());
-    EXPECT_TRUE(creatures.front()->objects.empty());
+    EXPECT_TRUE(world.creatures.front()->objects.empty());
     for (const char* name : {"cup", "bowl", "coin", "plate", "sword"}) EXPECT_EQ(placesOf(objectNamed(name)), 1) << name;
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-class Session : public PlayTest {
+class Session : public VisitTest {
 public:
     void SetUp() override {
-        PlayTest::SetUp();
+        VisitTest::SetUp();
         room->description = "Hall.";
         lamp = carried(object("lamp"));
         lamp->description = "A lamp.";
@@ -24,22 +24,8 @@ public:
         down->travelText = "You go down.";
     }
 
-    void start() {
-        session.begin(room, player);
-        heardFromSession = session.state().messageLog.size();
-    }
-
-    Lines saidBy() {
-        const auto& log = session.state().messageLog;
-        Lines out(log.begin() + static_cast<std::ptrdiff_t>(heardFromSession), log.end());
-        heardFromSession = log.size();
-        return out;
-    }
-
-    PlaySession session;
     DungeonObject* lamp = nullptr;
     DungeonRoom* cellar = nullptr;
-    size_t heardFromSession = 0;
 };
 
 TEST_F(Session, BeginsWithTheStartRoomsDescription) {
@@ -56,11 +42,7 @@ TEST_F(Session, EachLineGivesItsMessagesTurnsAndEnd) {
     cellar->objects.push_back(potion);
     DungeonAction* drink = action(potion, "drink", "It burns.");
     drink->needToHold = false;
-    auto* poison = new DungeonEffect();
-    poison->type = EffectDamage;
-    poison->magnitude = 100;
-    poison->parent = drink;
-    drink->effects.push_back(poison);
+    effect(drink, EffectDamage, 100);
     struct Case {
         const char* line;
         Lines said;
@@ -148,8 +130,8 @@ TEST_F(Session, LeavingPutsDownWhatIsCarriedWhereTheVisitEnded) {
     EXPECT_TRUE(room->objects.empty());
 
     // The next visit starts empty handed and finds them there.
-    PlaySession next;
-    next.begin(cellar, startNewPlayer());
+    PlaySession next(world);
+    next.begin(cellar, startNewPlayer(world));
     next.command("i");
     EXPECT_EQ(next.state().messageLog, (Lines{"Cellar.", "There is a lever here.", "There is a lamp here.",
                                               "There is a bag here.", ">i", "You are empty handed"}));
@@ -195,6 +177,15 @@ TEST_F(Session, MovesCountTwoTurnsClosedDoorsOneAndWaysToNowhereNone) {
     EXPECT_EQ(lamp->age, 2);  // one world turn per command
 }
 
+TEST_F(Session, AnExitWithoutATravelTextAddsNoLine) {
+    DungeonRoom* attic = named<DungeonRoom>({"Attic"});
+    attic->description = "Attic.";
+    exitTo(room, "ladder", attic);
+    start();
+    session.command("ladder");
+    EXPECT_EQ(saidBy(), (Lines{">ladder", "Attic."}));
+}
+
 TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
     DungeonRoom* attic = named<DungeonRoom>({"Attic"});
     attic->description = "Attic.";
@@ -233,7 +224,7 @@ TEST_F(Session, ActionKeysComeFromEverythingWithinReach) {
     EXPECT_EQ(session.state().turnCount, 4);
 }
 
-TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
+TEST_F(Session, ThePlayersOwnVerbsUseNoTurn) {
     start();
     session.command("hp");
     session.command("exits");
@@ -242,14 +233,13 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
     expected.insert(expected.end(), std::begin(helpLines), std::end(helpLines));
     EXPECT_EQ(saidBy(), expected);
     EXPECT_EQ(session.state().turnCount, 0);
+}
 
+TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
     action(lamp, "help", "Help is on its way.");
     DungeonExit* exits = exitTo(room, "exits", cellar);
     exits->travelText = "You find a way out.";
     action(lamp, "hp", "The lamp flickers.");
-    // A visit finds what the world offers as it starts, and anew after each
-    // command that used turns: nothing else changes the world meanwhile.
-    session = PlaySession();
     start();
     for (const char* line : {"help lamp", "hp lamp", "health", "exits"}) session.command(line);
     EXPECT_EQ(saidBy(), (Lines{">help lamp", "Help is on its way.", ">hp lamp", "The lamp flickers.", ">health",
@@ -259,12 +249,7 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
 
 TEST_F(Session, AFallenPlayersVisitTakesNoMoreCommandsAndEndsWithWhatTheyCarriedPutDown) {
     DungeonObject* potion = carried(object("potion"));
-    DungeonAction* drink = action(potion, "drink", "It burns.");
-    DungeonEffect* poison = new DungeonEffect();
-    poison->type = EffectDamage;
-    poison->magnitude = 100;
-    poison->parent = drink;
-    drink->effects.push_back(poison);
+    effect(action(potion, "drink", "It burns."), EffectDamage, 100);
     start();
     EXPECT_EQ(session.command("drink potion").end, VisitEnd::Fell);
     EXPECT_TRUE(session.fallen());
@@ -278,13 +263,13 @@ TEST_F(Session, AFallenPlayersVisitTakesNoMoreCommandsAndEndsWithWhatTheyCarried
 
 TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
     DungeonObject* nettle = inRoom(object("nettle"));
-    auto* sting = new DungeonTrigger();
+    auto* sting = createEntity<DungeonTrigger>(world);
     sting->parent = nettle;
     sting->type = TriggerProximity;
     sting->needToHold = false;
     sting->output = "The nettle stings.";
     nettle->triggers.push_back(sting);
-    auto* wound = new DungeonEffect();
+    auto* wound = createEntity<DungeonEffect>(world);
     wound->type = EffectDamage;
     wound->magnitude = 100;
     wound->parent = sting;
@@ -329,19 +314,19 @@ public:
         DungeonExit* gate = exitTo(room, "gate", named<DungeonRoom>({"Yard"}));
         gate->isDoor = true;
         gate->isOpen = false;
-        session.begin(room, player);
     }
 
     // A line, counting the maps it asks for, where the screen would show one.
     void send(const char* line) { mapsShown += session.command(line).mapAsked ? 1 : 0; }
 
-    PlaySession session;
+    PlaySession session{world};
     int mapsShown = 0;
     DungeonRoom* cellar = nullptr;
     DungeonExit* down = nullptr;
 };
 
 TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
+    session.begin(room, player);
     EXPECT_EQ(session.state().visitedRooms, (std::unordered_set<const DungeonRoom*>{room}));
     send("gate");
     send("down");
@@ -350,18 +335,20 @@ TEST_F(VisitRecord, KeepsTheRoomsVisitedAndTheExitsTakenFrom) {
     EXPECT_EQ(session.state().takenExits, (std::unordered_map<const DungeonExit*, DungeonRoom*>{{down, room}}));
 }
 
-TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
+TEST_F(VisitRecord, MapUsesNoTurn) {
+    session.begin(room, player);
     send("MAP");
     EXPECT_EQ(mapsShown, 1);
     EXPECT_EQ(session.state().turnCount, 0);
     EXPECT_EQ(session.state().messageLog.back(), ">MAP");
+}
 
+TEST_F(VisitRecord, MapNeverHidesAVerbAnExitOrAnAction) {
     DungeonObject* chart = carried(object("map"));
     action(chart, "map", "You trace the way.");
-    session = PlaySession();
     session.begin(room, player);
     send("map map");
-    EXPECT_EQ(mapsShown, 1);
+    EXPECT_EQ(mapsShown, 0);
     EXPECT_EQ(session.state().messageLog.back(), "You trace the way.");
     chart->actions.clear();
     send("drop map");
@@ -370,7 +357,7 @@ TEST_F(VisitRecord, MapUsesNoTurnAndNeverHidesAVerbAnExitOrAnAction) {
     exitTo(room, "map", cellar);
     send("map");
     EXPECT_EQ(session.state().currentRoom, cellar);
-    EXPECT_EQ(mapsShown, 1);
+    EXPECT_EQ(mapsShown, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "persist/json_export.h"
 #include "persist/load.h"
-#include "world/registry.h"
+#include "tests/world_fixture.h"
 
 namespace {
 
@@ -27,28 +27,25 @@ TEST(JsonExport, TheSaveTextIsMadeStrict) {
 }
 
 TEST(JsonExport, AnExportedWorldLoadsAsTheSameWorld) {
-    clearWorld();
-    auto* hall = new DungeonRoom();
-    hall->setName("Hall");
+    World world;
+    auto* hall = named<DungeonRoom>(world, {"Hall"});
     hall->description = "A hall,\xaa" "with stairs.";
-    auto* lamp = new DungeonObject();
-    lamp->setName("lamp");
+    auto* lamp = object(world, "lamp");
     lamp->parent = hall;
     hall->objects.push_back(lamp);
-    startRoom = hall;
-    const std::string exported = exportJson();
+    world.startRoom = hall;
+    const std::string exported = exportJson(world);
     EXPECT_EQ(exported.back(), '\n');
     EXPECT_EQ(exported.find(",]"), std::string::npos);
     EXPECT_EQ(exported.find(",}"), std::string::npos);
-    clearWorld();
+    World loaded;
     // The loader takes strict JSON too; only the line break reads back as
     // the character it is written as.
-    ASSERT_TRUE(loadText(exported, "exported.json").ok);
-    ASSERT_EQ(rooms.size(), 1u);
-    EXPECT_EQ(rooms[0]->description, "A hall,\nwith stairs.");
-    ASSERT_EQ(rooms[0]->objects.size(), 1u);
-    EXPECT_EQ(rooms[0]->objects[0]->getName(), "lamp");
-    clearWorld();
+    ASSERT_TRUE(loadText(loaded, exported, "exported.json").ok);
+    ASSERT_EQ(loaded.rooms.size(), 1u);
+    EXPECT_EQ(loaded.rooms[0]->description, "A hall,\nwith stairs.");
+    ASSERT_EQ(loaded.rooms[0]->objects.size(), 1u);
+    EXPECT_EQ(loaded.rooms[0]->objects[0]->getName(), "lamp");
 }
 
 }  // namespace

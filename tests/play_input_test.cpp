@@ -13,42 +13,26 @@ namespace {
 
 using Then = PlayInput::Then;
 
-class Keys : public PlayTest {
+class Keys : public VisitTest {
 public:
     void SetUp() override {
-        PlayTest::SetUp();
+        VisitTest::SetUp();
         room->description = "Hall.";
         lamp = carried(object("lamp"));
         cellar = named<DungeonRoom>({"Cellar"});
         exitTo(room, "down", cellar);
-        restart();
-    }
-
-    // A fresh visit, which finds the world as the test has made it.
-    void restart() {
-        session = PlaySession();
-        session.begin(room, player);
-        heardFromSession = session.state().messageLog.size();
     }
 
     // A line as typed: one that is exactly a key word acts as the key.
     Then type(const std::string& line) { return input.handle(classifyLine(line)); }
 
-    Lines saidBy() {
-        const auto& log = session.state().messageLog;
-        Lines out(log.begin() + static_cast<std::ptrdiff_t>(heardFromSession), log.end());
-        heardFromSession = log.size();
-        return out;
-    }
-
-    PlaySession session;
     PlayInput input{session};
     DungeonObject* lamp = nullptr;
     DungeonRoom* cellar = nullptr;
-    size_t heardFromSession = 0;
 };
 
 TEST_F(Keys, AWordTypedAloneActsAsItsKeyAndInsideALineIsText) {
+    start();
     struct Case {
         const char* line;
         Then then;
@@ -76,13 +60,13 @@ TEST_F(Keys, AWordTypedAloneActsAsItsKeyAndInsideALineIsText) {
 
 TEST_F(Keys, ThingsNamedLikeKeysAreTakenAndUsed) {
     for (const char* name : {"page_up", "curses_resize", "exit"}) room->objects.push_back(object(name));
-    auto* press = new DungeonAction();
+    auto* press = createEntity<DungeonAction>(world);
     press->setName("press");
     press->needToHold = false;
     press->output = "Click.";
     press->parent = room->objects[0];
     room->objects[0]->actions.push_back(press);
-    restart();
+    start();
     type("press page_up");
     EXPECT_EQ(saidBy(), (Lines{">press page_up", "Click."}));
     for (const std::string name : {"page_up", "curses_resize", "exit"}) {
@@ -94,6 +78,7 @@ TEST_F(Keys, ThingsNamedLikeKeysAreTakenAndUsed) {
 }
 
 TEST_F(Keys, ExitEndsTheVisitOnlyWhenTypedExactlyAndPutsDownWhatIsCarried) {
+    start();
     type("down");
     saidBy();
     EXPECT_EQ(type("exit"), Then::Leave);
@@ -103,11 +88,13 @@ TEST_F(Keys, ExitEndsTheVisitOnlyWhenTypedExactlyAndPutsDownWhatIsCarried) {
 }
 
 TEST_F(Keys, EscapeLeavesAsTheWordDoes) {
+    start();
     EXPECT_EQ(input.handle(Input{InputKind::Escape, {}}), Then::Leave);
     EXPECT_EQ(room->objects, std::vector<DungeonObject*>{lamp});
 }
 
 TEST_F(Keys, SendingALineBringsTheLogBackToTheNewest) {
+    start();
     const struct {
         const char* line;
         int scrollBack;
@@ -120,6 +107,7 @@ TEST_F(Keys, SendingALineBringsTheLogBackToTheNewest) {
 }
 
 TEST_F(Keys, PageKeysMoveTheScrollBackNeverBelowZero) {
+    start();
     type("page_down");
     EXPECT_EQ(input.scrollBack(), 0);
     for (int i = 0; i < 3; ++i) type("page_up");
@@ -129,13 +117,8 @@ TEST_F(Keys, PageKeysMoveTheScrollBackNeverBelowZero) {
 
 TEST_F(Keys, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown) {
     DungeonObject* potion = carried(object("potion"));
-    DungeonAction* drink = action(potion, "drink", "It burns.");
-    DungeonEffect* poison = new DungeonEffect();
-    poison->type = EffectDamage;
-    poison->magnitude = 100;
-    poison->parent = drink;
-    drink->effects.push_back(poison);
-    restart();
+    effect(action(potion, "drink", "It burns."), EffectDamage, 100);
+    start();
     EXPECT_EQ(type("drink potion"), Then::Draw);
     EXPECT_TRUE(session.fallen());
     EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", fallenReply}));

@@ -40,7 +40,7 @@ public:
         session.begin(room, player);
     }
 
-    PlaySession session;
+    PlaySession session{world};
     PlayInput input{session, true};
 };
 
@@ -50,7 +50,7 @@ TEST_F(LeavingPlay, AGameWithATurnPlayedIsLeftOnlyWhenLeavingTwiceInARow) {
     EXPECT_EQ(input.handle({InputKind::Line, "look"}), Then::Draw);
     EXPECT_EQ(input.handle(escape), Then::Leave) << "nothing played yet";
 
-    PlaySession played;
+    PlaySession played{world};
     PlayInput asking{played, true};
     played.begin(room, player);
     asking.handle({InputKind::Line, "down"});
@@ -63,7 +63,7 @@ TEST_F(LeavingPlay, AGameWithATurnPlayedIsLeftOnlyWhenLeavingTwiceInARow) {
     EXPECT_EQ(asking.handle(escape), Then::Draw);
     EXPECT_EQ(asking.handle(escape), Then::Leave);
 
-    PlaySession plainly;
+    PlaySession plainly{world};
     PlayInput notAsking{plainly};
     plainly.begin(room, player);
     notAsking.handle({InputKind::Line, "down"});

@@ -18,8 +18,8 @@ protected:
         from->exits.push_back(e);
         return e;
     }
-    static DungeonTrigger* trigger(int32_t type, DungeonObject* on) {
-        auto* t = new DungeonTrigger();
+    DungeonTrigger* trigger(int32_t type, DungeonObject* on) {
+        auto* t = createEntity<DungeonTrigger>(world);
         t->type = type;
         if (on) {
             t->parent = on;
@@ -27,9 +27,9 @@ protected:
         }
         return t;
     }
-    static std::vector<std::string> texts() {
+    std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Finding& f : checkDungeon()) out.push_back(f.text);
+        for (const Finding& f : checkDungeon(world)) out.push_back(f.text);
         return out;
     }
     static std::string uid(const DungeonEntity* e) { return "(uid " + std::to_string(e->uid) + ")"; }
@@ -40,7 +40,7 @@ TEST_F(DungeonCheck, FindsEveryKindOfProblemInItsOrder) {
     auto* hall = named<DungeonRoom>({"Hall"});
     auto* cellar = named<DungeonRoom>({"Cellar"});
     auto* attic = named<DungeonRoom>({"Attic"});
-    startRoom = hall;
+    world.startRoom = hall;
     cellar->hasLight = false;
     DungeonExit* north = exitFrom(hall, "north", cellar);
     DungeonExit* east = exitFrom(hall, "east", nullptr);
@@ -78,14 +78,14 @@ TEST_F(DungeonCheck, FindsEveryKindOfProblemInItsOrder) {
                            "Evil trigger " + uid(evil) + " on Object egg " + uid(egg) +
                                " waits for an evil creature, and the world holds none.",
                        }));
-    const std::vector<Finding> found = checkDungeon();
+    const std::vector<Finding> found = checkDungeon(world);
     for (const Finding& f : found) EXPECT_EQ(f.liesNowhere, f.entity == coin || f.entity == rat) << f.text;
 }
 
 TEST_F(DungeonCheck, WhatTakesAFindingAway) {
     auto* hall = named<DungeonRoom>({"Hall"});
     auto* cellar = named<DungeonRoom>({"Cellar"});
-    startRoom = hall;
+    world.startRoom = hall;
     cellar->hasLight = false;
     exitFrom(hall, "trapdoor", cellar, true);
     DungeonObject* amulet = object("amulet");
@@ -117,17 +117,38 @@ TEST_F(DungeonCheck, WhatTakesAFindingAway) {
 
 TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
     auto* hall = named<DungeonRoom>({"Hall"});
-    startRoom = hall;
+    world.startRoom = hall;
     DungeonObject* table = object("table");
     hall->objects.push_back(table);
     table->ontops.push_back(object("cup"));
     auto* troll = named<DungeonCreature>({"troll"});
     hall->creatures.push_back(troll);
     troll->objects.push_back(object("club"));
-    auto* effect = new DungeonEffect();
+    auto* effect = createEntity<DungeonEffect>(world);
     effect->transforms.push_back(object("chick"));
-    startNewPlayer()->inventory.push_back(object("map"));
+    startNewPlayer(world)->inventory.push_back(object("map"));
     EXPECT_TRUE(texts().empty()) << texts().front();
+}
+
+
+// An action that needs holding is used only while its object is carried.
+TEST_F(DungeonCheck, AnActionNeedingHoldOnAnObjectThatCannotBeTakenIsReported) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    DungeonObject* statue = object("statue");
+    statue->canTake = false;
+    hall->objects.push_back(statue);
+    auto* push = named<DungeonAction>({"push"});
+    push->parent = statue;
+    statue->actions.push_back(push);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Action push " + uid(push) + " on Object statue " + uid(statue) +
+                                                  " needs its object held, but the object cannot be taken, so it "
+                                                  "can never be used."}));
+    push->needToHold = false;
+    EXPECT_TRUE(texts().empty());
+    push->needToHold = true;
+    statue->canTake = true;
+    EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace

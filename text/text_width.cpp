@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "text/words.h"
+
 namespace {
 
 bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -163,4 +165,20 @@ void appendCharacter(std::string& text, char32_t codePoint) {
         text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+}
+
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t width, const std::string& indent) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& word : splitWords(text)) {
+        const std::string candidate = row.empty() ? word : row + " " + word;
+        if (row.empty() || cellWidth(candidate) <= width) {
+            row = candidate;
+            continue;
+        }
+        rows.push_back(row);
+        row = indent + word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }

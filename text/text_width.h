@@ -52,3 +52,8 @@ size_t previousCharacter(const std::string& text, size_t offset);
 // Whether the bytes before `offset` are the unfinished start of a multi-byte
 // character, which a continuation byte typed there would carry on.
 bool characterUnfinished(const std::string& text, size_t offset);
+
+// The text cut at spaces into rows of at most `width` cells, the rows after
+// the first begun with `indent`; a word wider than a row stands on a row of
+// its own. (Not `columns`: term.h makes that a macro.)
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t width, const std::string& indent);

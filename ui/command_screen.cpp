@@ -1,11 +1,18 @@
 #include "ui/command_screen.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "text/text_width.h"
 #include "text/wording.h"
 #include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/window.h"
 
 namespace {
+
+// Rows of a help line too wide for the screen after its first.
+const char* const helpIndent = "    ";
 
 // The line as a change it makes is named: its words, the first in lower case.
 std::string describedCommand(WordList words) {
@@ -27,11 +34,13 @@ ScreenResult CommandScreen::run() {
     surface_ = display().openSurface(surfaceStyle());
     redraw();
     while (!closing_) {
-        const Input input = surface_->read(">", [this](int key) { return offerKey(key); });
-        if (!survived([&] { handle(input); })) {
-            redraw();
-            showMessage(somethingWentWrongReply);
-        }
+        // Reading the line is part of the round: a line that memory could
+        // not hold is refused like a command that failed.
+        roundOrRecover([&] { handle(surface_->read(">", [this](int key) { return offerKey(key); })); },
+                       [&](const char* reply) {
+                           redraw();
+                           showMessage(reply);
+                       });
     }
     closeWindows();
     return result_;
@@ -55,23 +64,88 @@ Outcome CommandScreen::respond(const std::string& line) {
 
 void CommandScreen::fillCommands() {
     commands_.clear();
+    help_.clear();
     fillCommandMap();
+    addCommand("help", &CommandScreen::handleHelp, commandHelp::help);
+    addHandler(keyWord(InputKind::Escape), [this](const WordList&) { return leave(); }, exitHelp());
 }
+
+void CommandScreen::addHandler(const std::string& word, Handler handler, const char* help) {
+    commands_[word] = std::move(handler);
+    const auto same = [&](const auto& entry) { return entry.first == word; };
+    help_.erase(std::remove_if(help_.begin(), help_.end(), same), help_.end());
+    help_.emplace_back(word, help);
+}
+
+std::vector<std::string> CommandScreen::commandWords() {
+    if (commands_.empty()) fillCommands();
+    std::vector<std::string> words;
+    for (const auto& [word, handler] : commands_) words.push_back(word);
+    return words;
+}
+
+std::vector<std::string> CommandScreen::helpLines() {
+    if (commands_.empty()) fillCommands();
+    std::vector<std::string> lines = otherLinesHelp();
+    for (const auto& [word, help] : help_) lines.push_back(help);
+    return lines;
+}
+
+std::vector<std::string> CommandScreen::otherLinesHelp() const { return {}; }
+
+Outcome CommandScreen::handleHelp(const WordList&) {
+    helpAsked_ = true;
+    helpOffset_ = 0;
+    return Outcome::changed();
+}
+
+void CommandScreen::layHelp() {
+    const size_t rows = static_cast<size_t>(bodyRows());
+    const size_t columns = bodyRows() > 0 ? static_cast<size_t>(display().textColumns()) : 0;
+    std::vector<std::string> shown;
+    for (const std::string& line : helpLines())
+        for (std::string& row : wrapAtSpaces(line, columns, helpIndent)) shown.push_back(std::move(row));
+    // Never scrolled past the point where the last line sits on the last row.
+    helpOffset_ = std::min(helpOffset_, shown.size() > rows ? shown.size() - rows : 0);
+    view_.rows.clear();
+    for (size_t row = 0; row < rows && helpOffset_ + row < shown.size(); ++row)
+        view_.row(row).spans.push_back({.text = std::move(shown[helpOffset_ + row])});
+}
+
+void CommandScreen::scrollHelp(InputKind key) {
+    if (key == InputKind::PageUp) {
+        if (helpOffset_ > 0) --helpOffset_;
+    } else {
+        ++helpOffset_;
+    }
+    layHelp();
+    showBody();
+}
+
+Outcome CommandScreen::backTowardsRoomEditor(const ScreenResult&) { return Outcome::changed(); }
 
 void CommandScreen::handle(const Input& input) {
     switch (input.kind) {
         case InputKind::Escape:
             carryOut(leave());
             return;
-        case InputKind::Resize:
-            // Counts as understood, as the word is at the menu.
+        case InputKind::Resize: {
+            // Counts as understood, as the word is at the menu. The help
+            // outlasts it.
             lastLineRecognised_ = true;
+            const std::string kept = style_.keepsReplyOnResize ? shownMessage_ : std::string();
+            helpAsked_ = helpShown_;
             adoptTerminalSize();
             redraw();
+            if (!kept.empty()) showMessage(kept);
             return;
+        }
         case InputKind::PageUp:
         case InputKind::PageDown:
-            if (!page(input.kind)) showMessage(unknownCommandReply);
+            if (helpShown_)
+                scrollHelp(input.kind);
+            else if (!page(input.kind))
+                showMessage(unknownCommandReply);
             return;
         case InputKind::Line:
             handleLine(splitWords(input.text));
@@ -81,10 +155,12 @@ void CommandScreen::handle(const Input& input) {
 
 bool CommandScreen::offerKey(int key) {
     bool taken = false;
-    if (!survived([&] { taken = takeKey(key); })) {
-        showMessage(somethingWentWrongReply);
+    if (const char* failure = failureOf([&] { taken = takeKey(key); })) {
+        showMessage(failure);
         return true;
     }
+    // What the key drew in the body has taken the help's place.
+    if (taken) helpShown_ = false;
     return taken;
 }
 
@@ -133,7 +209,7 @@ void CommandScreen::carryOut(Outcome outcome) {
             screen.reset();
             if (ownChanges) commandBegins(command_);
             redrawNeeded = true;
-            Outcome next = outcome.resume(result);
+            Outcome next = result.backToRoomEditor ? backTowardsRoomEditor(result) : outcome.resume(result);
             outcome = std::move(next);
         } else if (outcome.kind() == Outcome::Kind::Notice) {
             if (redrawNeeded) redraw();
@@ -159,8 +235,13 @@ void CommandScreen::carryOut(Outcome outcome) {
 }
 
 void CommandScreen::redraw() {
+    shownMessage_.clear();
     draw();
     if (style_.hasPane) layPane();
+    helpShown_ = std::exchange(helpAsked_, false);
+    if (helpShown_) layHelp();
+    // A message the view brings outlasts a resize as one shown later would.
+    if (!view_.message.empty()) shownMessage_ = view_.message;
     if (surface_) surface_->show(view_);
 }
 
@@ -193,6 +274,7 @@ bool CommandScreen::knowsCommand(const std::string& word) const {
 }
 
 void CommandScreen::showMessage(const std::string& text) {
+    shownMessage_ = text;
     if (surface_) surface_->showMessage(text);
 }
 

@@ -1,13 +1,9 @@
 #include "world/changes.h"
 
-namespace {
+#include "world/world.h"
 
-bool changed = false;
+bool worldChanged(const World& world) { return world.unsavedWork; }
 
-}  // namespace
+void noteWorldChanged(World& world) { world.unsavedWork = true; }
 
-bool worldChanged() { return changed; }
-
-void noteWorldChanged() { changed = true; }
-
-void noteWorldKept() { changed = false; }
+void noteWorldKept(World& world) { world.unsavedWork = false; }

@@ -1,10 +1,12 @@
-// Whether the world holds work that no save has kept yet, so that nothing is
+// Whether a world holds work that no save has kept yet, so that nothing is
 // lost without a word.
 #pragma once
 
-bool worldChanged();
+struct World;
+
+bool worldChanged(const World& world);
 // Something changed the world: an editor, a turn of play, a load that added
 // to a world that was not empty.
-void noteWorldChanged();
+void noteWorldChanged(World& world);
 // The world as it stands is kept: it was saved, or loaded into an empty world.
-void noteWorldKept();
+void noteWorldKept(World& world);

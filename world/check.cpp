@@ -6,7 +6,7 @@
 
 #include "text/wording.h"
 #include "text/words.h"
-#include "world/registry.h"
+#include "world/world.h"
 
 namespace {
 
@@ -45,6 +45,16 @@ std::string namedTrigger(const DungeonTrigger& trigger, const DungeonObject* hol
 
 class Check {
 public:
+    explicit Check(const World& world)
+        : rooms(world.rooms),
+          objects(world.objects),
+          creatures(world.creatures),
+          exits(world.exits),
+          effects(world.effects),
+          triggers(world.triggers),
+          startRoom(world.startRoom),
+          currentPlayer(world.currentPlayer) {}
+
     std::vector<Finding> run() {
         exitsLeadingNowhere();
         unreachableRooms();
@@ -55,6 +65,7 @@ public:
         exitsSharingAName();
         ageTriggersOnNothing();
         evilTriggersWithoutEvil();
+        actionsNeverHeld();
         return std::move(findings_);
     }
 
@@ -68,7 +79,7 @@ private:
     }
 
     template <class Visit>
-    static void forEachExit(Visit&& visit) {
+    void forEachExit(Visit&& visit) const {
         for (const DungeonRoom* room : rooms)
             if (room)
                 for (const DungeonExit* e : room->exits)
@@ -199,6 +210,25 @@ private:
         }
     }
 
+    // Play uses an action that needs holding only while the object is
+    // carried, which one that cannot be taken never is.
+    void actionsNeverHeld() {
+        for (const DungeonObject* o : objects) {
+            if (!o || o->canTake) continue;
+            for (const DungeonAction* a : o->actions)
+                if (a && a->needToHold) add(*a, named(*a) + " on " + named(*o) + neverHeldFinding);
+        }
+    }
+
+    // What the check reads of the world.
+    const std::vector<DungeonRoom*>& rooms;
+    const std::vector<DungeonObject*>& objects;
+    const std::vector<DungeonCreature*>& creatures;
+    const std::vector<DungeonExit*>& exits;
+    const std::vector<DungeonEffect*>& effects;
+    const std::vector<DungeonTrigger*>& triggers;
+    const DungeonRoom* const startRoom;
+    const DungeonPlayer* const currentPlayer;
     std::vector<Finding> findings_;
 };
 
@@ -209,4 +239,4 @@ std::string plainText(const Finding& finding) {
     return finding.text.substr(0, finding.hintAt) + ".";
 }
 
-std::vector<Finding> checkDungeon() { return Check().run(); }
+std::vector<Finding> checkDungeon(const World& world) { return Check(world).run(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct Finding {
     // What the finding is about.
@@ -29,6 +30,7 @@ std::string plainText(const Finding& finding);
 // exactly one other side, dark rooms in a world where nothing gives light,
 // objects and creatures that lie nowhere, objects, creatures and exits
 // without a name, exits of one room that share a name, Age triggers on no
-// object, Evil triggers in a world without an evil creature. Within a group,
-// in registry order.
-std::vector<Finding> checkDungeon();
+// object, Evil triggers in a world without an evil creature, actions that
+// need holding on objects that cannot be taken. Within a group, in registry
+// order.
+std::vector<Finding> checkDungeon(const World& world);

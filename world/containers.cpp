@@ -1,10 +1,10 @@
 #include "world/containers.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "world/lookup.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& que
     return nullptr;
 }
 
-size_t gatheringLimit() {
+size_t gatheringLimit(const World& world) {
     constexpr size_t smallest = 16384;
-    return std::max(smallest, 4 * objects.size());
+    return std::max(smallest, 4 * world.objects.size());
 }
 
 bool ObjectGatherer::onPath(const DungeonObject* container) const {
@@ -129,7 +129,7 @@ void ObjectGatherer::leave() {
 
 void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
     const size_t start = into.size();
-    const size_t limit = gatheringLimit();
+    const size_t limit = gatheringLimit(world_);
     auto append = [&](const ObjectList& level) {
         for (DungeonObject* o : level) {
             if (!o) continue;
@@ -157,12 +157,6 @@ void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
         if (append(o->contents)) return;
         enter(o->contents, o);
     }
-}
-
-ObjectList gatherObjects(const ObjectList& list) {
-    ObjectList gathered;
-    ObjectGatherer().gather(list, gathered);
-    return gathered;
 }
 
 ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
@@ -244,34 +238,34 @@ namespace {
 // Hands `each` every list in the world that places objects: the rooms', what
 // lies inside and on top of each object, the creatures' and the player's.
 template <class Each>
-void forEachPlacingList(DungeonPlayer* player, Each&& each) {
-    for (DungeonRoom* room : rooms) each(room->objects);
-    for (DungeonObject* object : objects) {
+void forEachPlacingList(const World& world, DungeonPlayer* player, Each&& each) {
+    for (DungeonRoom* room : world.rooms) each(room->objects);
+    for (DungeonObject* object : world.objects) {
         each(object->contents);
         each(object->ontops);
     }
-    for (DungeonCreature* creature : creatures) each(creature->objects);
+    for (DungeonCreature* creature : world.creatures) each(creature->objects);
     if (player) each(player->inventory);
 }
 
 }  // namespace
 
-PlaceIndex::PlaceIndex(DungeonPlayer* player) {
-    for (const DungeonEffect* effect : effects)
+PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player) {
+    for (const DungeonEffect* effect : world.effects)
         for (const DungeonObject* o : effect->transforms)
             if (o) places_.try_emplace(o);
-    notePlaces(player);
+    notePlaces(world, player);
 }
 
-PlaceIndex::PlaceIndex(DungeonPlayer* player, const std::vector<DungeonObject*>& wanted) {
+PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player, const std::vector<DungeonObject*>& wanted) {
     for (const DungeonObject* o : wanted)
         if (o) places_.try_emplace(o);
-    notePlaces(player);
+    notePlaces(world, player);
 }
 
-void PlaceIndex::notePlaces(DungeonPlayer* player) {
+void PlaceIndex::notePlaces(const World& world, DungeonPlayer* player) {
     if (places_.empty()) return;
-    forEachPlacingList(player, [&](ObjectList& list) {
+    forEachPlacingList(world, player, [&](ObjectList& list) {
         for (const DungeonObject* o : list) {
             if (!o) continue;
             const auto found = places_.find(o);
@@ -280,14 +274,20 @@ void PlaceIndex::notePlaces(DungeonPlayer* player) {
     });
 }
 
-std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(DungeonPlayer* player) {
-    std::unordered_set<const DungeonObject*> placed;
-    std::unordered_set<const DungeonObject*> again;
-    placed.reserve(objects.size());
-    forEachPlacingList(player, [&](const ObjectList& list) {
+std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(const World& world, DungeonPlayer* player) {
+    // Every placing in one block, sorted so that an object placed twice
+    // stands beside itself: no memory for each object, and none left
+    // scattered about once it is freed.
+    std::vector<const DungeonObject*> placed;
+    placed.reserve(world.objects.size());
+    forEachPlacingList(world, player, [&](const ObjectList& list) {
         for (const DungeonObject* o : list)
-            if (o && !placed.insert(o).second) again.insert(o);
+            if (o) placed.push_back(o);
     });
+    std::sort(placed.begin(), placed.end(), std::less<>());
+    std::unordered_set<const DungeonObject*> again;
+    for (size_t i = 1; i < placed.size(); ++i)
+        if (placed[i] == placed[i - 1]) again.insert(placed[i]);
     return again;
 }
 

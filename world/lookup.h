@@ -110,6 +110,7 @@ private:
     std::vector<Name> names_;
 };
 bool eraseName(std::vector<std::string>& names, const std::string& name);
-bool removeName(DungeonEntity& entity, const std::string& phrase);
-// As removeName, on a list of names: an entity keeps at least one name.
+// Removes the name the phrase holds (as extractName finds it) from the list
+// of names; false, and nothing removed, when the phrase holds none of them
+// or the list holds only one: an entity keeps at least one name.
 bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase);

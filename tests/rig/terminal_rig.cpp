@@ -138,8 +138,9 @@ TempDir::~TempDir() {
 ScreenSession::ScreenSession(int rows, int cols) : ScreenSession(rows, cols, {}) {}
 
 ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare,
-                             Start how)
-    : rows_(rows), cols_(cols), arguments_(std::move(arguments)) {
+                             Start how, std::filesystem::path program)
+    : rows_(rows), cols_(cols), arguments_(std::move(arguments)),
+      program_(program.empty() ? std::filesystem::path(VORLENTH_BINARY) : std::move(program)) {
     if (prepare) prepare(dir());
     vt_ = vterm_new(rows, cols);
     vterm_set_utf8(vt_, 1);
@@ -190,7 +191,7 @@ void ScreenSession::start(Start how) {
         std::vector<char*> argv{const_cast<char*>("vorlenth")};
         for (std::string& argument : arguments_) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        execv(VORLENTH_BINARY, argv.data());
+        execv(program_.c_str(), argv.data());
         _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -386,6 +387,11 @@ int ScreenSession::waitExit() {
 
 std::string ScreenSession::errorOutput() const { return readFile(errorLog()); }
 
+std::string ScreenSession::expectedErrorOutput() {
+    errorOutputChecked_ = true;
+    return errorOutput();
+}
+
 void ScreenSession::checkErrorOutput() {
     if (errorOutputChecked_) return;
     errorOutputChecked_ = true;
@@ -439,8 +445,10 @@ std::string ScreenSession::screenDump() const {
 }
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit) {
-    return runCommand(arguments, dir, Feed{}, limit);
+                         std::chrono::milliseconds limit, const std::filesystem::path& standardOutput) {
+    Feed feed;
+    feed.outputFile = standardOutput;
+    return runCommand(arguments, dir, feed, limit);
 }
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
