@@ -234,9 +234,6 @@ inline std::string lineModeNote(const std::string& reason) {
 // --play on a file that holds no room.
 inline std::string noRoomToPlayNote(const std::string& file) { return file + " has no room to play in."; }
 
-// Standard output could not take what was written to it.
-inline constexpr const char* outputFailedNote = "could not write to standard output";
-
 // The line mode's text editor, under the text as it stands.
 inline constexpr const char* textLinesHint =
     "Type the new text, then a line holding only a full stop; :escape keeps the text as it was.";
