@@ -37,6 +37,7 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
         {{"--check"}, Action::Misused, "", "--check needs a file"},
         {{"a", "b"}, Action::Misused, "", "one file at most"},
         {{"-x"}, Action::Misused, "", "unknown option -x"},
+        {{"--plain", "-xy"}, Action::Misused, "", "unknown option -x"},
         {{"--frobnicate", "--help"}, Action::Misused, "", "unknown option --frobnicate"},
     };
     for (const auto& c : cases) {
