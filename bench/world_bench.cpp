@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/process_memory.h"
+#include "bench/sampling.h"
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
@@ -42,20 +43,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Figures = std::map<std::string, std::vector<double>>;
-
 constexpr unsigned seed = 7;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double timed(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return secondsSince(start);
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,8 +58,6 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
 }
-
-void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
 void loadOrFail(const std::string& text) {
     if (!loadText(text, "bench.json").ok) throw std::runtime_error("saved text does not load");
@@ -232,52 +218,6 @@ void sampleHugeText(const std::string& kind, size_t bytes) {
 
 // ---- the parent: starting samples and summing them up ----
 
-// Runs one sample in a fresh process with the options given ("--text=PATH"
-// and the like) and reads back the figures it reports.
-Figures runSample(const std::string& kind, std::vector<std::string> options) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        options.insert(options.begin(), "--sample=" + kind);
-        std::vector<char*> argv{const_cast<char*>("world_bench")};
-        for (std::string& option : options) argv.push_back(option.data());
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("sample " + kind + " failed");
-    Figures figures;
-    std::istringstream lines(output);
-    std::string name;
-    for (double value; lines >> name >> value;) figures[name].push_back(value);
-    return figures;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::string spread(const std::vector<double>& values, double scale, const char* unit) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%10.3f %s  [%.3f .. %.3f]", median(values) * scale, unit,
-                  *std::min_element(values.begin(), values.end()) * scale,
-                  *std::max_element(values.begin(), values.end()) * scale);
-    return line;
-}
-
 struct Goal {
     const char* what;
     const char* numerator;
@@ -296,40 +236,11 @@ const Goal goals[] = {
     {"world turn / walk", "turn", "walk", 2.0},
 };
 
-void printRatio(const char* what, double ratio, double limit, const std::string& range = "") {
-    if (limit > 0)
-        std::printf("  %-32s %7.2f %-16s (goal <= %.2f: %s)\n", what, ratio, range.c_str(), limit,
-                    ratio <= limit ? "holds" : "MISSED");
-    else
-        std::printf("  %-32s %7.2f %s\n", what, ratio, range.c_str());
-}
-
-// The machine's speed drifts over seconds (other work on the host), and the
-// two figures of a ratio move together with it; so a ratio is taken within
-// each round, where both ran close together, and the rounds' median
-// reported with their spread.
-void printRoundRatios(const char* what, const std::vector<double>& over, const std::vector<double>& under,
-                      double limit) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < std::min(over.size(), under.size()); ++i) ratios.push_back(over[i] / under[i]);
-    char range[64];
-    std::snprintf(range, sizeof range, "[%.2f .. %.2f]", *std::min_element(ratios.begin(), ratios.end()),
-                  *std::max_element(ratios.begin(), ratios.end()));
-    printRatio(what, median(ratios), limit, range);
-}
-
 std::vector<size_t> sizesFrom(const std::string& list) {
     std::vector<size_t> sizes;
     std::istringstream in(list);
     for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::stoul(item));
     return sizes;
-}
-
-std::string option(int argc, char** argv, const std::string& name, const std::string& fallback) {
-    const std::string prefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
-    return fallback;
 }
 
 // A generated world's text, for profiling one kind of sample on its own
