@@ -18,7 +18,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
-#include "world/check.h"
+#include "world/changes.h"
 #include "world/registry.h"
 
 namespace {
@@ -76,14 +76,32 @@ Outcome openEditorOf(DungeonEntity& e) {
 
 void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel); }
 
+const std::vector<Finding>& CheckScreen::findings() {
+    if (foundAt_ != worldChangeCount()) {
+        findings_ = checkDungeon();
+        foundAt_ = worldChangeCount();
+    }
+    return findings_;
+}
+
+const std::vector<std::string>& CheckScreen::rows(size_t columns) {
+    const std::vector<Finding>& found = findings();
+    if (rowsFoundAt_ != foundAt_ || rowsColumns_ != columns) {
+        rows_.clear();
+        for (const Finding& finding : found)
+            for (std::string& row : wrappedRows(finding.text, columns)) rows_.push_back(std::move(row));
+        if (rows_.empty()) rows_.push_back(nothingToFixLine);
+        rowsFoundAt_ = foundAt_;
+        rowsColumns_ = columns;
+    }
+    return rows_;
+}
+
 void CheckScreen::draw() {
     beginDraw();
     drawTitleBar(windows.header, "Check", choiceCrumb);
     setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
-    for (const Finding& finding : checkDungeon())
-        for (std::string& row : wrappedRows(finding.text, columns)) paneLines.push_back(std::move(row));
-    if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
+    paneLines = rows(COLS > 0 ? static_cast<size_t>(COLS) : 0);
     drawPane();
 }
 
@@ -98,7 +116,7 @@ Outcome CheckScreen::handleDel(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(whatToDeleteReply);
     DungeonEntity* doomed = entityWithUid(words[1]);
     bool liesNowhere = false;
-    for (const Finding& finding : checkDungeon())
+    for (const Finding& finding : findings())
         if (finding.liesNowhere && finding.entity == doomed) liesNowhere = true;
     if (!liesNowhere) return Outcome::reply(onlyNowhereDeletedReply);
     if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
