@@ -88,15 +88,16 @@ void sampleCommand(DungeonRoom& room) {
     WINDOW* logWindow = makeWindow(logRows, terminalColumns, 1, 0);
     PlaySession session;
     session.begin(&room, startNewPlayer());
+    MessageLogLayout log;
     const auto cycle = [&](const char* line) {
         return timed([&] {
             session.handleLine(line);
             clearWindow(logWindow);
-            drawMessageLog(logWindow, session.state().scrollBack, session.state().messageLog);
+            log.draw(logWindow, session.state().scrollBack, session.state().messageLog);
         });
     };
     // The log's first drawing lays out what the visit began with.
-    drawMessageLog(logWindow, 0, session.state().messageLog);
+    report("first_draw", timed([&] { log.draw(logWindow, 0, session.state().messageLog); }));
     for (int i = 0; i < 3; ++i) {
         report("command", cycle("take pebble"));
         report("command", cycle("drop pebble"));

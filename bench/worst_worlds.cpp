@@ -144,7 +144,7 @@ DungeonRoom& buildWorstWorld(const std::string& name, size_t size) {
     if (name == "proximity") return triggered(size, TriggerProximity);
     if (name == "age") return triggered(size, TriggerAge);
     if (name == "description") return described(size);
-    if (name == "description_plain") return described(1);
+    if (name == "description_plain") return described(4096);
     if (name == "generated") {
         generateWorld(size, 7);
         return *startRoom;

@@ -15,7 +15,8 @@
 //   proximity    N objects in the room, each with a Proximity trigger (held no)
 //   age          the same objects with Age triggers; both fire every turn
 //   description  a room whose description is N bytes of prose with markup
-//   description_plain  the same room with a description of one line
+//   description_plain  the same room with a description of 4 KB, more than
+//                a screen shows
 //   generated    the generated world of about N entities (world_generator.h)
 //
 // Every room but the generated ones holds a takeable pebble.

@@ -110,7 +110,7 @@ void PlayScreen::drawHeader() {
 
 void PlayScreen::drawLog() {
     clearWindow(logWindow);
-    drawMessageLog(logWindow, state().scrollBack, state().messageLog);
+    logLayout.draw(logWindow, state().scrollBack, state().messageLog);
     refreshWindow(logWindow);
 }
 

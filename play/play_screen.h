@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include "play/message_log.h"
 #include "play/play_session.h"
 #include "ui/line_reader.h"
 #include "ui/screen.h"
@@ -35,4 +36,6 @@ private:
     DungeonRoom& start_;
     DungeonPlayer& player_;
     LineReader reader;
+    // Each message is laid out once, as it first shows.
+    MessageLogLayout logLayout;
 };
