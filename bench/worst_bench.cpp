@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -29,6 +31,7 @@
 #include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/check.h"
+#include "world/journal.h"
 #include "world/registry.h"
 
 namespace {
@@ -161,13 +164,14 @@ void sampleEditorKeys(DungeonRoom& room) {
                 slowest = std::max(slowest, key(k));
             report(figure, slowest);
         };
+        // Down until the cursor is past `position`, or on the last line.
         const auto downTo = [&](size_t position) {
             size_t keys = 0;
             double slowest = 0;
             const double all = timed([&] {
-                while (editor.position() < position && keys < text) {
+                for (size_t before = SIZE_MAX; editor.position() < position && editor.position() != before; ++keys) {
+                    before = editor.position();
                     slowest = std::max(slowest, key(KEY_DOWN));
-                    ++keys;
                 }
             });
             report("down_mean", all / static_cast<double>(std::max<size_t>(keys, 1)));
@@ -184,17 +188,29 @@ void sampleEditorKeys(DungeonRoom& room) {
 }
 
 // A whole edit of the description from the room editor, with the history
-// that undo keeps of it: what it takes beyond the text held by the world.
+// that undo keeps of it: what it takes beyond the text the world holds. The
+// room editor's command is carried out as its loop carries it out: the
+// text editor it opens runs, and what it hands back goes into the world
+// within the same change.
 void sampleEditorHistory(DungeonRoom& room) {
     const ScriptedTerminal terminal(logRows + 2, terminalColumns);
-    terminal.type("exit\n");
-    RoomEditor(room).run();
+    RoomEditor editor(room);
     resetPeak();
     const double before = residentBytes();
-    terminal.type("edit desc\nx\x1b" "exit\n");
-    RoomEditor(room).run();
+    const double took = timed([&] {
+        Outcome outcome = editor.respond("edit desc");
+        std::unique_ptr<Screen> textEditor = outcome.takeScreen();
+        terminal.type("x\x1b");
+        const ScreenResult edited = textEditor->run();
+        textEditor.reset();
+        openChange("edit desc");
+        outcome.resume(edited);
+        closeChange();
+    });
     report("history_peak", peakBytes() - before);
+    report("edit", took);
     report("text", static_cast<double>(room.description.size()));
+    if (room.description.front() != 'x') throw std::runtime_error("the edit was lost");
 }
 
 // ---- the parent: which samples, and what they mean together ----
