@@ -49,11 +49,27 @@ void evictCaches() {
     for (size_t at = 0; at < evicting.size(); at += 64) evicting[at] = 1;
 }
 
+// Reads every entity of the world once, and what each list of it holds:
+// the floor under any work that looks at the whole world, as the check does.
+long walkTheWorld() {
+    long sum = 0;
+    const auto lists = [&](const auto&... list) { ((sum += static_cast<long>(list.size())), ...); };
+    for (const DungeonEntity* e : entities) sum += e->uid + static_cast<long>(e->names.size());
+    for (const DungeonRoom* r : rooms) lists(r->exits, r->objects, r->creatures);
+    for (const DungeonObject* o : objects) lists(o->contents, o->ontops, o->triggers);
+    for (const DungeonCreature* c : creatures) lists(c->objects);
+    for (const DungeonEffect* e : effects) lists(e->transforms);
+    return sum;
+}
+
 void sampleCheck(DungeonRoom&) {
     size_t found = 0;
     evictCaches();
     report("check", timed([&] { found = checkDungeon().size(); }));
     report("findings", static_cast<double>(found));
+    evictCaches();
+    volatile long sink = 0;
+    report("walk", timed([&] { sink = walkTheWorld(); }));
 }
 
 // The check screen opened from the room editor and left, and opened, paged
@@ -279,6 +295,11 @@ std::vector<Pair> pairsFor(const Sizes& n) {
          0},
         {"check: generated, 10x entities", {"check", "generated", n.entities},
          {"check", "generated", n.entities / 10}, "check", tenfold},
+        // The floor: what reaching each entity once costs at both sizes.
+        {"walk: generated, 10x entities", {"check", "generated", n.entities}, {"check", "generated", n.entities / 10},
+         "walk", 0},
+        {"check / walk, generated", {"check", "generated", n.entities}, {"check", "generated", n.entities}, "check/walk",
+         0},
         {"check screen: 20 redraws / none", {"check_screen", "hub", n.doors}, {"check_screen", "hub", n.doors},
          "screen_paged/screen_open", 1.5},
         {"turn: Proximity / Age", {"turn", "proximity", n.objects}, {"turn", "age", n.objects}, "turn", 2},

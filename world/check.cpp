@@ -142,8 +142,133 @@ private:
     uint32_t generation_ = 0;
 };
 
+// Visits the entities of a registry in order, asking for the next ones early
+// so that, lying all over memory, they arrive while this one is looked at:
+// the whole of each (a few cache lines) and the first of its names.
+template <class Entity, class Visit>
+void visitAhead(const std::vector<Entity*>& registry, Visit&& visit) {
+    constexpr size_t ahead = 16;
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + ahead < count && registry[i + ahead]) {
+            const char* far = reinterpret_cast<const char*>(registry[i + ahead]);
+            for (size_t line = 0; line < sizeof(Entity); line += 64) __builtin_prefetch(far + line);
+        }
+        if (i + ahead / 2 < count && registry[i + ahead / 2]) __builtin_prefetch(registry[i + ahead / 2]->names.data());
+        if (registry[i]) visit(*registry[i]);
+    }
+}
+
 // An entity without a name; a trigger's or an effect's is its type.
 bool lacksName(const DungeonEntity& e) { return e.names.empty() || e.names.front().empty(); }
+
+size_t heldCount(const DungeonObject& o) { return o.contents.size() + o.ontops.size(); }
+
+// What the object holds, inside it and then on top of it, by place.
+const DungeonObject* held(const DungeonObject& o, size_t i) {
+    return i < o.contents.size() ? o.contents[i] : o.ontops[i - o.contents.size()];
+}
+
+bool holdsDirectly(const DungeonObject& holder, const DungeonObject& o) {
+    for (const std::vector<DungeonObject*>* list : {&holder.contents, &holder.ontops})
+        if (std::find(list->begin(), list->end(), &o) != list->end()) return true;
+    return false;
+}
+
+// An object lies inside itself when it lies on a loop of objects each inside
+// or on top of the next: the loops are the strongly connected parts of what
+// holds what, found as Tarjan does, with a stack of its own so that deep
+// nesting cannot overflow the call stack, among the objects that may lie on
+// one.
+class LoopFinder {
+public:
+    explicit LoopFinder(const PointerTable<Placing>& placings) : placings_(placings) {}
+
+    // Only an object that holds something and is held by an object can lie
+    // on a loop.
+    static bool mayLieOnALoop(const DungeonObject& o, const Placing* placing) {
+        return placing && placing->heldByObject && heldCount(o) > 0;
+    }
+
+    // Searches what the object holds, unless an earlier search met it.
+    void searchFrom(const DungeonObject& root) {
+        if (visits_.contains(&root)) return;
+        meet(&root);
+        while (!frames_.empty()) {
+            Frame& frame = frames_.back();
+            const DungeonObject& o = *frame.object;
+            if (frame.next < heldCount(o)) {
+                const DungeonObject* inner = held(o, frame.next++);
+                if (!inner || heldCount(*inner) == 0 || !mayLieOnALoop(*inner, placings_.find(inner))) continue;
+                const Visit* seen = visits_.find(inner);
+                if (!seen) {
+                    meet(inner);
+                } else if (seen->onStack) {
+                    const uint32_t order = seen->order;
+                    Visit& v = visits_.at(&o);
+                    v.lowest = std::min(v.lowest, order);
+                }
+                continue;
+            }
+            const Visit done = *visits_.find(&o);
+            frames_.pop_back();
+            if (!frames_.empty()) {
+                Visit& outer = visits_.at(frames_.back().object);
+                outer.lowest = std::min(outer.lowest, done.lowest);
+            }
+            if (done.lowest == done.order) closePart(o);
+        }
+    }
+
+    bool found() const { return loops_ > 0; }
+    // The loop the object lies on, from 1; 0 for none.
+    uint32_t loopOf(const DungeonObject* o) const {
+        const Visit* v = o ? visits_.find(o) : nullptr;
+        return v ? v->loop : 0;
+    }
+
+private:
+    struct Visit {
+        uint32_t order = 0;   // from 1, in the order first met
+        uint32_t lowest = 0;  // the first met that it reaches on the stack
+        uint32_t loop = 0;
+        bool onStack = false;
+    };
+    struct Frame {
+        const DungeonObject* object;
+        size_t next;  // over the contents, then the tops
+    };
+
+    void meet(const DungeonObject* o) {
+        Visit& v = visits_.at(o);
+        v.order = v.lowest = ++met_;
+        v.onStack = true;
+        stack_.push_back(o);
+        frames_.push_back({o, 0});
+    }
+
+    // `head` heads a strongly connected part: it and what lies above it on
+    // the stack. One object alone is a loop only when it holds itself.
+    void closePart(const DungeonObject& head) {
+        const bool loop = stack_.back() != &head || holdsDirectly(head, head);
+        if (loop) ++loops_;
+        const DungeonObject* member = nullptr;
+        do {
+            member = stack_.back();
+            stack_.pop_back();
+            Visit& v = visits_.at(member);
+            v.onStack = false;
+            if (loop) v.loop = loops_;
+        } while (member != &head);
+    }
+
+    const PointerTable<Placing>& placings_;
+    PointerTable<Visit> visits_;
+    std::vector<const DungeonObject*> stack_;
+    std::vector<Frame> frames_;
+    uint32_t met_ = 0;
+    uint32_t loops_ = 0;
+};
 
 // The groups of findings, in the order the check lists them.
 enum Group {
@@ -175,8 +300,7 @@ public:
         lookAtCreatures();
         lookAtTheRest();
         unreachableRooms();
-        reportPlacings();
-        objectsInsideThemselves();
+        reportObjects();
         std::vector<Finding> all;
         for (std::vector<Finding>& group : groups_) {
             all.insert(all.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
@@ -210,20 +334,19 @@ private:
         const DoorIndex doors(rooms);
         for (const DungeonRoom* room : rooms)
             if (room) roomPlaces_.at(room) = static_cast<uint32_t>(roomPlaces_.size());
-        for (const DungeonRoom* room : rooms) {
-            if (!room) continue;
+        visitAhead(rooms, [&](const DungeonRoom& room) {
             ways_.startRoom();
-            for (const DungeonExit* e : room->exits)
+            for (const DungeonExit* e : room.exits)
                 if (e) {
-                    lookAtExit(*e, *room, doors);
+                    lookAtExit(*e, room, doors);
                     if (e->room) ways_.leadTo(roomPlaces_.find(e->room));
                 }
-            exitsSharingAName(*room);
-            place(room->objects);
-            for (const DungeonCreature* c : room->creatures)
+            exitsSharingAName(room);
+            place(room.objects);
+            for (const DungeonCreature* c : room.creatures)
                 if (c) creaturesPlaced_.at(c);
-            if (!room->hasLight) darkRooms_.push_back(room);
-        }
+            if (!room.hasLight) darkRooms_.push_back(&room);
+        });
     }
 
     void lookAtExit(const DungeonExit& e, const DungeonRoom& room, const DoorIndex& doors) {
@@ -253,30 +376,28 @@ private:
 
     void lookAtObjects() {
         bool light = false;
-        for (const DungeonObject* o : objects) {
-            if (!o) continue;
-            place(o->contents, true);
-            place(o->ontops, true);
-            light = light || o->isLight;
-            if (lacksName(*o)) add(ObjectsWithoutAName, *o, named(*o) + noNameFinding);
-            for (const DungeonTrigger* t : o->triggers) {
+        visitAhead(objects, [&](const DungeonObject& o) {
+            place(o.contents, true);
+            place(o.ontops, true);
+            light = light || o.isLight;
+            if (lacksName(o)) add(ObjectsWithoutAName, o, named(o) + noNameFinding);
+            for (const DungeonTrigger* t : o.triggers) {
                 if (!t) continue;
                 const DungeonObject*& holder = triggerHolders_.at(t);
-                if (!holder) holder = o;
+                if (!holder) holder = &o;
             }
-        }
+        });
         if (!light)
             for (const DungeonRoom* room : darkRooms_) add(DarkRooms, *room, named(*room) + darkRoomFinding);
     }
 
     void lookAtCreatures() {
-        for (const DungeonCreature* c : creatures) {
-            if (!c) continue;
-            place(c->objects);
-            evil_ = evil_ || c->alignment < 0;
-            if (lacksName(*c)) add(CreaturesWithoutAName, *c, named(*c) + noNameFinding);
-            if (!creaturesPlaced_.contains(c)) add(CreaturesLyingNowhere, *c, named(*c) + liesNowhereFinding, true);
-        }
+        visitAhead(creatures, [&](const DungeonCreature& c) {
+            place(c.objects);
+            evil_ = evil_ || c.alignment < 0;
+            if (lacksName(c)) add(CreaturesWithoutAName, c, named(c) + noNameFinding);
+            if (!creaturesPlaced_.contains(&c)) add(CreaturesLyingNowhere, c, named(c) + liesNowhereFinding, true);
+        });
     }
 
     void lookAtTheRest() {
@@ -286,8 +407,9 @@ private:
             if (e)
                 for (const DungeonObject* o : e->transforms)
                     if (o) placings_.at(o).transformed = true;
-        for (const DungeonExit* e : exits)
-            if (e && lacksName(*e)) add(ExitsWithoutAName, *e, named(*e) + noNameFinding);
+        visitAhead(exits, [&](const DungeonExit& e) {
+            if (lacksName(e)) add(ExitsWithoutAName, e, named(e) + noNameFinding);
+        });
         for (const DungeonTrigger* t : triggers) {
             if (!t) continue;
             const DungeonObject* const* holder = triggerHolders_.find(t);
@@ -337,7 +459,10 @@ private:
             if (room && !reached.contains(room)) add(UnreachableRooms, *room, named(*room) + unreachableFinding);
     }
 
-    void reportPlacings() {
+    // Every object once more, now that its places are counted: those that
+    // lie nowhere or in more than one place, and the loops of what holds
+    // what begun from each that may lie on one.
+    void reportObjects() {
         std::unordered_map<const DungeonObject*, std::vector<Place>> firstPlaces;
         if (inSeveralPlaces_)
             forEachPlace([&](const std::vector<DungeonObject*>& list, Place where) {
@@ -347,128 +472,38 @@ private:
                     if (places.size() < 2) places.push_back(where);
                 }
             });
-        for (const DungeonObject* o : objects) {
-            if (!o) continue;
-            const Placing* placing = placings_.find(o);
+        LoopFinder loops(placings_);
+        visitAhead(objects, [&](const DungeonObject& o) {
+            const Placing* placing = placings_.find(&o);
             if (!placing) {
-                add(ObjectsLyingNowhere, *o, named(*o) + liesNowhereFinding, true);
-            } else if (placing->count >= 2) {
-                const std::vector<Place>& places = firstPlaces.at(o);
-                add(ObjectsInSeveralPlaces, *o,
-                    named(*o) + severalPlacesFinding(placing->count, placeText(places[0]), placeText(places[1])));
+                add(ObjectsLyingNowhere, o, named(o) + liesNowhereFinding, true);
+                return;
             }
-        }
-    }
-
-    static size_t heldCount(const DungeonObject& o) { return o.contents.size() + o.ontops.size(); }
-    // Only an object that holds something and is held by an object can lie
-    // on a loop.
-    bool mayLieOnALoop(const DungeonObject& o) const {
-        if (heldCount(o) == 0) return false;
-        const Placing* placing = placings_.find(&o);
-        return placing && placing->heldByObject;
-    }
-    static const DungeonObject* held(const DungeonObject& o, size_t i) {
-        return i < o.contents.size() ? o.contents[i] : o.ontops[i - o.contents.size()];
-    }
-    static bool holdsDirectly(const DungeonObject& holder, const DungeonObject& o) {
-        for (const std::vector<DungeonObject*>* list : {&holder.contents, &holder.ontops})
-            if (std::find(list->begin(), list->end(), &o) != list->end()) return true;
-        return false;
-    }
-
-    // An object lies inside itself when it lies on a loop of objects each
-    // inside or on top of the next: the loops are the strongly connected
-    // parts of what holds what, found as Tarjan does, with a stack of its
-    // own so that deep nesting cannot overflow the call stack, among the
-    // objects that may lie on one.
-    void objectsInsideThemselves() {
-        struct Visit {
-            uint32_t order = 0;   // from 1, in the order first met
-            uint32_t lowest = 0;  // the first met that it reaches on the stack
-            uint32_t loop = 0;    // from 1 for each loop found; 0 for none
-            bool onStack = false;
-        };
-        struct Frame {
-            const DungeonObject* object;
-            size_t next;  // over the contents, then the tops
-        };
-        PointerTable<Visit> visits;
-        std::vector<const DungeonObject*> stack;
-        std::vector<Frame> frames;
-        uint32_t met = 0;
-        uint32_t loops = 0;
-        const auto meet = [&](const DungeonObject* o) {
-            Visit& v = visits.at(o);
-            v.order = v.lowest = ++met;
-            v.onStack = true;
-            stack.push_back(o);
-            frames.push_back({o, 0});
-        };
-        for (const DungeonObject* root : objects) {
-            if (!root || !mayLieOnALoop(*root) || visits.contains(root)) continue;
-            meet(root);
-            while (!frames.empty()) {
-                Frame& frame = frames.back();
-                const DungeonObject& o = *frame.object;
-                if (frame.next < heldCount(o)) {
-                    const DungeonObject* inner = held(o, frame.next++);
-                    if (!inner || !mayLieOnALoop(*inner)) continue;
-                    const Visit* seen = visits.find(inner);
-                    if (!seen) {
-                        meet(inner);
-                    } else if (seen->onStack) {
-                        const uint32_t order = seen->order;
-                        Visit& v = visits.at(&o);
-                        v.lowest = std::min(v.lowest, order);
-                    }
-                    continue;
-                }
-                const Visit done = *visits.find(&o);
-                frames.pop_back();
-                if (!frames.empty()) {
-                    Visit& outer = visits.at(frames.back().object);
-                    outer.lowest = std::min(outer.lowest, done.lowest);
-                }
-                if (done.lowest != done.order) continue;
-                // `o` heads a strongly connected part: it and what lies above
-                // it on the stack. One object alone is a loop only when it
-                // holds itself.
-                const bool loop = stack.back() != &o || holdsDirectly(o, o);
-                if (loop) ++loops;
-                const DungeonObject* member = nullptr;
-                do {
-                    member = stack.back();
-                    stack.pop_back();
-                    Visit& v = visits.at(member);
-                    v.onStack = false;
-                    if (loop) v.loop = loops;
-                } while (member != &o);
+            if (placing->count >= 2) {
+                const std::vector<Place>& places = firstPlaces.at(&o);
+                add(ObjectsInSeveralPlaces, o,
+                    named(o) + severalPlacesFinding(placing->count, placeText(places[0]), placeText(places[1])));
             }
-        }
-        if (loops > 0) reportLoops(visits);
+            if (LoopFinder::mayLieOnALoop(o, placing)) loops.searchFrom(o);
+        });
+        if (loops.found()) reportLoops(loops);
     }
 
     // Each object on a loop is named with one that holds it on its loop.
-    template <class Visits>
-    void reportLoops(const Visits& visits) {
-        const auto loopOf = [&](const DungeonObject* o) {
-            const auto* v = o ? visits.find(o) : nullptr;
-            return v ? v->loop : 0;
-        };
+    void reportLoops(const LoopFinder& loops) {
         PointerTable<const DungeonObject*> holderOnLoop;
         for (const DungeonObject* o : objects) {
-            const uint32_t loop = loopOf(o);
+            const uint32_t loop = loops.loopOf(o);
             if (loop == 0) continue;
             for (size_t i = 0; i < heldCount(*o); ++i) {
                 const DungeonObject* inner = held(*o, i);
-                if (!inner || loopOf(inner) != loop) continue;
+                if (!inner || loops.loopOf(inner) != loop) continue;
                 const DungeonObject*& holder = holderOnLoop.at(inner);
                 if (!holder) holder = o;
             }
         }
         for (const DungeonObject* o : objects) {
-            if (loopOf(o) == 0) continue;
+            if (loops.loopOf(o) == 0) continue;
             const DungeonObject* holder = *holderOnLoop.find(o);
             add(ObjectsInsideThemselves, *o,
                 named(*o) + (holder == o ? std::string(insideItselfFinding) : insideItselfByWayOfFinding(named(*holder))));
