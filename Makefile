@@ -1,11 +1,14 @@
 # The two commands a new user needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Warnings are errors in the builds made here for developers and CI; a
+# release built with plain cmake (or `make package`) leaves them warnings.
+STRICT = -DVORLENTH_WERROR=ON
 
-.PHONY: run build test bench fuzz soak clean
+.PHONY: run build test bench fuzz soak package package-check clean
 
 build:
 	scripts/install-deps run
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -13,13 +16,13 @@ run: build
 
 test:
 	scripts/install-deps test
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORLENTH_SANITIZE=ON -DVORLENTH_TESTS=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORLENTH_SANITIZE=ON -DVORLENTH_TESTS=ON $(STRICT)
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
 bench:
 	scripts/install-deps bench
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORLENTH_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORLENTH_BENCH=ON $(STRICT)
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/*_bench; do $$b || exit 1; done
 
@@ -29,7 +32,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_SEEDS = tests/load_regressions $(wildcard ../shared/testdata/jsontestsuite)
 fuzz:
 	scripts/install-deps fuzz
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENTH_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENTH_FUZZ=ON $(STRICT)
 	cmake --build build-fuzz -j $(JOBS) --target vorlenth_fuzz_load
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/vorlenth_fuzz_load -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
@@ -41,9 +44,28 @@ SOAK_INPUTS ?= 20000
 SOAK_SEED ?= 1
 soak:
 	scripts/install-deps test
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORLENTH_SANITIZE=ON -DVORLENTH_TESTS=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORLENTH_SANITIZE=ON -DVORLENTH_TESTS=ON $(STRICT)
 	cmake --build build-test -j $(JOBS) --target vorlenth_soak
 	cd build-test && tests/soak/vorlenth_soak --seed=$(SOAK_SEED) --inputs=$(SOAK_INPUTS)
 
+# The Debian package, build-package/vorlenth_VERSION_ARCH.deb: a build with
+# Debian's own compiler flags (hardening included), installed under /usr and
+# stripped by cpack.
+package: export DEB_BUILD_MAINT_OPTIONS := hardening=+all
+package:
+	scripts/install-deps package
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+		-DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build build-package -j $(JOBS)
+	rm -f build-package/*.deb
+	cd build-package && cpack
+
+# Builds the package and judges it: its files, its dependencies, lintian's
+# verdict, and (as root, where it is not installed yet) an install and removal.
+package-check: package
+	tests/scripts/check_package.sh build-package
+
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-fuzz build-package

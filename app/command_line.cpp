@@ -2,18 +2,13 @@
 
 #include <ostream>
 
+#include "app/rescue.h"
 #include "persist/load.h"
+#include "persist/world_files.h"
 #include "text/wording.h"
 #include "world/check.h"
-#include "world/journal.h"
 
 namespace {
-
-const std::string jsonSuffix = ".json";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CommandLine misused(std::string problem) { return {CommandLine::Action::Misused, {}, std::move(problem)}; }
 
@@ -58,27 +53,32 @@ std::string usageText() {
            "  --version     print the version\n";
 }
 
-std::string versionText() { return std::string("vorlenth ") + VORLENTH_VERSION + "\n"; }
-
-std::string worldNameOf(const std::string& file) {
-    return endsWith(file, jsonSuffix) ? file.substr(0, file.size() - jsonSuffix.size()) : file;
+std::string versionText() {
+    return std::string("vorlenth ") + VORLENTH_VERSION + "\n" + VORLENTH_COPYRIGHT +
+           "\nMIT licence: free to use, copy, change and pass on, without warranty.\n";
 }
 
-std::string loadAtStart(const std::string& file) {
-    const std::string name = worldNameOf(file);
-    const PersistOutcome loaded = loadWorld(name);
-    if (!loaded.ok) return loaded.message;
-    forgetHistory();
-    return loadedReply(name + jsonSuffix);
+std::string greetingAtStart(World& world, const std::string& file) {
+    PersistOutcome loaded{true, {}};
+    if (!file.empty()) {
+        loaded = loadWorld(world, file);
+        if (loaded.ok) {
+            noteLoaded(jsonFileName(file));
+            loaded.message = loadedReply(jsonFileName(file));
+        }
+    }
+    const std::string rescue = rescueWaitingNotice();
+    if (rescue.empty()) return loaded.message;
+    return loaded.ok ? rescue : loaded.message + ". " + rescue;
 }
 
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(worldNameOf(file));
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
+    const PersistOutcome loaded = loadWorld(world, file);
     if (!loaded.ok) {
         err << "vorlenth: " << loaded.message << '\n';
         return 2;
     }
-    const std::vector<Finding> findings = checkDungeon();
+    const std::vector<Finding> findings = checkDungeon(world);
     for (const Finding& finding : findings) out << finding.text << '\n';
     return findings.empty() ? 0 : 1;
 }

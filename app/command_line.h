@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/world.h"
+
 struct CommandLine {
     enum class Action {
         Play,     // start on the screens, with `file` loaded when one is named
@@ -25,16 +27,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
-// The name the menu's load takes for a file named on the command line:
-// ".json" is added only when the file's name lacks it.
-std::string worldNameOf(const std::string& file);
+// Loads the file named on the command line into the world, if one is, as
+// the menu's load does, and says what the menu's message line shows first:
+// whether it loaded, or the notice of a rescue file waiting in the working
+// directory, which takes the place of a load that went well and follows one
+// that did not.
+std::string greetingAtStart(World& world, const std::string& file);
 
-// Loads the file as the menu's load does; the sentence for the menu's
-// message line, whether it loaded or not.
-std::string loadAtStart(const std::string& file);
-
-// Loads the file and writes each finding of the dungeon check to `out`, one
-// a line; a file that cannot be loaded is reported to `err`. The exit
-// status: 0 for no findings, 1 for some, 2 when the file could not be
-// loaded.
-int printCheck(const std::string& file, std::ostream& out, std::ostream& err);
+// Loads the file into the world and writes each finding of the dungeon check
+// to `out`, one a line; a file that cannot be loaded is reported to `err`.
+// The exit status: 0 for no findings, 1 for some, 2 when the file could not
+// be loaded.
+int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err);

@@ -11,6 +11,7 @@
 #include "ui/terminal.h"
 
 int main(int argc, char** argv) {
+    World world;
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Help:
@@ -23,16 +24,16 @@ int main(int argc, char** argv) {
             std::cerr << "vorlenth: " << line.problem << '\n' << usageText();
             return 2;
         case CommandLine::Action::Check:
-            return printCheck(line.file, std::cout, std::cerr);
+            return printCheck(world, line.file, std::cout, std::cerr);
         case CommandLine::Action::Play:
             break;
     }
-    const std::string greeting = line.file.empty() ? std::string() : loadAtStart(line.file);
+    const std::string greeting = greetingAtStart(world, line.file);
     startTerminal();
-    handleEndSignals(rescueUnsavedWork, removeUnfinishedFile);
-    MainMenu(greeting).run();
+    handleEndSignals([&world] { rescueUnsavedWork(world); }, removeUnfinishedFile);
+    MainMenu(world, greeting).run();
     stopTerminal();
     // The terminal went away without a hang-up: the work is kept as a hang-up
     // would keep it.
-    if (terminalLost()) rescueUnsavedWork();
+    if (terminalLost()) rescueUnsavedWork(world);
 }

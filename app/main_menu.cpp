@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "app/rescue.h"
+#include "editor/editing.h"
 #include "editor/room_editor.h"
 #include "persist/load.h"
-#include "persist/save.h"
 #include "persist/world_files.h"
 #include "play/enter.h"
 #include "text/wording.h"
@@ -13,8 +14,6 @@
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
-#include "world/journal.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -25,27 +24,47 @@ const char* const menuLines[] = {
 };
 constexpr int titleRow = 3;
 constexpr int firstMenuRow = 5;
+constexpr int menuLineCount = sizeof menuLines / sizeof menuLines[0];
 
 }  // namespace
 
-MainMenu::MainMenu(std::string greeting) : CommandScreen({.hasPane = false}), greeting_(std::move(greeting)) {}
+MainMenu::MainMenu(World& world, std::string greeting)
+    : CommandScreen({.hasPane = false, .keepsReplyOnResize = true}),
+      world_(world),
+      authoring_(world),
+      greeting_(std::move(greeting)),
+      save_(world) {}
+
+MenuLayout menuLayout(int rows) {
+    // The title, a blank row, then the lines; then without the blank row;
+    // then the lines alone.
+    const int withGap = menuLineCount + 2;
+    if (rows >= firstMenuRow + menuLineCount) return {titleRow, firstMenuRow};
+    if (rows >= withGap) return {rows - withGap, rows - menuLineCount};
+    if (rows == menuLineCount + 1) return {0, 1};
+    return {-1, 0};
+}
 
 void MainMenu::fillCommandMap() {
-    addCommand("create", &MainMenu::handleCreate);
-    addCommand("enter", &MainMenu::handleEnter);
-    addCommand("save", &MainMenu::handleSave);
-    addCommand("load", &MainMenu::handleLoad);
-    addCommand("new", &MainMenu::handleNew);
-    addCommand("curses_resize", &MainMenu::handleCursesResize);
+    addCommand("create", &MainMenu::handleCreate, commandHelp::create);
+    addCommand("enter", &MainMenu::handleEnter, commandHelp::enter);
+    addCommand("save", &MainMenu::handleSave, commandHelp::menuSave);
+    addCommand("load", &MainMenu::handleLoad, commandHelp::load);
+    addCommand("new", &MainMenu::handleNew, commandHelp::newWorld);
+    addCommand(backToRoomEditorWord, &MainMenu::handleCreate, commandHelp::menuRoom);
+    addCommand("curses_resize", &MainMenu::handleCursesResize, commandHelp::cursesResize);
 }
+
+const char* MainMenu::exitHelp() const { return commandHelp::menuExit; }
 
 void MainMenu::draw() {
     clearWindow(stdscr);
     createHeaderlessWindows(windows);
+    const MenuLayout layout = menuLayout(windowRows(windows.body));
     setColour(windows.body, colorPair(COLOR_RED, COLOR_BLACK));
-    drawCentredBold(windows.body, titleRow, title);
+    if (layout.titleRow >= 0) drawCentredBold(windows.body, layout.titleRow, title);
     setColour(windows.body, colorPair(COLOR_CYAN, COLOR_BLACK));
-    int row = firstMenuRow;
+    int row = layout.firstLineRow;
     for (const char* line : menuLines) drawBold(windows.body, row++, 0, line);
     refreshWindow(windows.body);
     if (!greeting_.empty()) showMessage(greeting_);
@@ -53,13 +72,13 @@ void MainMenu::draw() {
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {
-    if (!worldChanged() || warnedFor_ == command) return true;
+    if (!worldChanged(world_) || warnedFor_ == command) return true;
     warnedFor_ = command;
     return false;
 }
 
 Outcome MainMenu::leave() {
-    askedToReplace_.clear();
+    save_.lineBegins();
     // A terminal that is gone answers no question; main rescues the work.
     if (terminalLost()) return Outcome::close();
     if (!goesAheadDespiteUnsavedWork("exit")) return Outcome::reply(unsavedWorkReply);
@@ -71,7 +90,7 @@ Outcome MainMenu::leave() {
 // the file only the line after it asked.
 void MainMenu::commandBegins(const std::string& what) {
     if (splitWords(what).front() != warnedFor_) warnedFor_.clear();
-    mayReplace_ = std::exchange(askedToReplace_, {});
+    save_.lineBegins();
 }
 
 // The files the old world came from no longer hold the new one, so a save
@@ -79,8 +98,7 @@ void MainMenu::commandBegins(const std::string& what) {
 Outcome MainMenu::handleNew(const WordList&) {
     if (!goesAheadDespiteUnsavedWork("new")) return Outcome::reply(newUnsavedWorkReply);
     warnedFor_.clear();
-    clearWorld();
-    forgetWorldFiles();
+    clearWorld(world_);
     return Outcome::reply(worldEmptiedReply);
 }
 
@@ -90,44 +108,22 @@ Outcome MainMenu::handleCursesResize(const WordList&) {
     return Outcome::changed();
 }
 
-Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor()); }
+Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor(authoring_)); }
 
 Outcome MainMenu::handleEnter(const WordList&) {
-    if (!startRoom) return Outcome::reply(noStartRoomReply);
-    // Play moves things about for good, past what the editors recorded (and
-    // replaces the player whose hands a recorded deletion may name).
-    forgetHistory();
-    return Outcome::open(startVisit(), [](const ScreenResult&) {
-        forgetHistory();
-        return Outcome::changed();
-    });
+    if (!world_.startRoom) return Outcome::reply(noStartRoomReply);
+    return Outcome::open(startVisit(world_));
 }
 
-// The question about replacing a file holds for the very next line only.
-bool MainMenu::asksBeforeReplacing(const std::string& path) {
-    if (path == mayReplace_ || !replacesAnotherFile(path)) return false;
-    askedToReplace_ = path;
-    return true;
-}
-
-Outcome MainMenu::handleSave(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("Save to what filename?");
-    const std::string name = words[1];
-    const auto save = [name] { return Outcome::reply(saveWorld(name).message); };
-    if (!startRoom) return save();
-    const std::string path = name + ".json";
-    if (asksBeforeReplacing(path)) return Outcome::reply(replaceFileQuestion(path));
-    // A large world takes seconds to write; say what is going on meanwhile.
-    return Outcome::notice("Saving " + path + " ...", save);
-}
+Outcome MainMenu::handleSave(const WordList& words) { return save_.saveNamed(words); }
 
 Outcome MainMenu::handleLoad(const WordList& words) {
-    if (words.size() != 2) return Outcome::reply("Requires single filename to load");
+    if (words.size() != 2) return Outcome::reply(loadOneFileReply);
     const std::string name = words[1];
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice("Loading " + name + ".json ...", [name] {
-        const PersistOutcome loaded = loadWorld(name);
-        if (loaded.ok) forgetHistory();
+    return Outcome::notice(loadingNotice(jsonFileName(name)), [this, name] {
+        const PersistOutcome loaded = loadWorld(world_, name);
+        if (loaded.ok) noteLoaded(jsonFileName(name));
         return Outcome::reply(loaded.message);
     });
 }

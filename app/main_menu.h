@@ -6,17 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "editor/editing.h"
+#include "editor/save_command.h"
 #include "ui/command_screen.h"
+#include "world/world.h"
 
 class MainMenu : public CommandScreen {
 public:
     // The greeting, if any, is shown on the message line when the menu
     // first appears.
-    explicit MainMenu(std::string greeting = {});
+    explicit MainMenu(World& world, std::string greeting = {});
 
 private:
     void draw() override;
     void fillCommandMap() override;
+    const char* exitHelp() const override;
     // With unsaved work the first "exit" only says so; the very next one
     // leaves. Escape is no answer to a save's question.
     Outcome leave() override;
@@ -34,16 +38,21 @@ private:
     // Empties the world, to start another dungeon.
     Outcome handleNew(const WordList& words);
 
+    World& world_;
+    // What the editors share, for as long as the program runs.
+    Authoring authoring_;
     std::string greeting_;
     // The command last warned of unsaved work, until another one comes.
     std::string warnedFor_;
-    // Whether a save to the path must ask first: it would replace a file
-    // that does not hold this world, and the line before was not the same
-    // save asking.
-    bool asksBeforeReplacing(const std::string& path);
-
-    // The file the last line's save asked about, and the one the line before
-    // this one asked about (which this line's save may replace).
-    std::string askedToReplace_;
-    std::string mayReplace_;
+    SaveCommand save_;
 };
+
+// Where the menu's title and first line stand in a body of `rows` rows: as
+// always where they fit, moved up and the title dropped on a smaller
+// terminal, so that as many of the lines show as fit. A title row of -1 is
+// no title.
+struct MenuLayout {
+    int titleRow;
+    int firstLineRow;
+};
+MenuLayout menuLayout(int rows);

@@ -25,66 +25,67 @@
 namespace {
 
 // The start room of a generated world, with a few things of its own.
-DungeonRoom& prepareWorld(benchmark::State& state) {
-    clearWorld();
-    generateWorld(static_cast<size_t>(state.range(0)), 11);
-    state.counters["entities"] = static_cast<double>(entities.size());
-    return *startRoom;
+DungeonRoom& prepareWorld(World& world, benchmark::State& state) {
+    generateWorld(world, static_cast<size_t>(state.range(0)), 11);
+    state.counters["entities"] = static_cast<double>(world.entities.size());
+    return *world.startRoom;
 }
 
-void runEditor(const ScriptedTerminal& terminal, DungeonRoom& room, const std::string& lines) {
+void runEditor(const ScriptedTerminal& terminal, World& world, DungeonRoom& room, const std::string& lines) {
     terminal.type(lines + "exit\n");
-    RoomEditor(room).run();
+    Authoring authoring(world);
+    RoomEditor(authoring, room).run();
 }
 
 void redrawAfterAChange(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "set light no\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state) runEditor(terminal, world, room, "set light no\n");
 }
 
 void addObject(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
     for (auto _ : state) {
-        runEditor(terminal, room, "add object bench stone\nexit\n");
+        runEditor(terminal, world, room, "add object bench stone\nexit\n");
         state.PauseTiming();
-        destroyEntity(findByName("bench stone", room.objects));
+        destroyEntity(world, findByName("bench stone", room.objects));
         state.ResumeTiming();
     }
-    clearWorld();
 }
 
 void delObject(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
     for (auto _ : state) {
         state.PauseTiming();
-        auto* stone = new DungeonObject();
+        auto* stone = createEntity<DungeonObject>(world);
         stone->setName("bench stone");
         stone->parent = &room;
         room.objects.push_back(stone);
         state.ResumeTiming();
-        runEditor(terminal, room, "del object bench stone\n");
+        runEditor(terminal, world, room, "del object bench stone\n");
     }
-    clearWorld();
 }
 
 // Opening a picker on the whole world from the room editor, paging down three
 // times and up once, and leaving it with nothing chosen.
 void pickObject(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "edit object\npage_down\npage_down\npage_down\npage_up\nexit\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state)
+        runEditor(terminal, world, room, "edit object\npage_down\npage_down\npage_down\npage_up\nexit\n");
 }
 
 void pickRoom(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "go\npage_down\npage_down\npage_down\npage_up\nexit\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state) runEditor(terminal, world, room, "go\npage_down\npage_down\npage_down\npage_up\nexit\n");
 }
 
 // A text pasted into the description editor: every character arrives at
@@ -104,33 +105,34 @@ void pasteIntoTextEditor(benchmark::State& state) {
 
 void checkTheDungeon(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "check\nexit\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state) runEditor(terminal, world, room, "check\nexit\n");
 }
 
 // The last room of the list, so the whole list is searched; the editor then
 // carries on there, and the next run starts on the start room again.
 void chooseARoomByName(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    rooms.back()->setName("bench far room");
-    for (auto _ : state) runEditor(terminal, room, "go\nbench far room\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    world.rooms.back()->setName("bench far room");
+    for (auto _ : state) runEditor(terminal, world, room, "go\nbench far room\n");
 }
 
 // More than the pipe holds, so it is written while the editor reads; all
 // but the first 8192 bytes are refused by the full line.
 void pasteIntoTheCommandLine(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
     const std::string pasted(100000, 'x');
     for (auto _ : state) {
         std::thread typist([&] { terminal.type(pasted + "\nexit\n"); });
-        RoomEditor(room).run();
+        Authoring authoring(world);
+        RoomEditor(authoring, room).run();
         typist.join();
     }
-    clearWorld();
 }
 
 BENCHMARK(checkTheDungeon)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -139,33 +141,33 @@ BENCHMARK(pasteIntoTheCommandLine)->ArgName("entities")->Arg(100)->Unit(benchmar
 
 void openMap(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "map\nexit\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state) runEditor(terminal, world, room, "map\nexit\n");
 }
 
 // Up, right, down, left, then a page up and down, as xterm sends them.
 void moveMap(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
-    for (auto _ : state) runEditor(terminal, room, "map\n\x1bOA\x1bOC\x1bOB\x1bOD\x1b[5~\x1b[6~exit\n");
-    clearWorld();
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
+    for (auto _ : state) runEditor(terminal, world, room, "map\n\x1bOA\x1bOC\x1bOB\x1bOD\x1b[5~\x1b[6~exit\n");
 }
 
 // The map opened, then drawn again at another size four times.
 void resizeMap(benchmark::State& state) {
     ScriptedTerminal terminal;
-    DungeonRoom& room = prepareWorld(state);
+    World world;
+    DungeonRoom& room = prepareWorld(world, state);
     bool large = false;
     for (auto _ : state) {
         large = !large;
         resize_term(large ? 40 : 24, large ? 132 : 80);
         for (int i = 0; i < 4; ++i) ungetch(KEY_RESIZE);
         terminal.type("exit\n");
-        RoomMapScreen(room).run();
+        RoomMapScreen(world, room).run();
     }
     resize_term(24, 80);
-    clearWorld();
 }
 
 BENCHMARK(redrawAfterAChange)->ArgName("entities")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -18,23 +18,23 @@
 
 namespace {
 
-void freshWorld(benchmark::State& state) {
-    clearWorld();
-    generateWorld(static_cast<size_t>(state.range(0)), 1);
-    state.counters["entities"] = static_cast<double>(entities.size());
+void freshWorld(World& world, benchmark::State& state) {
+    generateWorld(world, static_cast<size_t>(state.range(0)), 1);
+    state.counters["entities"] = static_cast<double>(world.entities.size());
 }
 
 // One pair of undo and redo of the change the line makes, each timed.
 void undoAndRedo(benchmark::State& state, const std::string& line) {
-    freshWorld(state);
-    RoomEditor editor(*startRoom);
+    World world;
+    freshWorld(world, state);
+    Authoring authoring(world);
+    RoomEditor editor(authoring, *world.startRoom);
     editor.respond("add object stone");
     editor.respond(line);
     for (auto _ : state) {
         editor.respond("undo");
         editor.respond("redo");
     }
-    clearWorld();
 }
 
 void BM_UndoRedoSet(benchmark::State& state) { undoAndRedo(state, "set name Hall"); }
@@ -43,24 +43,24 @@ void BM_UndoRedoDelObject(benchmark::State& state) { undoAndRedo(state, "del obj
 
 // Made and put back, as a play-test does around its visit.
 void BM_PlayTestCopy(benchmark::State& state) {
-    freshWorld(state);
+    World world;
+    freshWorld(world, state);
     for (auto _ : state) {
-        PlaySnapshot before;
+        PlaySnapshot before(world);
         before.restore();
     }
-    clearWorld();
 }
 
 void BM_LoadOfTheSameWorld(benchmark::State& state) {
-    freshWorld(state);
-    const std::string text = saveText();
+    World world;
+    freshWorld(world, state);
+    const std::string text = saveText(world);
     for (auto _ : state) {
         state.PauseTiming();
-        clearWorld();
+        clearWorld(world);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(loadText(text, "bench.json").ok);
+        benchmark::DoNotOptimize(loadText(world, text, "bench.json").ok);
     }
-    clearWorld();
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ void fillLog(std::vector<std::string>& log, size_t count) {
 }
 
 void commandCycle(benchmark::State& state) {
-    clearWorld();
-    generateWorld(static_cast<size_t>(state.range(0)), 7);
-    auto* pebble = new DungeonObject();
+    World world;
+    generateWorld(world, static_cast<size_t>(state.range(0)), 7);
+    auto* pebble = createEntity<DungeonObject>(world);
     pebble->setName("pebble");
-    startRoom->objects.push_back(pebble);
+    world.startRoom->objects.push_back(pebble);
 
-    PlaySession session;
-    session.begin(startRoom, startNewPlayer());
+    PlaySession session(world);
+    session.begin(world.startRoom, startNewPlayer(world));
     std::vector<std::string>& log = session.state().messageLog;
     fillLog(log, static_cast<size_t>(state.range(1)));
     const size_t baseLength = log.size();
@@ -45,8 +45,7 @@ void commandCycle(benchmark::State& state) {
         // Triggers keep talking every turn; keep the log at the size measured.
         log.resize(baseLength);
     }
-    state.counters["objects"] = static_cast<double>(objects.size());
-    clearWorld();
+    state.counters["objects"] = static_cast<double>(world.objects.size());
 }
 
 BENCHMARK(commandCycle)

@@ -59,15 +59,16 @@ void writeFile(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void loadOrFail(const std::string& text) {
-    if (!loadText(text, "bench.json").ok) throw std::runtime_error("saved text does not load");
+void loadOrFail(World& world, const std::string& text) {
+    if (!loadText(world, text, "bench.json").ok) throw std::runtime_error("saved text does not load");
 }
 
 // One whole cycle of the room editor on the start room, as after any key
 // that redraws: fresh windows, a command, and leaving.
-double editorCycle(const ScriptedTerminal& terminal) {
+double editorCycle(const ScriptedTerminal& terminal, World& world) {
     terminal.type("set light no\nexit\n");
-    return timed([] { RoomEditor(*startRoom).run(); });
+    Authoring authoring(world);
+    return timed([&] { RoomEditor(authoring, *world.startRoom).run(); });
 }
 
 void sampleParse(const std::string& textPath) {
@@ -84,17 +85,20 @@ void sampleLoad(const std::string& textPath) {
     const ScriptedTerminal terminal;
     // The editor's first run ever is slower whatever came before it; one run
     // on a room of its own first keeps that out of the first key's figure.
-    startRoom = new DungeonRoom();
-    editorCycle(terminal);
-    clearWorld();
+    {
+        World first;
+        first.startRoom = createEntity<DungeonRoom>(first);
+        editorCycle(terminal, first);
+    }
+    World world;
     const std::string text = readFile(textPath);
     resetPeak();
     const double before = residentBytes();
-    const double load = timed([&] { loadOrFail(text); });
+    const double load = timed([&] { loadOrFail(world, text); });
     // Before anything else allocates: the first allocation after a load is
     // where a heap full of freed pieces would show.
-    const double firstKey = editorCycle(terminal);
-    const double secondKey = editorCycle(terminal);
+    const double firstKey = editorCycle(terminal, world);
+    const double secondKey = editorCycle(terminal, world);
     report("held", residentBytes() - before);
     report("peak", peakBytes() - before);
     report("load", load);
@@ -104,15 +108,16 @@ void sampleLoad(const std::string& textPath) {
 }
 
 void sampleSave(const std::string& textPath, const std::string& directory) {
+    World world;
     {
         const std::string text = readFile(textPath);
-        loadOrFail(text);
+        loadOrFail(world, text);
     }
-    report("save_text", timed([] { saveText(); }));
+    report("save_text", timed([&] { saveText(world); }));
     const std::string name = directory + "/saved";
     unlink((name + ".json").c_str());
     report("save", timed([&] {
-               if (!saveWorld(name).ok) throw std::runtime_error("save failed");
+               if (!saveWorld(world, name).ok) throw std::runtime_error("save failed");
            }));
     if (readFile(name + ".json") != readFile(textPath)) throw std::runtime_error("saved text differs");
 }
@@ -149,13 +154,14 @@ long walkObjects(const std::vector<DungeonObject*>& list) {
 // caches, each with a walk.
 void sampleTurn(const std::string& textPath) {
     constexpr int warmTurns = 3;
+    World world;
     {
         const std::string text = readFile(textPath);
-        loadOrFail(text);
+        loadOrFail(world, text);
     }
-    PlayState state;
-    state.player = startNewPlayer();
-    state.currentRoom = startRoom;
+    PlayState state(world);
+    state.player = startNewPlayer(world);
+    state.currentRoom = world.startRoom;
     // The generated world's triggers fire in its first turns (Evil ones at
     // once, Age ones after three) and transform thousands of objects; that
     // first turn is reported on its own, and the turns measured against the
@@ -186,7 +192,7 @@ void sampleTurn(const std::string& textPath) {
         state.messageLog.clear();
         report("walk", timed([&] {
                    long sum = walkObjects(state.player->inventory);
-                   for (const DungeonRoom* room : rooms) sum += walkObjects(room->objects);
+                   for (const DungeonRoom* room : world.rooms) sum += walkObjects(room->objects);
                    sink = sum;
                }));
     }
@@ -246,10 +252,10 @@ std::vector<size_t> sizesFrom(const std::string& list) {
 // A generated world's text, for profiling one kind of sample on its own
 // (--sample=generate --entities=N --text=PATH).
 size_t writeGenerated(size_t size, const std::string& textPath) {
-    generateWorld(size, seed);
-    const size_t entityCount = entities.size();
-    writeFile(textPath, saveText());
-    clearWorld();
+    World world;
+    generateWorld(world, size, seed);
+    const size_t entityCount = world.entities.size();
+    writeFile(textPath, saveText(world));
     return entityCount;
 }
 

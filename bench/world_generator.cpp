@@ -19,13 +19,13 @@ const char* const nouns[] = {"lamp", "chest", "key", "coin", "book", "sword", "t
 
 class Generator {
 public:
-    explicit Generator(unsigned seed) : random_(seed) {}
+    Generator(World& world, unsigned seed) : world(world), random_(seed) {}
 
     void build(size_t roomCount) {
         std::vector<DungeonRoom*> made;
         made.reserve(roomCount);
         for (size_t i = 0; i < roomCount; ++i) made.push_back(makeRoom(i));
-        startRoom = made.front();
+        world.startRoom = made.front();
         for (size_t i = 0; i < roomCount; ++i) furnish(made, i);
     }
 
@@ -45,7 +45,7 @@ private:
     }
 
     DungeonRoom* makeRoom(size_t index) {
-        auto* room = new DungeonRoom();
+        auto* room = createEntity<DungeonRoom>(world);
         room->setName("Room " + std::to_string(index));
         room->description = description();
         room->hasLight = pick(5) != 0;
@@ -53,7 +53,7 @@ private:
     }
 
     DungeonObject* makeObject(DungeonEntity* parent) {
-        auto* o = new DungeonObject();
+        auto* o = createEntity<DungeonObject>(world);
         o->setName(thingName());
         if (pick(3) == 0) o->addName(nouns[pick(std::size(nouns))]);
         o->description = description();
@@ -71,7 +71,7 @@ private:
     }
 
     DungeonExit* makeExit(DungeonRoom* from, DungeonRoom* to, const char* name) {
-        auto* exit = new DungeonExit();
+        auto* exit = createEntity<DungeonExit>(world);
         exit->setName(name);
         exit->parent = from;
         exit->room = to;
@@ -82,7 +82,7 @@ private:
     }
 
     DungeonEffect* makeEffect(DungeonEntity* parent, int32_t type) {
-        auto* effect = new DungeonEffect();
+        auto* effect = createEntity<DungeonEffect>(world);
         effect->parent = parent;
         effect->type = type;
         effect->magnitude = static_cast<int32_t>(pick(20));
@@ -104,14 +104,14 @@ private:
         DungeonObject* lamp = makeObject(room);
         room->objects = {chest, table, lamp};
 
-        auto* creature = new DungeonCreature();
+        auto* creature = createEntity<DungeonCreature>(world);
         creature->setName("goblin " + std::to_string(index));
         creature->parent = room;
         creature->alignment = pick(2) == 0 ? -1 : 1;
         creature->objects.push_back(makeObject(creature));
         room->creatures.push_back(creature);
 
-        auto* rub = new DungeonAction();
+        auto* rub = createEntity<DungeonAction>(world);
         rub->setName("rub");
         rub->parent = lamp;
         rub->output = "The lamp glows.";
@@ -119,7 +119,7 @@ private:
         rub->targets.push_back(creature);
         lamp->actions.push_back(rub);
 
-        auto* trigger = new DungeonTrigger();
+        auto* trigger = createEntity<DungeonTrigger>(world);
         trigger->parent = lamp;
         trigger->type = static_cast<int32_t>(pick(triggerTypeNames.size()));
         trigger->magnitude = 3;
@@ -131,12 +131,13 @@ private:
         lamp->triggers.push_back(trigger);
     }
 
+    World& world;
     std::mt19937 random_;
 };
 
 }  // namespace
 
-void generateWorld(size_t entityCount, unsigned seed) {
+void generateWorld(World& world, size_t entityCount, unsigned seed) {
     const size_t roomCount = std::max<size_t>(1, entityCount / entitiesPerRoom);
-    Generator(seed).build(roomCount);
+    Generator(world, seed).build(roomCount);
 }

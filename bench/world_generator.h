@@ -1,4 +1,4 @@
-// Builds realistic worlds straight into the registries, for benchmarks: rooms
+// Builds realistic worlds straight into a world's registries, for benchmarks: rooms
 // joined by exits, objects nested in open and closed containers and lying on
 // tables, creatures carrying things, and objects with actions and triggers
 // whose effects heal or transform.
@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
+#include "world/world.h"
+
 // Adds about `entityCount` entities (never fewer than one room's worth) to
 // the world and makes the first new room the start room; the same seed gives
 // the same world.
-void generateWorld(size_t entityCount, unsigned seed);
+void generateWorld(World& world, size_t entityCount, unsigned seed);

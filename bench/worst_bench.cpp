@@ -24,6 +24,7 @@
 #include "bench/sampling.h"
 #include "bench/scripted_terminal.h"
 #include "bench/worst_worlds.h"
+#include "editor/editing.h"
 #include "editor/room_editor.h"
 #include "play/message_log.h"
 #include "play/play_session.h"
@@ -51,47 +52,48 @@ void evictCaches() {
 
 // Reads every entity of the world once, and what each list of it holds:
 // the floor under any work that looks at the whole world, as the check does.
-long walkTheWorld() {
+long walkTheWorld(const World& world) {
     long sum = 0;
     const auto lists = [&](const auto&... list) { ((sum += static_cast<long>(list.size())), ...); };
-    for (const DungeonEntity* e : entities) sum += e->uid + static_cast<long>(e->names.size());
-    for (const DungeonRoom* r : rooms) lists(r->exits, r->objects, r->creatures);
-    for (const DungeonObject* o : objects) lists(o->contents, o->ontops, o->triggers);
-    for (const DungeonCreature* c : creatures) lists(c->objects);
-    for (const DungeonEffect* e : effects) lists(e->transforms);
+    for (const DungeonEntity* e : world.entities) sum += e->uid + static_cast<long>(e->names.size());
+    for (const DungeonRoom* r : world.rooms) lists(r->exits, r->objects, r->creatures);
+    for (const DungeonObject* o : world.objects) lists(o->contents, o->ontops, o->triggers);
+    for (const DungeonCreature* c : world.creatures) lists(c->objects);
+    for (const DungeonEffect* e : world.effects) lists(e->transforms);
     return sum;
 }
 
-void sampleCheck(DungeonRoom&) {
+void sampleCheck(World& world, DungeonRoom&) {
     size_t found = 0;
     evictCaches();
-    report("check", timed([&] { found = checkDungeon().size(); }));
+    report("check", timed([&] { found = checkDungeon(world).size(); }));
     report("findings", static_cast<double>(found));
     evictCaches();
     volatile long sink = 0;
-    report("walk", timed([&] { sink = walkTheWorld(); }));
+    report("walk", timed([&] { sink = walkTheWorld(world); }));
 }
 
 // The check screen opened from the room editor and left, and opened, paged
 // down ten times, drawn anew ten times (as after a resize) and left: the
 // findings are made once for both.
-void sampleCheckScreen(DungeonRoom& room) {
+void sampleCheckScreen(World& world, DungeonRoom& room) {
     const ScriptedTerminal terminal;
+    Authoring authoring(world);
     const auto run = [&](const std::string& keys) {
         terminal.type(keys + "exit\nexit\n");
-        return timed([&] { RoomEditor(room).run(); });
+        return timed([&] { RoomEditor(authoring, room).run(); });
     };
     terminal.type("exit\n");
-    RoomEditor(room).run();
+    RoomEditor(authoring, room).run();
     std::string pages;
     for (int i = 0; i < 10; ++i) pages += "page_down\ncurses_resize\n";
     report("screen_open", run("check\n"));
     report("screen_paged", run("check\n" + pages));
 }
 
-void sampleTurn(DungeonRoom& room) {
-    PlayState state;
-    state.player = startNewPlayer();
+void sampleTurn(World& world, DungeonRoom& room) {
+    PlayState state(world);
+    state.player = startNewPlayer(world);
     state.currentRoom = &room;
     for (int i = 0; i < 5; ++i) {
         const double turn = timed([&] { worldTurn(state); });
@@ -102,11 +104,11 @@ void sampleTurn(DungeonRoom& room) {
 
 // Play commands, each a whole cycle as the play screen makes it: the line
 // handled, then the log drawn into its window.
-void sampleCommand(DungeonRoom& room) {
+void sampleCommand(World& world, DungeonRoom& room) {
     const ScriptedTerminal terminal(logRows + 2, terminalColumns);
     WINDOW* logWindow = makeWindow(logRows, terminalColumns, 1, 0);
-    PlaySession session;
-    session.begin(&room, startNewPlayer());
+    PlaySession session(world);
+    session.begin(&room, startNewPlayer(world));
     MessageLogLayout log;
     const auto cycle = [&](const char* line) {
         return timed([&] {
@@ -208,9 +210,10 @@ void sampleEditorKeys(DungeonRoom& room) {
 // room editor's command is carried out as its loop carries it out: the
 // text editor it opens runs, and what it hands back goes into the world
 // within the same change.
-void sampleEditorHistory(DungeonRoom& room) {
+void sampleEditorHistory(World& world, DungeonRoom& room) {
     const ScriptedTerminal terminal(logRows + 2, terminalColumns);
-    RoomEditor editor(room);
+    Authoring authoring(world);
+    RoomEditor editor(authoring, room);
     resetPeak();
     const double before = residentBytes();
     const double took = timed([&] {
@@ -219,9 +222,9 @@ void sampleEditorHistory(DungeonRoom& room) {
         terminal.type("x\x1b");
         const ScreenResult edited = textEditor->run();
         textEditor.reset();
-        openChange("edit desc");
+        openChange(world, "edit desc");
         outcome.resume(edited);
-        closeChange();
+        closeChange(world);
     });
     report("history_peak", peakBytes() - before);
     report("edit", took);
@@ -414,18 +417,19 @@ int runParent(const Sizes& sizes, int rounds) {
     return 0;
 }
 
-int runOneSample(const std::string& kind, const std::string& world, size_t size, const std::string& directory) {
-    DungeonRoom& room = buildWorstWorld(world, size);
-    if (kind == "check") sampleCheck(room);
-    else if (kind == "check_screen") sampleCheckScreen(room);
-    else if (kind == "turn") sampleTurn(room);
-    else if (kind == "command") sampleCommand(room);
+int runOneSample(const std::string& kind, const std::string& worldName, size_t size, const std::string& directory) {
+    // Never freed: the process ends with the sample, and freeing a world of
+    // a million entities would only add to the time the round takes.
+    World& world = *new World;
+    DungeonRoom& room = buildWorstWorld(world, worldName, size);
+    if (kind == "check") sampleCheck(world, room);
+    else if (kind == "check_screen") sampleCheckScreen(world, room);
+    else if (kind == "turn") sampleTurn(world, room);
+    else if (kind == "command") sampleCommand(world, room);
     else if (kind == "editor_open") sampleEditorOpen(room, directory);
     else if (kind == "editor_keys") sampleEditorKeys(room);
-    else if (kind == "editor_history") sampleEditorHistory(room);
+    else if (kind == "editor_history") sampleEditorHistory(world, room);
     else throw std::runtime_error("unknown sample " + kind);
-    // The process ends here; freeing a world of a million entities would
-    // only add to the time the round takes.
     std::fflush(stdout);
     _exit(0);
 }

@@ -5,32 +5,33 @@
 
 #include "bench/world_generator.h"
 #include "world/registry.h"
+#include "world/world.h"
 
 namespace {
 
-DungeonRoom* makeRoom(const std::string& name) {
-    auto* room = new DungeonRoom();
+DungeonRoom* makeRoom(World& world, const std::string& name) {
+    auto* room = createEntity<DungeonRoom>(world);
     room->setName(name);
     room->description = "A bare room.";
     return room;
 }
 
-DungeonObject* makeObject(const std::string& name, DungeonEntity* parent) {
-    auto* o = new DungeonObject();
+DungeonObject* makeObject(World& world, const std::string& name, DungeonEntity* parent) {
+    auto* o = createEntity<DungeonObject>(world);
     o->setName(name);
     o->parent = parent;
     return o;
 }
 
-DungeonObject* makeBox(const std::string& name, DungeonEntity* parent) {
-    DungeonObject* box = makeObject(name, parent);
+DungeonObject* makeBox(World& world, const std::string& name, DungeonEntity* parent) {
+    DungeonObject* box = makeObject(world, name, parent);
     box->canOpen = true;
     box->isOpen = true;
     return box;
 }
 
-void makeExit(DungeonRoom& from, DungeonRoom& to, const std::string& name, bool door) {
-    auto* e = new DungeonExit();
+void makeExit(World& world, DungeonRoom& from, DungeonRoom& to, const std::string& name, bool door) {
+    auto* e = createEntity<DungeonExit>(world);
     e->setName(name);
     e->parent = &from;
     e->room = &to;
@@ -38,71 +39,71 @@ void makeExit(DungeonRoom& from, DungeonRoom& to, const std::string& name, bool 
     from.exits.push_back(e);
 }
 
-DungeonRoom& startIn(DungeonRoom* room) {
-    startRoom = room;
-    room->objects.push_back(makeObject("pebble", room));
+DungeonRoom& startIn(World& world, DungeonRoom* room) {
+    world.startRoom = room;
+    room->objects.push_back(makeObject(world, "pebble", room));
     return *room;
 }
 
-DungeonRoom& hub(size_t doors, bool door) {
-    DungeonRoom* hall = makeRoom("Hub");
+DungeonRoom& hub(World& world, size_t doors, bool door) {
+    DungeonRoom* hall = makeRoom(world, "Hub");
     for (size_t i = 0; i < doors; ++i) {
-        DungeonRoom* cell = makeRoom("Cell " + std::to_string(i));
-        makeExit(*hall, *cell, "door " + std::to_string(i), door);
-        makeExit(*cell, *hall, "back", door);
+        DungeonRoom* cell = makeRoom(world, "Cell " + std::to_string(i));
+        makeExit(world, *hall, *cell, "door " + std::to_string(i), door);
+        makeExit(world, *cell, *hall, "back", door);
     }
-    return startIn(hall);
+    return startIn(world, hall);
 }
 
-DungeonRoom& loops(size_t doors, bool door) {
-    DungeonRoom* hall = makeRoom("Hall of doors");
-    for (size_t i = 0; i < doors; ++i) makeExit(*hall, *hall, "door " + std::to_string(i), door);
-    return startIn(hall);
+DungeonRoom& loops(World& world, size_t doors, bool door) {
+    DungeonRoom* hall = makeRoom(world, "Hall of doors");
+    for (size_t i = 0; i < doors; ++i) makeExit(world, *hall, *hall, "door " + std::to_string(i), door);
+    return startIn(world, hall);
 }
 
-DungeonRoom& manyExits(size_t count) {
-    DungeonRoom* hall = makeRoom("Crossing");
+DungeonRoom& manyExits(World& world, size_t count) {
+    DungeonRoom* hall = makeRoom(world, "Crossing");
     for (size_t i = 0; i < count; ++i)
-        makeExit(*hall, *makeRoom("Room " + std::to_string(i)), "passage " + std::to_string(i), false);
-    return startIn(hall);
+        makeExit(world, *hall, *makeRoom(world, "Room " + std::to_string(i)), "passage " + std::to_string(i), false);
+    return startIn(world, hall);
 }
 
-DungeonRoom& ring(size_t count) {
+DungeonRoom& ring(World& world, size_t count) {
     std::vector<DungeonRoom*> made;
     made.reserve(count);
-    for (size_t i = 0; i < count; ++i) made.push_back(makeRoom("Room " + std::to_string(i)));
-    for (size_t i = 0; i < count; ++i) makeExit(*made[i], *made[(i + 1) % count], "north", false);
-    return startIn(made.front());
+    for (size_t i = 0; i < count; ++i) made.push_back(makeRoom(world, "Room " + std::to_string(i)));
+    for (size_t i = 0; i < count; ++i) makeExit(world, *made[i], *made[(i + 1) % count], "north", false);
+    return startIn(world, made.front());
 }
 
-DungeonRoom& looseObjects(size_t count, bool inAChest) {
-    DungeonRoom* room = makeRoom("Store");
+DungeonRoom& looseObjects(World& world, size_t count, bool inAChest) {
+    DungeonRoom* room = makeRoom(world, "Store");
     std::vector<DungeonObject*>* into = &room->objects;
     if (inAChest) {
-        DungeonObject* chest = makeBox("chest", room);
+        DungeonObject* chest = makeBox(world, "chest", room);
         room->objects.push_back(chest);
         into = &chest->contents;
     }
-    for (size_t i = 0; i < count; ++i) into->push_back(makeObject("coin " + std::to_string(i), room));
-    return startIn(room);
+    for (size_t i = 0; i < count; ++i) into->push_back(makeObject(world, "coin " + std::to_string(i), room));
+    return startIn(world, room);
 }
 
-DungeonRoom& boxes(size_t count, bool nested) {
-    DungeonRoom* room = makeRoom("Attic");
+DungeonRoom& boxes(World& world, size_t count, bool nested) {
+    DungeonRoom* room = makeRoom(world, "Attic");
     std::vector<DungeonObject*>* into = &room->objects;
     for (size_t i = 0; i < count; ++i) {
-        DungeonObject* box = makeBox("box " + std::to_string(i), room);
+        DungeonObject* box = makeBox(world, "box " + std::to_string(i), room);
         into->push_back(box);
         if (nested) into = &box->contents;
     }
-    return startIn(room);
+    return startIn(world, room);
 }
 
-DungeonRoom& triggered(size_t count, int32_t type) {
-    DungeonRoom* room = makeRoom("Workshop");
+DungeonRoom& triggered(World& world, size_t count, int32_t type) {
+    DungeonRoom* room = makeRoom(world, "Workshop");
     for (size_t i = 0; i < count; ++i) {
-        DungeonObject* clock = makeObject("clock " + std::to_string(i), room);
-        auto* trigger = new DungeonTrigger();
+        DungeonObject* clock = makeObject(world, "clock " + std::to_string(i), room);
+        auto* trigger = createEntity<DungeonTrigger>(world);
         trigger->parent = clock;
         trigger->type = type;
         trigger->needToHold = false;
@@ -111,13 +112,13 @@ DungeonRoom& triggered(size_t count, int32_t type) {
         clock->triggers.push_back(trigger);
         room->objects.push_back(clock);
     }
-    return startIn(room);
+    return startIn(world, room);
 }
 
-DungeonRoom& described(size_t bytes) {
-    DungeonRoom* room = makeRoom("Library");
+DungeonRoom& described(World& world, size_t bytes) {
+    DungeonRoom* room = makeRoom(world, "Library");
     room->description = proseOfSize(bytes);
-    return startIn(room);
+    return startIn(world, room);
 }
 
 }  // namespace
@@ -130,24 +131,24 @@ std::string proseOfSize(size_t bytes) {
     return text;
 }
 
-DungeonRoom& buildWorstWorld(const std::string& name, size_t size) {
-    if (name == "hub") return hub(size, true);
-    if (name == "hub_plain") return hub(size, false);
-    if (name == "doors") return loops(size, true);
-    if (name == "doors_plain") return loops(size, false);
-    if (name == "exits") return manyExits(size);
-    if (name == "exits_plain") return ring(size);
-    if (name == "container") return looseObjects(size, true);
-    if (name == "container_plain") return looseObjects(size, false);
-    if (name == "nested") return boxes(size, true);
-    if (name == "nested_plain") return boxes(size, false);
-    if (name == "proximity") return triggered(size, TriggerProximity);
-    if (name == "age") return triggered(size, TriggerAge);
-    if (name == "description") return described(size);
-    if (name == "description_plain") return described(4096);
+DungeonRoom& buildWorstWorld(World& world, const std::string& name, size_t size) {
+    if (name == "hub") return hub(world, size, true);
+    if (name == "hub_plain") return hub(world, size, false);
+    if (name == "doors") return loops(world, size, true);
+    if (name == "doors_plain") return loops(world, size, false);
+    if (name == "exits") return manyExits(world, size);
+    if (name == "exits_plain") return ring(world, size);
+    if (name == "container") return looseObjects(world, size, true);
+    if (name == "container_plain") return looseObjects(world, size, false);
+    if (name == "nested") return boxes(world, size, true);
+    if (name == "nested_plain") return boxes(world, size, false);
+    if (name == "proximity") return triggered(world, size, TriggerProximity);
+    if (name == "age") return triggered(world, size, TriggerAge);
+    if (name == "description") return described(world, size);
+    if (name == "description_plain") return described(world, 4096);
     if (name == "generated") {
-        generateWorld(size, 7);
-        return *startRoom;
+        generateWorld(world, size, 7);
+        return *world.startRoom;
     }
     throw std::runtime_error("unknown world " + name);
 }

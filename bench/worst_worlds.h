@@ -26,10 +26,11 @@
 #include <string>
 
 #include "world/entity.h"
+#include "world/world.h"
 
-// Builds the world of that name into the empty registries and returns the
-// start room, where the player begins; throws for a name not listed above.
-DungeonRoom& buildWorstWorld(const std::string& name, size_t size);
+// Builds the world of that name into an empty world and returns the start
+// room, where the player begins; throws for a name not listed above.
+DungeonRoom& buildWorstWorld(World& world, const std::string& name, size_t size);
 
 // A description of about `bytes` bytes: words with markup, spaces and line
 // breaks.

@@ -6,7 +6,12 @@
 #include "ui/color.h"
 #include "ui/window.h"
 
-ActionEditor::ActionEditor(DungeonAction& action) : EffectListEditor(action, "Action"), action_(action) {}
+ActionEditor::ActionEditor(Authoring& authoring, DungeonAction& action)
+    : EffectListEditor(authoring, action, "Action"), action_(action) {}
+
+EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
+    return {commandHelp::actionSet, commandHelp::actionAdd, commandHelp::actionDel};
+}
 
 void ActionEditor::draw() {
     drawHeader();
@@ -22,23 +27,21 @@ void ActionEditor::draw() {
 std::vector<DungeonEffect*> ActionEditor::effectsShown() const { return shownEffects(action_.effects); }
 
 DungeonEffect& ActionEditor::appendEffect(const std::string& typeText) {
-    return ::appendEffect(action_, action_.effects, typeText);
+    return ::appendEffect(world, action_, action_.effects, typeText);
 }
 
 Outcome ActionEditor::addOther(const std::string& kind, const WordList& words) {
-    return kind == "name" ? addNameFrom(words, action_) : Outcome::changed();
+    return kind == "name" ? addNameFrom(world, words, action_) : Outcome::changed();
 }
 
 Outcome ActionEditor::deleteOther(const std::string& kind, const WordList& words) {
-    return kind == "name" ? deleteNameFrom(words, action_) : Outcome::changed();
+    return kind == "name" ? deleteNameFrom(world, words, action_) : Outcome::changed();
 }
 
 Outcome ActionEditor::setHolderField(const std::string& field, const WordList& words) {
     if (field == "name")
-        renameEntity(action_, joinWords(words, 2, ' '));
-    else if (field == "output")
-        setField(action_.output, joinWords(words, 2, ' '));
+        renameEntity(world, action_, joinWords(words, 2, ' '));
     else if (field == "held")
-        return setFlag(action_.needToHold, words[2]);
+        return setFlag(world, action_.needToHold, words[2]);
     return Outcome::changed();
 }

@@ -6,7 +6,7 @@
 
 class ActionEditor : public EffectListEditor {
 public:
-    explicit ActionEditor(DungeonAction& action);
+    ActionEditor(Authoring& authoring, DungeonAction& action);
 
 private:
     void draw() override;
@@ -16,6 +16,7 @@ private:
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
     std::string& output() override { return action_.output; }
+    CommandsHelp commandsHelp() const override;
 
     DungeonAction& action_;
 };

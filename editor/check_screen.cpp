@@ -19,7 +19,7 @@
 #include "ui/draw.h"
 #include "ui/window.h"
 #include "world/changes.h"
-#include "world/registry.h"
+#include "world/check.h"
 
 namespace {
 
@@ -27,59 +27,45 @@ const char* const choiceCrumb = "[#/Del #](Uid):";
 
 // The entity with the uid the word gives; null when it gives none or no
 // entity has it.
-DungeonEntity* entityWithUid(const std::string& word) {
+DungeonEntity* entityWithUid(const World& world, const std::string& word) {
     int32_t uid = 0;
     if (!isDecimalInteger(word) || !leadingInteger(word, uid)) return nullptr;
-    return findByUid(entities, uid);
+    return findByUid(world.entities, uid);
 }
 
 // Continuation rows of a finding wider than the screen are indented by this.
 const char* const continuationIndent = "  ";
 
-// The text cut at spaces into rows of at most `columns` cells, the rows
-// after the first indented; a word wider than a row stands on a row of its
-// own.
-std::vector<std::string> wrappedRows(const std::string& text, size_t columns) {
-    std::vector<std::string> rows;
-    std::string row;
-    for (const std::string& word : splitWords(text)) {
-        const std::string candidate = row.empty() ? word : row + " " + word;
-        if (row.empty() || cellWidth(candidate) <= columns) {
-            row = candidate;
-            continue;
-        }
-        rows.push_back(row);
-        row = continuationIndent + word;
-    }
-    if (!row.empty()) rows.push_back(row);
-    return rows;
-}
-
-Outcome openEditorOf(DungeonEntity& e) {
+Outcome openEditorOf(Authoring& a, DungeonEntity& e) {
     switch (e.kind) {
-        case KindRoom: return Outcome::open(std::make_unique<RoomEditor>(static_cast<DungeonRoom&>(e)));
-        case KindObject: return Outcome::open(std::make_unique<ObjectEditor>(static_cast<DungeonObject&>(e)));
-        case KindCreature: return Outcome::open(std::make_unique<CreatureEditor>(static_cast<DungeonCreature&>(e)));
-        case KindAction: return Outcome::open(std::make_unique<ActionEditor>(static_cast<DungeonAction&>(e)));
-        case KindTrigger: return Outcome::open(std::make_unique<TriggerEditor>(static_cast<DungeonTrigger&>(e)));
-        case KindEffect: return Outcome::open(std::make_unique<EffectEditor>(static_cast<DungeonEffect&>(e)));
+        case KindRoom: return Outcome::open(std::make_unique<RoomEditor>(a, static_cast<DungeonRoom&>(e)));
+        case KindObject: return Outcome::open(std::make_unique<ObjectEditor>(a, static_cast<DungeonObject&>(e)));
+        case KindCreature:
+            return Outcome::open(std::make_unique<CreatureEditor>(a, static_cast<DungeonCreature&>(e)));
+        case KindAction: return Outcome::open(std::make_unique<ActionEditor>(a, static_cast<DungeonAction&>(e)));
+        case KindTrigger: return Outcome::open(std::make_unique<TriggerEditor>(a, static_cast<DungeonTrigger&>(e)));
+        case KindEffect: return Outcome::open(std::make_unique<EffectEditor>(a, static_cast<DungeonEffect&>(e)));
         default: break;
     }
     // Leaving with "edit room" carries on in the room the exit leads to.
-    return Outcome::open(std::make_unique<ExitEditor>(static_cast<DungeonExit&>(e)), [](const ScreenResult& left) {
+    return Outcome::open(std::make_unique<ExitEditor>(a, static_cast<DungeonExit&>(e)), [&a](const ScreenResult& left) {
         if (!left.entity) return Outcome::changed();
-        return Outcome::open(std::make_unique<RoomEditor>(*static_cast<DungeonRoom*>(left.entity)));
+        return Outcome::open(std::make_unique<RoomEditor>(a, *static_cast<DungeonRoom*>(left.entity)));
     });
 }
 
 }  // namespace
 
-void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel); }
+void CheckScreen::fillEditorCommands() { addCommand("del", &CheckScreen::handleDel, commandHelp::checkDel); }
+
+const char* CheckScreen::exitHelp() const { return commandHelp::checkExit; }
+
+std::vector<std::string> CheckScreen::otherLinesHelp() const { return {commandHelp::checkUid}; }
 
 const std::vector<Finding>& CheckScreen::findings() {
-    if (foundAt_ != worldChangeCount()) {
-        findings_ = checkDungeon();
-        foundAt_ = worldChangeCount();
+    if (foundAt_ != worldChangeCount(world)) {
+        findings_ = checkDungeon(world);
+        foundAt_ = worldChangeCount(world);
     }
     return findings_;
 }
@@ -89,7 +75,7 @@ const std::vector<std::string>& CheckScreen::rows(size_t columns) {
     if (rowsFoundAt_ != foundAt_ || rowsColumns_ != columns) {
         rows_.clear();
         for (const Finding& finding : found)
-            for (std::string& row : wrappedRows(finding.text, columns)) rows_.push_back(std::move(row));
+            for (std::string& row : wrapAtSpaces(finding.text, columns, continuationIndent)) rows_.push_back(std::move(row));
         if (rows_.empty()) rows_.push_back(nothingToFixLine);
         rowsFoundAt_ = foundAt_;
         rowsColumns_ = columns;
@@ -107,18 +93,18 @@ void CheckScreen::draw() {
 
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
     if (!isDecimalInteger(words[0])) return std::nullopt;
-    DungeonEntity* chosen = entityWithUid(words[0]);
-    if (!chosen) return Outcome::reply("Id not found");
-    return openEditorOf(*chosen);
+    DungeonEntity* chosen = entityWithUid(world, words[0]);
+    if (!chosen) return Outcome::reply(idNotFoundReply);
+    return openEditorOf(authoring, *chosen);
 }
 
 Outcome CheckScreen::handleDel(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(whatToDeleteReply);
-    DungeonEntity* doomed = entityWithUid(words[1]);
+    DungeonEntity* doomed = entityWithUid(world, words[1]);
     bool liesNowhere = false;
     for (const Finding& finding : findings())
         if (finding.liesNowhere && finding.entity == doomed) liesNowhere = true;
     if (!liesNowhere) return Outcome::reply(onlyNowhereDeletedReply);
-    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
 }

@@ -14,11 +14,13 @@
 
 class CheckScreen : public EditorScreen {
 public:
-    CheckScreen() = default;
+    explicit CheckScreen(Authoring& authoring) : EditorScreen(authoring) {}
 
 private:
     void draw() override;
     void fillEditorCommands() override;
+    const char* exitHelp() const override;
+    std::vector<std::string> otherLinesHelp() const override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
 
     Outcome handleDel(const WordList& words);

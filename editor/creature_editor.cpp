@@ -6,16 +6,21 @@
 
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 
-CreatureEditor::CreatureEditor(DungeonCreature& creature) : creature_(creature), editing_(creature) {}
+CreatureEditor::CreatureEditor(Authoring& authoring, DungeonCreature& creature)
+    : EditorScreen(authoring), creature_(creature), editing_(authoring, creature) {}
 
 void CreatureEditor::fillEditorCommands() {
-    addCommand("edit", &CreatureEditor::handleEdit);
-    addCommand("set", &CreatureEditor::handleSet);
-    addCommand("add", &CreatureEditor::handleAdd);
-    addCommand("del", &CreatureEditor::handleDel);
+    addCommand("set", &CreatureEditor::handleSet, commandHelp::creatureSet);
+    addCommand("edit", &CreatureEditor::handleEdit, commandHelp::descEdit);
+    addCommand("add", &CreatureEditor::handleAdd, commandHelp::nameAdd);
+    addCommand("del", &CreatureEditor::handleDel, commandHelp::nameDel);
+}
+
+std::vector<TextField> CreatureEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Creature:" + creature_.getName(),
+             &creature_.description}};
 }
 
 void CreatureEditor::draw() {
@@ -31,38 +36,31 @@ void CreatureEditor::draw() {
 }
 
 Outcome CreatureEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string value = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
-        renameEntity(creature_, value);
-    } else if (field == "description" || field == "desc") {
-        setField(creature_.description, value);
+        renameEntity(world, creature_, value);
     } else if (field == "hitpoints") {
-        return setNumber(creature_.hitpoints, words[2]);
+        return setNumber(world, creature_.hitpoints, words[2]);
     } else if (field == "alignment") {
-        return setNumber(creature_.alignment, words[2]);
+        return setNumber(world, creature_.alignment, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     }
     return Outcome::changed();
 }
 
 Outcome CreatureEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc")
-        return Outcome::open(std::make_unique<TextEditor>("Editing Description For Creature:" + creature_.getName(),
-                                                          creature_.description),
-                             [this](const ScreenResult& edited) {
-                                 setField(creature_.description, edited.text);
-                                 return Outcome::changed();
-                             });
-    return Outcome::reply("I don't know how to edit that");
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
+    return Outcome::reply(cannotEditReply);
 }
 
-Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(words, creature_); }
+Outcome CreatureEditor::handleAdd(const WordList& words) { return addOnlyName(world, words, creature_); }
 
-Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(words, creature_); }
+Outcome CreatureEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, creature_); }

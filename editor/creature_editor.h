@@ -6,11 +6,13 @@
 
 class CreatureEditor : public EditorScreen {
 public:
-    explicit CreatureEditor(DungeonCreature& creature);
+    CreatureEditor(Authoring& authoring, DungeonCreature& creature);
 
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &creature_; }
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

@@ -9,43 +9,38 @@
 #include "text/text_width.h"
 #include "ui/text_editor.h"
 #include "world/lookup.h"
-#include "world/registry.h"
 
-namespace {
-
-std::vector<const DungeonEntity*>& openEntities() {
-    static std::vector<const DungeonEntity*> open;
-    return open;
-}
-
-}  // namespace
-
-EditingScope::EditingScope(const DungeonEntity& entity) : entity_(&entity) {
-    openEntities().push_back(entity_);
+EditingScope::EditingScope(Authoring& authoring, const DungeonEntity& entity)
+    : authoring_(authoring), entity_(&entity) {
+    authoring_.open.push_back(entity_);
 }
 
 EditingScope::~EditingScope() {
-    auto& open = openEntities();
+    auto& open = authoring_.open;
     open.erase(std::find(open.begin(), open.end(), entity_));
 }
 
-bool destroyUnlessOpen(DungeonEntity* entity) {
-    const auto doomed = destroyedWith(entity);
-    for (const DungeonEntity* open : openEntities())
+Outcome closeTowardsRoomEditor(DungeonRoom* room) { return Outcome::close({room, {}, true}); }
+
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room) {
+    ScreenResult onward = result;
+    if (!onward.entity) onward.entity = room;
+    return Outcome::close(onward);
+}
+
+bool destroyUnlessOpen(Authoring& authoring, DungeonEntity* entity) {
+    const auto doomed = destroyedWith(authoring.world, entity);
+    for (const DungeonEntity* open : authoring.open)
         if (doomed.count(open)) return false;
-    destroyEntity(entity);
+    destroyEntity(authoring.world, entity);
     return true;
 }
 
-bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities) {
-    for (const DungeonEntity* open : openEntities())
+bool anyOpenInEditor(const Authoring& authoring, const std::vector<const DungeonEntity*>& entities) {
+    for (const DungeonEntity* open : authoring.open)
         if (std::find(entities.begin(), entities.end(), open) != entities.end()) return true;
     return false;
 }
-
-std::string undoneReply(const std::string& command) { return "Undone: " + command + "."; }
-
-std::string redoneReply(const std::string& command) { return "Redone: " + command + "."; }
 
 std::string destinationName(const DungeonExit& exit) {
     return exit.room ? exit.room->getName() : nowhereName;
@@ -61,65 +56,78 @@ std::string fittedTextLine(const char* label, const std::string& text) {
     return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
 }
 
-Outcome editTextField(const std::string& heading, std::string& field) {
-    return Outcome::open(std::make_unique<TextEditor>(heading, field), [&field](const ScreenResult& edited) {
-        setField(field, edited.text);
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word) {
+    for (const TextField& field : fields)
+        for (const char* name : field.words)
+            if (word == name) return &field;
+    return nullptr;
+}
+
+Outcome setTextField(World& world, const TextField& field, const WordList& words) {
+    setField(world, *field.text, joinWords(words, 2, ' '));
+    return Outcome::changed();
+}
+
+Outcome editTextField(World& world, const TextField& field) {
+    std::string& text = *field.text;
+    return Outcome::open(std::make_unique<TextEditor>(field.heading, text), [&world, &text](const ScreenResult& edited) {
+        setField(world, text, edited.text);
         return Outcome::changed();
     });
 }
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }
 
-void renameEntity(DungeonEntity& entity, const std::string& name) {
+void renameEntity(World& world, DungeonEntity& entity, const std::string& name) {
     std::vector<std::string> names = entity.names;
     if (names.empty())
         names.push_back(name);
     else
         names.front() = name;
-    setField(entity.names, std::move(names));
+    setField(world, entity.names, std::move(names));
 }
 
-Outcome setNumber(int32_t& field, const std::string& word) {
+Outcome setNumber(World& world, int32_t& field, const std::string& word) {
     int32_t value = field;
     if (!leadingInteger(word, value)) return Outcome::reply(badNumberReply);
-    setField(field, value);
+    setField(world, field, value);
     return Outcome::changed();
 }
 
-Outcome setFlag(bool& field, const std::string& word) {
+Outcome setFlag(World& world, bool& field, const std::string& word) {
     const std::optional<bool> value = parseBool(word);
     if (!value) return Outcome::reply(needsYesOrNoReply);
-    setField(field, *value);
+    setField(world, field, *value);
     return Outcome::changed();
 }
 
-Outcome addNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to add please.");
+Outcome addNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return Outcome::reply(nameToAddReply);
     std::vector<std::string> names = entity.names;
     names.push_back(joinWords(words, 2, ' '));
-    setField(entity.names, std::move(names));
+    setField(world, entity.names, std::move(names));
     return Outcome::changed();
 }
 
-Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 3) return Outcome::reply("Provide a name to delete.");
+Outcome deleteNameFrom(World& world, const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 3) return Outcome::reply(nameToDeleteReply);
     std::vector<std::string> names = entity.names;
-    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply("You can't.");
-    setField(entity.names, std::move(names));
+    if (!removeNameFrom(names, joinWords(words, 2, ' '))) return Outcome::reply(lastNameStaysReply);
+    setField(world, entity.names, std::move(names));
     return Outcome::changed();
 }
 
-Outcome addOnlyName(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
-    if (toLowerCopy(words[1]) != "name") return Outcome::reply("I don't know how to add that");
-    return addNameFrom(words, entity);
+Outcome addOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
+    if (toLowerCopy(words[1]) != "name") return Outcome::reply(cannotAddReply);
+    return addNameFrom(world, words, entity);
 }
 
-Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+Outcome deleteOnlyName(World& world, const WordList& words, DungeonEntity& entity) {
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     // Any other kind has nothing to delete here: a quiet redraw.
     if (toLowerCopy(words[1]) != "name") return Outcome::changed();
-    return deleteNameFrom(words, entity);
+    return deleteNameFrom(world, words, entity);
 }
 
 // Walks only as far as the limit, however long the description.

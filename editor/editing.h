@@ -10,6 +10,27 @@
 #include "world/entity.h"
 #include "world/journal.h"
 #include "world/lookup.h"
+#include "world/registry.h"
+#include "world/world.h"
+
+// What the editors and pickers share while the author works: the world they
+// change, and the entities an editor is open on, innermost last.
+struct Authoring {
+    explicit Authoring(World& edited) : world(edited) {}
+    World& world;
+    std::vector<const DungeonEntity*> open;
+};
+
+// The command on every editor, picker and the map that leaves them all at
+// once for the room editor.
+inline constexpr const char* backToRoomEditorWord = "room";
+
+// Closes the screen on the way back to the room editor, which goes on to
+// the room, if any.
+Outcome closeTowardsRoomEditor(DungeonRoom* room);
+// Closes the screen too when one opened from it closed on that way, handing
+// on the room it named, or `room` when it named none.
+Outcome passTowardsRoomEditor(const ScreenResult& result, DungeonRoom* room);
 
 // Marks an entity as open in an editor for as long as the editor lives. A
 // deletion in a nested screen that would destroy it (possible only where a
@@ -17,28 +38,22 @@
 // screen is left working on a freed entity.
 class EditingScope {
 public:
-    explicit EditingScope(const DungeonEntity& entity);
+    EditingScope(Authoring& authoring, const DungeonEntity& entity);
     ~EditingScope();
     EditingScope(const EditingScope&) = delete;
     EditingScope& operator=(const EditingScope&) = delete;
 
 private:
+    Authoring& authoring_;
     const DungeonEntity* entity_;
 };
 
 // Destroys the entity with everything it holds unless one of them is open in
 // an editor; false, and nothing changed, in that case.
-bool destroyUnlessOpen(DungeonEntity* entity);
+bool destroyUnlessOpen(Authoring& authoring, DungeonEntity* entity);
 
 // Whether an editor is open on any of the entities.
-bool anyOpenInEditor(const std::vector<const DungeonEntity*>& entities);
-
-// The replies to undo and redo, naming the command taken back or made again.
-std::string undoneReply(const std::string& command);
-std::string redoneReply(const std::string& command);
-
-// The reply when a named thing is not among those the command looks in.
-inline constexpr const char* notHereReply = "I don't see that here.";
+bool anyOpenInEditor(const Authoring& authoring, const std::vector<const DungeonEntity*>& entities);
 
 // The name shown for where an exit leads; an exit may lead nowhere yet.
 std::string destinationName(const DungeonExit& exit);
@@ -49,31 +64,31 @@ std::string nameOf(const DungeonEntity* entity);
 // "add name NAME" and "del name NAME" of every editor of named things: a
 // reply when the line holds no name or the name cannot go, a redraw once the
 // name was added or removed.
-Outcome addNameFrom(const WordList& words, DungeonEntity& entity);
-Outcome deleteNameFrom(const WordList& words, DungeonEntity& entity);
+Outcome addNameFrom(World& world, const WordList& words, DungeonEntity& entity);
+Outcome deleteNameFrom(World& world, const WordList& words, DungeonEntity& entity);
 
 // The changes every editor makes, recorded so they can be undone.
 // Replaces the first name (or gives the first one).
-void renameEntity(DungeonEntity& entity, const std::string& name);
+void renameEntity(World& world, DungeonEntity& entity, const std::string& name);
 // Sets a number field from the whole number at the start of the word; the
 // reply when the word has none that fits, and the field keeps its value.
-Outcome setNumber(int32_t& field, const std::string& word);
+Outcome setNumber(World& world, int32_t& field, const std::string& word);
 // Sets a flag from a yes or no word; the reply when the word is neither, and
 // the flag keeps its value.
-Outcome setFlag(bool& field, const std::string& word);
+Outcome setFlag(World& world, bool& field, const std::string& word);
 
 // "add" and "del" of an editor whose only list is the names.
-Outcome addOnlyName(const WordList& words, DungeonEntity& entity);
-Outcome deleteOnlyName(const WordList& words, DungeonEntity& entity);
+Outcome addOnlyName(World& world, const WordList& words, DungeonEntity& entity);
+Outcome deleteOnlyName(World& world, const WordList& words, DungeonEntity& entity);
 
-// A new entity with the parent and the name, appended to the parent's list at
-// once, so it is where it belongs while its editor runs.
+// A new entity of the world with the parent and the name, appended to the
+// parent's list at once, so it is where it belongs while its editor runs.
 template <class T>
-T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name) {
-    T* made = new T();
+T& makeIn(World& world, DungeonEntity& parent, std::vector<T*>& list, const std::string& name) {
+    T* made = createEntity<T>(world);
     made->parent = &parent;
     made->addName(name);
-    appendToList(list, made);
+    appendToList(world, list, made);
     return *made;
 }
 
@@ -81,9 +96,23 @@ T& makeIn(DungeonEntity& parent, std::vector<T*>& list, const std::string& name)
 // a terminal too narrow for the label the whole text is shown.
 std::string fittedTextLine(const char* label, const std::string& text);
 
-// Opens the full-screen text editor under the heading on a text field, which
-// becomes the edited text when the editor closes.
-Outcome editTextField(const std::string& heading, std::string& field);
+// A text of the edited entity (a description, an output, an exit's texts):
+// "set WORD TEXT" replaces it with the rest of the line, and "edit WORD"
+// opens it in the full-screen text editor under the heading.
+struct TextField {
+    // The lower-case words that name it after "set" and "edit".
+    std::vector<const char*> words;
+    std::string heading;
+    std::string* text;
+};
+
+// The field the lower-case word names; null when it names none.
+const TextField* textFieldNamed(const std::vector<TextField>& fields, const std::string& word);
+// The text becomes the words of the line from the third on.
+Outcome setTextField(World& world, const TextField& field, const WordList& words);
+// The text editor on the field, whose text becomes the edited one when the
+// editor closes.
+Outcome editTextField(World& world, const TextField& field);
 
 // What a line names among entries: the entry whose uid its first word is,
 // or else the one entry that carries the whole line as one of its names.

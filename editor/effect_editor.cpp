@@ -17,19 +17,18 @@
 
 namespace {
 
-const char* const noValueReply = "Please supply the value directly in the command.";
-
 bool showsMagnitude(int32_t type) { return type == EffectHeal || type == EffectDamage || type == EffectAttack; }
 
 }  // namespace
 
-EffectEditor::EffectEditor(DungeonEffect& effect) : effect_(effect), editing_(effect) {}
+EffectEditor::EffectEditor(Authoring& authoring, DungeonEffect& effect)
+    : EditorScreen(authoring), effect_(effect), editing_(authoring, effect) {}
 
 void EffectEditor::fillEditorCommands() {
-    addCommand("add", &EffectEditor::handleAdd);
-    addCommand("del", &EffectEditor::handleDel);
-    addCommand("set", &EffectEditor::handleSet);
-    addCommand("edit", &EffectEditor::handleEdit);
+    addCommand("set", &EffectEditor::handleSet, commandHelp::effectSet);
+    addCommand("add", &EffectEditor::handleAdd, commandHelp::effectAdd);
+    addCommand("edit", &EffectEditor::handleEdit, commandHelp::effectEdit);
+    addCommand("del", &EffectEditor::handleDel, commandHelp::effectDel);
 }
 
 void EffectEditor::draw() {
@@ -50,26 +49,26 @@ void EffectEditor::draw() {
 }
 
 Outcome EffectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    auto* object = new DungeonObject();
+    DungeonObject* object = createEntity<DungeonObject>(world);
     object->parent = effect_.parent;
     object->addName(joinWords(words, 2, ' '));
-    appendToList(effect_.transforms, object);
-    return Outcome::open(std::make_unique<ObjectEditor>(*object));
+    appendToList(world, effect_.transforms, object);
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *object));
 }
 
 Outcome EffectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to edit?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(effect_.transforms, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<ObjectEditor>(*found));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
 }
 
 Outcome EffectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
     const std::string field = toLowerCopy(words[1]);
     if (field == "magnitude") return setMagnitude(words);
     if (field == "type") return setEffectType(words);
@@ -78,37 +77,37 @@ Outcome EffectEditor::handleSet(const WordList& words) {
 }
 
 Outcome EffectEditor::setMagnitude(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
-    return setNumber(effect_.magnitude, words[2]);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    return setNumber(world, effect_.magnitude, words[2]);
 }
 
 Outcome EffectEditor::setEffectType(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(noValueReply);
-    setType(effectTypeNames, joinWords(words, 2, ' '), effect_.type);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    setType(world, effectTypeNames, joinWords(words, 2, ' '), effect_.type);
     return Outcome::changed();
 }
 
 Outcome EffectEditor::pickObject() {
-    return Outcome::open(std::make_unique<ObjectListScreen>(objects), [this](const ScreenResult& picked) {
-        if (!picked.entity) return Outcome::changed("ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
-        appendToList(effect_.transforms, static_cast<DungeonObject*>(picked.entity));
+    return Outcome::open(std::make_unique<ObjectListScreen>(world), [this](const ScreenResult& picked) {
+        if (!picked.entity) return Outcome::changed(noObjectPickedReply);
+        appendToList(world, effect_.transforms, static_cast<DungeonObject*>(picked.entity));
         return Outcome::changed();
     });
 }
 
 Outcome EffectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     if (toLowerCopy(words[1]) != "object") return Outcome::changed();
-    if (words.size() < 3) return Outcome::reply("Which object do you want to delete?");
+    if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
     auto& transforms = effect_.transforms;
     DungeonObject* found = findByName(joinWords(words, 2, ' '), transforms);
     if (!found) return Outcome::reply(notHereReply);
     const auto at = static_cast<size_t>(std::find(transforms.begin(), transforms.end(), found) - transforms.begin());
-    eraseFromList(transforms, at);
+    eraseFromList(world, transforms, at);
     // An object that also lies, or is listed, anywhere else is only taken off
     // this list; one that was only here goes from the world.
-    if (!listedOutside(found) && !destroyUnlessOpen(found)) {
-        insertIntoList(transforms, at, found);
+    if (!listedOutside(world, found) && !destroyUnlessOpen(authoring, found)) {
+        insertIntoList(world, transforms, at, found);
         return Outcome::reply(openElsewhereReply);
     }
     return Outcome::changed();

@@ -7,11 +7,12 @@
 
 class EffectEditor : public EditorScreen {
 public:
-    explicit EffectEditor(DungeonEffect& effect);
+    EffectEditor(Authoring& authoring, DungeonEffect& effect);
 
 private:
     void draw() override;
     void fillEditorCommands() override;
+    const DungeonEntity* shownEntity() const override { return &effect_; }
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

@@ -27,7 +27,7 @@ bool typeIndexOf(const std::vector<std::string>& names, const std::string& text,
     return false;
 }
 
-void setType(const std::vector<std::string>& names, const std::string& text, int32_t& type) {
+void setType(World& world, const std::vector<std::string>& names, const std::string& text, int32_t& type) {
     int32_t index = type;
-    if (typeIndexOf(names, text, index)) setField(type, index);
+    if (typeIndexOf(names, text, index)) setField(world, type, index);
 }

@@ -8,6 +8,7 @@
 
 #include "world/entity.h"
 #include "world/journal.h"
+#include "world/registry.h"
 
 // The effects shown, in order: null entries (uids a file could not match) are
 // skipped, and so are entries that are not effects, which a file can put into
@@ -24,15 +25,16 @@ bool typeIndexOf(const std::vector<std::string>& names, const std::string& text,
 
 // Sets the type to the index of the name the text gives, letter case
 // ignored; a text that names none leaves it.
-void setType(const std::vector<std::string>& names, const std::string& text, int32_t& type);
+void setType(World& world, const std::vector<std::string>& names, const std::string& text, int32_t& type);
 
-// A new effect of the type the text names (the default type when it names
-// none), appended to the holder's list with the holder as its parent.
+// A new effect of the world of the type the text names (the default type
+// when it names none), appended to the holder's list with the holder as its
+// parent.
 template <class T>
-DungeonEffect& appendEffect(DungeonEntity& holder, std::vector<T*>& list, const std::string& typeText) {
-    auto* effect = new DungeonEffect();
+DungeonEffect& appendEffect(World& world, DungeonEntity& holder, std::vector<T*>& list, const std::string& typeText) {
+    DungeonEffect* effect = createEntity<DungeonEffect>(world);
     typeIndexOf(effectTypeNames, typeText, effect->type);
     effect->parent = &holder;
-    appendToList(list, static_cast<T*>(effect));
+    appendToList(world, list, static_cast<T*>(effect));
     return *effect;
 }

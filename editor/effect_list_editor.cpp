@@ -6,14 +6,19 @@
 #include "editor/effect_list.h"
 #include "ui/draw.h"
 
-EffectListEditor::EffectListEditor(DungeonEntity& holder, const char* title)
-    : holder_(holder), title_(title), editing_(holder) {}
+EffectListEditor::EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title)
+    : EditorScreen(authoring), holder_(holder), title_(title), editing_(authoring, holder) {}
 
 void EffectListEditor::fillEditorCommands() {
-    addCommand("add", &EffectListEditor::handleAdd);
-    addCommand("del", &EffectListEditor::handleDel);
-    addCommand("set", &EffectListEditor::handleSet);
-    addCommand("edit", &EffectListEditor::handleEdit);
+    const CommandsHelp help = commandsHelp();
+    addCommand("set", &EffectListEditor::handleSet, help.set);
+    addCommand("edit", &EffectListEditor::handleEdit, commandHelp::effectsEdit);
+    addCommand("add", &EffectListEditor::handleAdd, help.add);
+    addCommand("del", &EffectListEditor::handleDel, help.del);
+}
+
+std::vector<TextField> EffectListEditor::textFields() {
+    return {{{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
 }
 
 void EffectListEditor::drawHeader() {
@@ -29,37 +34,37 @@ void EffectListEditor::addEffectLines() {
 }
 
 Outcome EffectListEditor::editEffect(DungeonEffect& effect) {
-    return Outcome::open(std::make_unique<EffectEditor>(effect));
+    return Outcome::open(std::make_unique<EffectEditor>(authoring, effect));
 }
 
 Outcome EffectListEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "effect") return editEffect(appendEffect(joinWords(words, 2, ' ')));
     return addOther(kind, words);
 }
 
 Outcome EffectListEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind != "effect") return deleteOther(kind, words);
     if (words.size() >= 3) {
         DungeonEffect* effect = entryAtPosition(effectsShown(), words[2]);
-        if (effect && !destroyUnlessOpen(effect)) return Outcome::reply(openElsewhereReply);
+        if (effect && !destroyUnlessOpen(authoring, effect)) return Outcome::reply(openElsewhereReply);
     }
     return Outcome::changed();
 }
 
 Outcome EffectListEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     return setHolderField(toLowerCopy(words[1]), words);
 }
 
 Outcome EffectListEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
-    if (toLowerCopy(words[1]) == "output")
-        return editTextField(std::string("Output For ") + title_ + ":" + holder_.getName(), output());
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")
         if (DungeonEffect* effect = entryAtPosition(effectsShown(), words[2])) return editEffect(*effect);
     return Outcome::changed();

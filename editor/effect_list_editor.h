@@ -12,7 +12,7 @@
 
 class EffectListEditor : public EditorScreen {
 protected:
-    EffectListEditor(DungeonEntity& holder, const char* title);
+    EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title);
 
     // "set FIELD VALUE" once the line has a field and a value.
     virtual Outcome setHolderField(const std::string& field, const WordList& words) = 0;
@@ -21,10 +21,20 @@ protected:
     virtual Outcome addOther(const std::string& kind, const WordList& words);
     virtual Outcome deleteOther(const std::string& kind, const WordList& words);
     virtual std::vector<DungeonEffect*> effectsShown() const = 0;
-    // The holder's output, which "edit output" opens in the text editor.
+    // The holder's output, set with "set output" and opened in the text
+    // editor with "edit output".
     virtual std::string& output() = 0;
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
+
+    // The lines "help" gives for the commands on both, which name what the
+    // holder has.
+    struct CommandsHelp {
+        const char* set;
+        const char* add;
+        const char* del;
+    };
+    virtual CommandsHelp commandsHelp() const = 0;
 
     // Starts the redraw: fresh windows and the header.
     void drawHeader();
@@ -33,6 +43,8 @@ protected:
 
 private:
     void fillEditorCommands() final;
+    std::vector<TextField> textFields() final;
+    const DungeonEntity* shownEntity() const final { return &holder_; }
 
     Outcome handleAdd(const WordList& words);
     Outcome handleDel(const WordList& words);

@@ -6,41 +6,62 @@
 #include "editor/room_list_screen.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/directions.h"
+#include "world/lookup.h"
+#include "world/places.h"
 #include "world/registry.h"
 
 namespace {
 
-// The text editor's heading for one of the texts, before the exit's name.
-std::string textHeading(const std::string& word) {
-    if (word == "traveltext") return "Travel Text For Exit:";
-    if (word == "closedtext") return "Closed Text For Exit:";
-    if (word == "openingtext") return "Opening Text For Exit:";
-    if (word == "closingtext") return "Closing Text For Exit:";
-    return "Open Text For Exit:";
+// The word in the letter case of `like`: in capitals when `like` is a word
+// of capitals, with a capital first when `like` begins with one.
+std::string inCaseOf(const std::string& word, const std::string& like) {
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    std::string shaped = word;
+    if (like.size() > 1 && std::none_of(like.begin(), like.end(), isLower)) {
+        for (char& c : shaped)
+            if (isLower(c)) c = static_cast<char>(c - 'a' + 'A');
+    } else if (!like.empty() && isUpper(like.front()) && !shaped.empty() && isLower(shaped.front())) {
+        shaped.front() = static_cast<char>(shaped.front() - 'a' + 'A');
+    }
+    return shaped;
 }
 
-// The room whose exits hold the exit: its parent, as a rule; a file may have
-// left another.
-DungeonRoom* roomHolding(const DungeonExit& exit) {
-    const auto holds = [&](const DungeonRoom* room) {
-        return std::find(room->exits.begin(), room->exits.end(), &exit) != room->exits.end();
-    };
-    if (exit.parent && exit.parent->kind == KindRoom && holds(static_cast<DungeonRoom*>(exit.parent)))
-        return static_cast<DungeonRoom*>(exit.parent);
-    for (DungeonRoom* room : rooms)
-        if (room && holds(room)) return room;
-    return nullptr;
+// The names of the way back from an exit that a direction names: the
+// opposite direction in the same form and case (south for north, D for U),
+// then in its other form where it has one. None for an exit that no name
+// gives a direction.
+std::vector<std::string> wayBackNames(const DungeonExit& exit) {
+    for (const std::string& name : exit.names) {
+        const std::optional<DirectionWord> named = directionNamed(toLowerCopy(name));
+        if (!named) continue;
+        const Direction back = opposite(named->direction);
+        std::vector<std::string> names{inCaseOf(directionWordFor(back, named->isShort), name)};
+        if (const char* other = directionWordFor(back, !named->isShort)) names.push_back(inCaseOf(other, name));
+        return names;
+    }
+    return {};
 }
+
+// Whether an exit of the room other than `except` carries the name.
+bool namesAnotherExit(const DungeonRoom& room, const std::string& name, const DungeonExit& except) {
+    for (const DungeonExit* e : findAllByName(name, room.exits, room.exits.size()))
+        if (e != &except) return true;
+    return false;
+}
+
 
 }  // namespace
 
-ExitEditor::ExitEditor(DungeonExit& exit) : exit_(exit), editing_(exit) {}
+ExitEditor::ExitEditor(Authoring& authoring, DungeonExit& exit)
+    : EditorScreen(authoring), exit_(exit), editing_(authoring, exit) {}
 
 void ExitEditor::fillEditorCommands() {
-    addCommand("edit", &ExitEditor::handleEdit);
-    addCommand("set", &ExitEditor::handleSet);
-    addCommand("add", &ExitEditor::handleAdd);
-    addCommand("del", &ExitEditor::handleDel);
+    addCommand("set", &ExitEditor::handleSet, commandHelp::exitSet);
+    addCommand("edit", &ExitEditor::handleEdit, commandHelp::exitEdit);
+    addCommand("add", &ExitEditor::handleAdd, commandHelp::exitAdd);
+    addCommand("del", &ExitEditor::handleDel, commandHelp::nameDel);
 }
 
 void ExitEditor::draw() {
@@ -62,72 +83,88 @@ void ExitEditor::draw() {
 }
 
 Outcome ExitEditor::chooseDestination() {
-    return Outcome::open(std::make_unique<RoomListScreen>(rooms, &exit_), [this](const ScreenResult& chosen) {
-        if (chosen.entity) setField(exit_.room, static_cast<DungeonRoom*>(chosen.entity));
+    return Outcome::open(std::make_unique<RoomListScreen>(world, &exit_), [this](const ScreenResult& chosen) {
+        if (chosen.entity) setField(world, exit_.room, static_cast<DungeonRoom*>(chosen.entity));
         return Outcome::changed();
     });
 }
 
+// The one room that has the name; the room list when several or none have it.
+Outcome ExitEditor::setDestination(const WordList& words) {
+    const std::vector<DungeonRoom*> named = findAllByName(joinWords(words, 2, ' '), world.rooms, 2);
+    if (named.size() != 1) return chooseDestination();
+    setField(world, exit_.room, named.front());
+    return Outcome::changed();
+}
+
 Outcome ExitEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
-    if (field == "room")
-        return chooseDestination();
+    if (field == "room") return setDestination(words);
     if (field == "name")
-        renameEntity(exit_, text);
+        renameEntity(world, exit_, text);
     else if (field == "door")
-        return setFlag(exit_.isDoor, words[2]);
+        return setFlag(world, exit_.isDoor, words[2]);
     else if (field == "open")
-        return setFlag(exit_.isOpen, words[2]);
-    else if (std::string* shown = textField(field))
-        setField(*shown, text);
+        return setFlag(world, exit_.isOpen, words[2]);
+    else if (auto set = setTextFieldFrom(words))
+        return std::move(*set);
     else
-        return Outcome::reply("I don't know how to set that");
+        return Outcome::reply(cannotSetReply);
     return Outcome::changed();
 }
 
 Outcome ExitEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
-    if (std::string* text = textField(kind)) return editTextField(textHeading(kind) + exit_.getName(), *text);
-    return Outcome::reply("I don't know how to edit that");
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
+    return Outcome::reply(cannotEditReply);
 }
 
-std::string* ExitEditor::textField(const std::string& word) {
-    if (word == "traveltext") return &exit_.travelText;
-    if (word == "opentext" || word == "desc") return &exit_.openText;
-    if (word == "closedtext") return &exit_.closedText;
-    if (word == "openingtext") return &exit_.openingText;
-    if (word == "closingtext") return &exit_.closingText;
-    return nullptr;
+std::vector<TextField> ExitEditor::textFields() {
+    const std::string name = exit_.getName();
+    return {
+        {{"traveltext"}, "Travel Text For Exit:" + name, &exit_.travelText},
+        {{"opentext", "desc"}, "Open Text For Exit:" + name, &exit_.openText},
+        {{"closedtext"}, "Closed Text For Exit:" + name, &exit_.closedText},
+        {{"openingtext"}, "Opening Text For Exit:" + name, &exit_.openingText},
+        {{"closingtext"}, "Closing Text For Exit:" + name, &exit_.closingText},
+    };
 }
 
 Outcome ExitEditor::handleAdd(const WordList& words) {
     if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
-    return addOnlyName(words, exit_);
+    return addOnlyName(world, words, exit_);
 }
 
 // The other side of this exit: in the destination, an exit of the given name
-// back to this exit's room, a door or not as this one is, and with its texts.
+// (or, without one, of the opposite direction) back to this exit's room, a
+// door or not as this one is, and with its door texts; the travel text tells
+// of going this way, so it stays. A name the destination gives another exit
+// already is refused, and a second name that it gives is left off.
 Outcome ExitEditor::addWayBack(const WordList& words) {
-    if (words.size() < 3) return Outcome::reply(wayBackNeedsNameReply);
+    std::vector<std::string> names = words.size() >= 3 ? std::vector{joinWords(words, 2, ' ')} : wayBackNames(exit_);
+    if (names.empty()) return Outcome::reply(wayBackNeedsNameReply);
     DungeonRoom* there = exit_.room;
-    DungeonRoom* here = roomHolding(exit_);
+    DungeonRoom* here = roomHoldingExit(world, exit_);
     if (!there || !here) return Outcome::reply(leadsNowhereReply);
-    DungeonExit& back = makeIn(*there, there->exits, joinWords(words, 2, ' '));
-    setField(back.room, here);
-    setField(back.isDoor, exit_.isDoor);
-    setField(back.isOpen, exit_.isOpen);
-    setField(back.travelText, exit_.travelText);
-    setField(back.openText, exit_.openText);
-    setField(back.closedText, exit_.closedText);
-    setField(back.openingText, exit_.openingText);
-    setField(back.closingText, exit_.closingText);
+    if (namesAnotherExit(*there, names.front(), exit_))
+        return Outcome::reply(wayBackNameTakenReply(there->getName(), names.front()));
+    if (names.size() > 1 && namesAnotherExit(*there, names.back(), exit_)) names.pop_back();
+    DungeonExit& back = makeIn(world, *there, there->exits, names.front());
+    setField(world, back.names, names);
+    setField(world, back.room, here);
+    setField(world, back.isDoor, exit_.isDoor);
+    setField(world, back.isOpen, exit_.isOpen);
+    setField(world, back.openText, exit_.openText);
+    setField(world, back.closedText, exit_.closedText);
+    setField(world, back.openingText, exit_.openingText);
+    setField(world, back.closingText, exit_.closingText);
     return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
 }
 
-Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(words, exit_); }
+Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, exit_); }

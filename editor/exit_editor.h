@@ -10,11 +10,13 @@ class ExitEditor : public EditorScreen {
 public:
     // The screen's result is the destination when the user leaves with
     // "edit room" (none when it has none), and none after "exit".
-    explicit ExitEditor(DungeonExit& exit);
+    ExitEditor(Authoring& authoring, DungeonExit& exit);
 
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &exit_; }
 
     Outcome handleEdit(const WordList& words);
     Outcome handleSet(const WordList& words);
@@ -22,9 +24,8 @@ private:
     Outcome handleDel(const WordList& words);
 
     Outcome chooseDestination();
+    Outcome setDestination(const WordList& words);
     Outcome addWayBack(const WordList& words);
-    // The text a field word of "set" and "edit" names; null for any other.
-    std::string* textField(const std::string& word);
 
     DungeonExit& exit_;
     EditingScope editing_;

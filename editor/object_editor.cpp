@@ -8,17 +8,11 @@
 #include "editor/trigger_editor.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
 namespace {
-
-const char* const cannotEditReply = "I don't know how to edit that.";
-const char* const cannotDeleteReply = "I don't know how to delete that";
-const char* const whichObjectToEditReply = "Which object do you want to edit?";
-const char* const whichObjectToDeleteReply = "Which object do you want to delete?";
 
 // The third crumb: what the object holds, at a glance. Entries a file could
 // not link are left out.
@@ -32,13 +26,18 @@ std::string flagLine(const char* label, bool flag) { return std::string(label) +
 
 }  // namespace
 
-ObjectEditor::ObjectEditor(DungeonObject& object) : object_(object), editing_(object) {}
+ObjectEditor::ObjectEditor(Authoring& authoring, DungeonObject& object)
+    : EditorScreen(authoring), object_(object), editing_(authoring, object) {}
 
 void ObjectEditor::fillEditorCommands() {
-    addCommand("edit", &ObjectEditor::handleEdit);
-    addCommand("set", &ObjectEditor::handleSet);
-    addCommand("add", &ObjectEditor::handleAdd);
-    addCommand("del", &ObjectEditor::handleDel);
+    addCommand("set", &ObjectEditor::handleSet, commandHelp::objectSet);
+    addCommand("edit", &ObjectEditor::handleEdit, commandHelp::objectEdit);
+    addCommand("add", &ObjectEditor::handleAdd, commandHelp::objectAdd);
+    addCommand("del", &ObjectEditor::handleDel, commandHelp::objectDel);
+}
+
+std::vector<TextField> ObjectEditor::textFields() {
+    return {{{"description", "desc"}, "Editing Description For Object:" + object_.getName(), &object_.description}};
 }
 
 void ObjectEditor::draw() {
@@ -63,107 +62,100 @@ void ObjectEditor::draw() {
 }
 
 Outcome ObjectEditor::handleSet(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to set?");
-    if (words.size() < 3) return Outcome::reply("Please supply the value directly in the command.");
+    if (words.size() < 2) return Outcome::reply(setWhatReply);
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     const std::string field = toLowerCopy(words[1]);
     const std::string text = joinWords(words, 2, ' ');
+    if (auto set = setTextFieldFrom(words)) return std::move(*set);
     if (field == "name") {
-        renameEntity(object_, text);
-    } else if (field == "description" || field == "desc") {
-        setField(object_.description, text);
+        renameEntity(world, object_, text);
     } else if (field == "surface") {
         if (parseBool(words[2]) == false && !shownEntries(object_.ontops).empty())
-            return Outcome::reply("Remove all objects first");
-        return setFlag(object_.isSurface, words[2]);
+            return Outcome::reply(removeTopsFirstReply);
+        return setFlag(world, object_.isSurface, words[2]);
     } else if (field == "durability") {
-        return setNumber(object_.durability, words[2]);
+        return setNumber(world, object_.durability, words[2]);
     } else if (field == "takeable") {
-        return setFlag(object_.canTake, words[2]);
+        return setFlag(world, object_.canTake, words[2]);
     } else if (field == "openable") {
-        return setFlag(object_.canOpen, words[2]);
+        return setFlag(world, object_.canOpen, words[2]);
     } else if (field == "open") {
-        return setFlag(object_.isOpen, words[2]);
+        return setFlag(world, object_.isOpen, words[2]);
     } else if (field == "light") {
-        return setFlag(object_.isLight, words[2]);
+        return setFlag(world, object_.isLight, words[2]);
     } else {
-        return Outcome::reply("I don't know how to set that.");
+        return Outcome::reply(cannotSetStopReply);
     }
     return Outcome::changed();
 }
 
 Outcome ObjectEditor::handleEdit(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to edit?");
+    if (words.size() < 2) return Outcome::reply(editWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
-    if (kind == "description" || kind == "desc") {
-        return Outcome::open(
-            std::make_unique<TextEditor>("Editing Description For Object:" + object_.getName(), object_.description),
-            [this](const ScreenResult& edited) {
-                setField(object_.description, edited.text);
-                return Outcome::changed();
-            });
-    }
+    if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     if (kind == "contents") return editHeldObject(words, object_.contents);
     if (kind == "ontop") return editHeldObject(words, object_.ontops);
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Which action do you want to edit?");
+        if (words.size() < 3) return Outcome::reply(whichActionToEditReply);
         DungeonAction* action = findByName(joinWords(words, 2, ' '), object_.actions);
         if (!action) return Outcome::reply(notHereReply);
-        return Outcome::open(std::make_unique<ActionEditor>(*action));
+        return Outcome::open(std::make_unique<ActionEditor>(authoring, *action));
     }
     if (kind == "trigger") {
         DungeonTrigger* trigger = triggerAt(words);
-        if (!trigger) return Outcome::reply(cannotEditReply);
-        return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
+        if (!trigger) return Outcome::reply(cannotEditStopReply);
+        return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
-    return Outcome::reply(cannotEditReply);
+    return Outcome::reply(cannotEditStopReply);
 }
 
 Outcome ObjectEditor::editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list) {
     if (words.size() < 3) return Outcome::reply(whichObjectToEditReply);
     DungeonObject* found = findObjectAnywhere(list, joinWords(words, 2, ' '));
     if (!found) return Outcome::reply(notHereReply);
-    return Outcome::open(std::make_unique<ObjectEditor>(*found));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, *found));
 }
 
 Outcome ObjectEditor::handleAdd(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to add?");
+    if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     if (kind == "name") {
-        return addNameFrom(words, object_);
+        return addNameFrom(world, words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide a string to name the action.");
-        return Outcome::open(std::make_unique<ActionEditor>(makeIn(object_, object_.actions, name)));
+        if (words.size() < 3) return Outcome::reply(actionNameNeededReply);
+        return Outcome::open(std::make_unique<ActionEditor>(authoring, makeIn(world, object_, object_.actions, name)));
     }
     if (kind == "trigger") {
-        auto* trigger = new DungeonTrigger();
+        DungeonTrigger* trigger = createEntity<DungeonTrigger>(world);
         trigger->parent = &object_;
-        appendToList(object_.triggers, trigger);
-        return Outcome::open(std::make_unique<TriggerEditor>(*trigger));
+        appendToList(world, object_.triggers, trigger);
+        return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);
     if (kind == "ontop") return addHeldObject(words, object_.ontops);
-    return Outcome::reply("I don't know how to add that");
+    return Outcome::reply(cannotAddReply);
 }
 
 Outcome ObjectEditor::addHeldObject(const WordList& words, std::vector<DungeonObject*>& list) {
-    return Outcome::open(std::make_unique<ObjectEditor>(makeIn(object_, list, joinWords(words, 2, ' '))));
+    DungeonObject& made = makeIn(world, object_, list, joinWords(words, 2, ' '));
+    return Outcome::open(std::make_unique<ObjectEditor>(authoring, made));
 }
 
 Outcome ObjectEditor::handleDel(const WordList& words) {
-    if (words.size() < 2) return Outcome::reply("What do you want to delete?");
+    if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
     DungeonEntity* doomed = nullptr;
     if (kind == "name") {
-        return deleteNameFrom(words, object_);
+        return deleteNameFrom(world, words, object_);
     }
     if (kind == "action") {
-        if (words.size() < 3) return Outcome::reply("Provide an alias to delete.");
+        if (words.size() < 3) return Outcome::reply(actionNameToDeleteReply);
         doomed = findByName(name, object_.actions);
-        if (!doomed) return Outcome::reply("That doesn't seem to exit.");
+        if (!doomed) return Outcome::reply(noSuchActionReply);
     } else if (kind == "contents" || kind == "ontop") {
         if (words.size() < 3) return Outcome::reply(whichObjectToDeleteReply);
         doomed = findByName(name, kind == "contents" ? object_.contents : object_.ontops);
@@ -174,7 +166,7 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
     } else {
         return Outcome::reply(cannotDeleteReply);
     }
-    if (!destroyUnlessOpen(doomed)) return Outcome::reply(openElsewhereReply);
+    if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);
     return Outcome::changed();
 }
 

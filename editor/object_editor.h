@@ -9,11 +9,13 @@
 
 class ObjectEditor : public EditorScreen {
 public:
-    explicit ObjectEditor(DungeonObject& object);
+    ObjectEditor(Authoring& authoring, DungeonObject& object);
 
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
+    const DungeonEntity* shownEntity() const override { return &object_; }
 
     Outcome handleSet(const WordList& words);
     Outcome handleEdit(const WordList& words);

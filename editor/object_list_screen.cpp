@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/window.h"
+#include "world/places.h"
 
 namespace {
 
@@ -15,15 +17,31 @@ constexpr size_t minimumNameColumn = 5;
 
 const char* const moreBelowText = "PgDown For More";
 
+// The name, and where the object lies when it lies anywhere.
+std::string entryText(const DungeonObject& object, PlaceFinder& places) {
+    const Placement placed = places.placementOf(object);
+    const DungeonEntity* holder = placed.holder;
+    if (!holder) return object.getName();
+    std::string where;
+    if (holder->kind == KindPlayer)
+        where = carriedText;
+    else if (holder->kind == KindCreature)
+        where = heldByText(holder->getName());
+    else
+        where = placed.onTop ? lyingOnText(holder->getName()) : lyingInText(holder->getName());
+    return object.getName() + " " + where;
+}
+
 }  // namespace
 
-ObjectListScreen::ObjectListScreen(const std::vector<DungeonObject*>& offered)
-    : PickerScreen({.hasPane = false}, offered, "Provide an object name") {}
+ObjectListScreen::ObjectListScreen(World& world)
+    : PickerScreen({.hasPane = false}, world, world.objects,
+                   {objectNameNeededReply, commandHelp::objectChoice, commandHelp::newObject}) {}
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
-    addCommand("page_up", &ObjectListScreen::handlePageUp);
-    addCommand("page_down", &ObjectListScreen::handlePageDown);
+    addCommand("page_up", &ObjectListScreen::handlePageUp, commandHelp::pageUp);
+    addCommand("page_down", &ObjectListScreen::handlePageDown, commandHelp::pageDown);
 }
 
 size_t ObjectListScreen::rowsForEntries() const {
@@ -47,11 +65,12 @@ void ObjectListScreen::draw() {
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
-    const int nameColumn = static_cast<int>(uidColumnWidth(objects, firstShown_, end, minimumNameColumn));
+    const int nameColumn = static_cast<int>(uidColumnWidth(world(), objects, firstShown_, end, minimumNameColumn));
+    PlaceFinder places(world());
     for (size_t i = firstShown_; i < end; ++i) {
         const int row = static_cast<int>(i - firstShown_) + 1;
         drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));
-        writeAt(windows.body, row, nameColumn, objects[i]->getName());
+        writeAt(windows.body, row, nameColumn, entryText(*objects[i], places));
     }
     if (moreBelow()) {
         const unsigned column = centredColumn(static_cast<unsigned>(COLS), std::string(moreBelowText).size());

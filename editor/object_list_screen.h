@@ -6,7 +6,8 @@
 
 class ObjectListScreen : public PickerScreen<DungeonObject> {
 public:
-    explicit ObjectListScreen(const std::vector<DungeonObject*>& offered);
+    // Offers every object of the world.
+    explicit ObjectListScreen(World& world);
 
 private:
     void fillCommandMap() override;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/save_command.h"
 #include "ui/command_screen.h"
 #include "world/entity.h"
+#include "world/world.h"
 
 template <class T>
 class PickerScreen : public CommandScreen {
@@ -18,18 +20,33 @@ protected:
     // entities costs no more than on a hundred. Only "new" adds to it, and
     // the picker closes at once then. `noNameReply` answers "new" without a
     // name.
-    PickerScreen(LoopStyle style, const std::vector<T*>& offered, const char* noNameReply);
+    // `choiceHelp` and `newHelp` are the lines "help" gives for a uid or a
+    // name and for "new".
+    struct Wording {
+        const char* noNameReply;
+        const char* choiceHelp;
+        const char* newHelp;
+    };
+    PickerScreen(LoopStyle style, World& world, const std::vector<T*>& offered, Wording wording);
 
     void fillCommandMap() override;
     std::optional<Outcome> interceptLine(const WordList& words) override;
+    const char* exitHelp() const override;
+    std::vector<std::string> otherLinesHelp() const override;
+    void commandBegins(const std::string& what) override;
 
     const std::vector<T*>& entries() const { return entries_; }
+    const World& world() const { return world_; }
 
 private:
     Outcome handleNew(const WordList& words);
+    Outcome handleSave(const WordList& words);
+    Outcome handleBackToRoomEditor(const WordList& words);
 
+    World& world_;
     const std::vector<T*>& entries_;
-    const char* noNameReply_;
+    Wording wording_;
+    SaveCommand save_;
 };
 
 // Wide enough that the longest uid the world has given out, and every uid of
@@ -39,4 +56,5 @@ private:
 // file) can widen it, so the column stays put while paging without a walk
 // over the whole list.
 template <class T>
-size_t uidColumnWidth(const std::vector<T*>& entries, size_t first, size_t last, size_t narrowest);
+size_t uidColumnWidth(const World& world, const std::vector<T*>& entries, size_t first, size_t last,
+                      size_t narrowest);

@@ -29,8 +29,9 @@ std::string roomLine(const DungeonRoom& room, size_t uidWidth) {
 
 }  // namespace
 
-RoomListScreen::RoomListScreen(const std::vector<DungeonRoom*>& offered, const DungeonExit* exit)
-    : PickerScreen({}, offered, "Provide a room name"), exit_(exit) {}
+RoomListScreen::RoomListScreen(World& world, const DungeonExit* exit)
+    : PickerScreen({}, world, world.rooms, {roomNameNeededReply, commandHelp::roomChoice, commandHelp::newRoom}),
+      exit_(exit) {}
 
 void RoomListScreen::draw() {
     beginDraw();
@@ -44,7 +45,7 @@ void RoomListScreen::draw() {
     nextExit_ = 0;
     roomLineMade_ = false;
     // No more rooms than lines can come before the last row shown.
-    uidWidth_ = uidColumnWidth(entries(), 0, scrollOffset + rowsShown() + 2, narrowestUidColumn);
+    uidWidth_ = uidColumnWidth(world(), entries(), 0, scrollOffset + rowsShown() + 2, narrowestUidColumn);
     extendPane(scrollOffset + rowsShown() + 1);
     drawPane();
 }

@@ -7,7 +7,8 @@
 
 class RoomListScreen : public PickerScreen<DungeonRoom> {
 public:
-    RoomListScreen(const std::vector<DungeonRoom*>& offered, const DungeonExit* exit);
+    // Offers every room of the world.
+    RoomListScreen(World& world, const DungeonExit* exit);
 
 private:
     void draw() override;

@@ -8,7 +8,6 @@
 #include "ui/map_page.h"
 #include "ui/window.h"
 #include "world/lookup.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -16,10 +15,29 @@ Outcome choose(DungeonRoom& room) { return Outcome::close({&room, {}}); }
 
 }  // namespace
 
-RoomMapScreen::RoomMapScreen(DungeonRoom& centre)
-    : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), centre_(centre) {}
+RoomMapScreen::RoomMapScreen(World& world, DungeonRoom& centre)
+    : CommandScreen({.ignoresEmptyLines = true, .hasPane = false}), world_(world), centre_(centre), save_(world) {}
 
-void RoomMapScreen::fillCommandMap() { addCommand("go", &RoomMapScreen::handleGo); }
+void RoomMapScreen::fillCommandMap() {
+    addCommand("go", &RoomMapScreen::handleGo, commandHelp::mapGo);
+    addCommand("save", &RoomMapScreen::handleSave, commandHelp::save);
+    addCommand(backToRoomEditorWord, &RoomMapScreen::handleBackToRoomEditor, commandHelp::roomFromList);
+}
+
+const char* RoomMapScreen::exitHelp() const { return commandHelp::mapExit; }
+
+std::vector<std::string> RoomMapScreen::otherLinesHelp() const { return {commandHelp::mapChoice}; }
+
+void RoomMapScreen::commandBegins(const std::string&) { save_.lineBegins(); }
+
+Outcome RoomMapScreen::backTowardsRoomEditor(const ScreenResult& result) {
+    return passTowardsRoomEditor(result, nullptr);
+}
+
+Outcome RoomMapScreen::handleSave(const WordList& words) { return save_.saveNamedOrOwn(words); }
+
+// The room editor stays on its room, as after "exit".
+Outcome RoomMapScreen::handleBackToRoomEditor(const WordList&) { return closeTowardsRoomEditor(nullptr); }
 
 void RoomMapScreen::draw() {
     beginDraw();
@@ -38,8 +56,7 @@ void RoomMapScreen::drawBody() {
 
 // The map's own words come first; any other line names a room.
 std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
-    const std::string first = toLowerCopy(words[0]);
-    if (first == "exit" || first == "go") return std::nullopt;
+    if (knowsCommand(toLowerCopy(words[0]))) return std::nullopt;
     if (DungeonRoom* room = roomNamed(words)) return choose(*room);
     return Outcome::reply(notHereReply);
 }
@@ -47,15 +64,15 @@ std::optional<Outcome> RoomMapScreen::interceptLine(const WordList& words) {
 DungeonRoom* RoomMapScreen::roomNamed(const WordList& words) const {
     int32_t uid = 0;
     if (words.size() == 1 && isDecimalInteger(words[0]) && leadingInteger(words[0], uid))
-        if (DungeonRoom* room = findByUid(rooms, uid)) return room;
+        if (DungeonRoom* room = findByUid(world_.rooms, uid)) return room;
     const std::string name = joinWords(words, 0, ' ');
     if (DungeonRoom* room = findByName(name, shown_)) return room;
-    return findByName(name, rooms);
+    return findByName(name, world_.rooms);
 }
 
 Outcome RoomMapScreen::handleGo(const WordList& words) {
     if (words.size() == 1)
-        return Outcome::open(std::make_unique<RoomListScreen>(rooms, nullptr), [](const ScreenResult& chosen) {
+        return Outcome::open(std::make_unique<RoomListScreen>(world_, nullptr), [](const ScreenResult& chosen) {
             if (!chosen.entity) return Outcome::changed();
             return Outcome::close(chosen);
         });
@@ -66,22 +83,15 @@ Outcome RoomMapScreen::handleGo(const WordList& words) {
 }
 
 bool RoomMapScreen::page(InputKind key) {
-    const int cells = pageCells(windowRows(windows.body));
-    moveView(0, key == InputKind::PageUp ? -cells : cells);
-    return true;
+    return takeKey(key == InputKind::PageUp ? KEY_PPAGE : KEY_NPAGE);
 }
 
+// The page keys are taken here too, so that they keep the line typed.
 bool RoomMapScreen::takeKey(int key) {
-    switch (key) {
-        case KEY_UP: moveView(0, -1); return true;
-        case KEY_DOWN: moveView(0, 1); return true;
-        case KEY_LEFT: moveView(-1, 0); return true;
-        case KEY_RIGHT: moveView(1, 0); return true;
-        // Taken here too, so that they keep the line typed.
-        case KEY_PPAGE: return page(InputKind::PageUp);
-        case KEY_NPAGE: return page(InputKind::PageDown);
-        default: return false;
-    }
+    const std::optional<GridCell> move = viewMoveFor(key, windowRows(windows.body));
+    if (!move) return false;
+    moveView(move->x, move->y);
+    return true;
 }
 
 void RoomMapScreen::moveView(int dx, int dy) {

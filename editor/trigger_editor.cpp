@@ -3,7 +3,12 @@
 #include "editor/effect_list.h"
 #include "ui/window.h"
 
-TriggerEditor::TriggerEditor(DungeonTrigger& trigger) : EffectListEditor(trigger, "Trigger"), trigger_(trigger) {}
+TriggerEditor::TriggerEditor(Authoring& authoring, DungeonTrigger& trigger)
+    : EffectListEditor(authoring, trigger, "Trigger"), trigger_(trigger) {}
+
+EffectListEditor::CommandsHelp TriggerEditor::commandsHelp() const {
+    return {commandHelp::triggerSet, commandHelp::triggerAdd, commandHelp::triggerDel};
+}
 
 // The body keeps the terminal's own colours.
 void TriggerEditor::draw() {
@@ -20,18 +25,16 @@ void TriggerEditor::draw() {
 std::vector<DungeonEffect*> TriggerEditor::effectsShown() const { return shownEffects(trigger_.effects); }
 
 DungeonEffect& TriggerEditor::appendEffect(const std::string& typeText) {
-    return ::appendEffect(trigger_, trigger_.effects, typeText);
+    return ::appendEffect(world, trigger_, trigger_.effects, typeText);
 }
 
 Outcome TriggerEditor::setHolderField(const std::string& field, const WordList& words) {
-    if (field == "output") {
-        setField(trigger_.output, joinWords(words, 2, ' '));
-    } else if (field == "type") {
-        setType(triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
+    if (field == "type") {
+        setType(world, triggerTypeNames, joinWords(words, 2, ' '), trigger_.type);
     } else if (field == "magnitude") {
-        return setNumber(trigger_.magnitude, words[2]);
+        return setNumber(world, trigger_.magnitude, words[2]);
     } else if (field == "held") {
-        return setFlag(trigger_.needToHold, words[2]);
+        return setFlag(world, trigger_.needToHold, words[2]);
     }
     return Outcome::changed();
 }

@@ -6,7 +6,7 @@
 
 class TriggerEditor : public EffectListEditor {
 public:
-    explicit TriggerEditor(DungeonTrigger& trigger);
+    TriggerEditor(Authoring& authoring, DungeonTrigger& trigger);
 
 private:
     void draw() override;
@@ -14,6 +14,7 @@ private:
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
     std::string& output() override { return trigger_.output; }
+    CommandsHelp commandsHelp() const override;
 
     DungeonTrigger& trigger_;
 };

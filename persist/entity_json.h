@@ -2,12 +2,44 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "persist/json_writer.h"
 #include "world/entity.h"
+#include "world/fields.h"
+
+// Whether a field written only when used holds what a new entity starts with.
+template <class F>
+bool holdsFreshValue(const F& field, const typename F::Type& value) {
+    if constexpr (F::type == FieldType::StringList || F::type == FieldType::LinkList) return value.empty();
+    if constexpr (F::type == FieldType::Link) return value == nullptr;
+    if constexpr (F::type == FieldType::Int || F::type == FieldType::Bool || F::type == FieldType::String)
+        return value == field.fresh;
+}
+
+template <class F>
+void writeField(JsonText& out, const F& field, const typename F::Type& value) {
+    if (field.written == Written::Never) return;
+    if (field.written == Written::WhenUsed && holdsFreshValue(field, value)) return;
+    if constexpr (F::type == FieldType::Int) out.intMember(field.key, value);
+    if constexpr (F::type == FieldType::Bool) out.boolMember(field.key, value);
+    if constexpr (F::type == FieldType::String) out.stringMember(field.key, value);
+    if constexpr (F::type == FieldType::StringList) out.stringListMember(field.key, value);
+    if constexpr (F::type == FieldType::Link) out.linkMember(field.key, value);
+    if constexpr (F::type == FieldType::LinkList) out.linkListMember(field.key, value);
+}
+
+// The members of the kind's table, in its order, each followed by a comma.
+template <class T, class Table>
+void writeFields(JsonText& out, const T& entity, const Table& table) {
+    std::apply([&](const auto&... field) { (writeField(out, field, field.of(entity)), ...); }, table);
+}
+template <class T>
+void writeFields(JsonText& out, const T& entity) {
+    writeFields(out, entity, FieldsOf<T>::table);
+}
 
 // The entity's members in the order of the file format, each followed by a
 // comma, without the surrounding braces; nothing for the player, which is
 // never saved.
 void writeEntityJson(JsonText& out, const DungeonEntity& entity);
-std::string entityJson(const DungeonEntity& entity);

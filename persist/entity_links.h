@@ -3,30 +3,29 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "world/entity.h"
-
-// The registry a stored uid is looked up in.
-enum class Registry { Entities, Rooms, Objects, Creatures, Exits, Actions, Triggers, Effects };
+#include "world/fields.h"
 
 // What a loader offers an entity while it turns the uids read from a file into
 // references. A uid that matches nothing gives null (a null entry in a list).
 class LinkSource {
 public:
     virtual ~LinkSource() = default;
-    virtual DungeonEntity* link(const char* key, Registry where) const = 0;
+    virtual DungeonEntity* link(std::string_view key, Registry where) const = 0;
     // Valid until the next call.
-    virtual std::span<DungeonEntity* const> linkList(const char* key, Registry where) const = 0;
+    virtual std::span<DungeonEntity* const> linkList(std::string_view key, Registry where) const = 0;
 
     // The registry named by `where` holds only entities of type T, so the
     // downcast is safe.
     template <class T>
-    T* linkAs(const char* key, Registry where) const {
+    T* linkAs(std::string_view key, Registry where) const {
         return static_cast<T*>(link(key, where));
     }
     template <class T>
-    std::vector<T*> linkListAs(const char* key, Registry where) const {
+    std::vector<T*> linkListAs(std::string_view key, Registry where) const {
         const std::span<DungeonEntity* const> found = linkList(key, where);
         std::vector<T*> out;
         out.reserve(found.size());

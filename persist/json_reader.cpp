@@ -29,9 +29,9 @@ const json_value* findMember(const json_value& object, std::string_view key) {
     return nullptr;
 }
 
-int32_t readInt(const json_value& object, std::string_view key) {
+int32_t readInt(const json_value& object, std::string_view key, int32_t fallback) {
     const json_value* value = memberOfType(object, key, json_integer);
-    return value ? low32(value->u.integer) : 0;
+    return value ? low32(value->u.integer) : fallback;
 }
 
 int32_t readLink(const json_value& object, std::string_view key) {
@@ -44,9 +44,9 @@ bool readBool(const json_value& object, std::string_view key, bool fallback) {
     return value ? value->u.boolean != 0 : fallback;
 }
 
-std::string readString(const json_value& object, std::string_view key) {
+std::string readString(const json_value& object, std::string_view key, std::string_view fallback) {
     const json_value* value = memberOfType(object, key, json_string);
-    return value ? untilNul(*value) : std::string();
+    return value ? untilNul(*value) : std::string(fallback);
 }
 
 std::vector<std::string> readStringList(const json_value& object, std::string_view key) {

@@ -13,14 +13,15 @@
 // The value of the first member named `key` (compared exactly), or null.
 const json_value* findMember(const json_value& object, std::string_view key);
 
-// JSON integers only, taken by their low 32 bits; 0 otherwise.
-int32_t readInt(const json_value& object, std::string_view key);
+// JSON integers only, taken by their low 32 bits; `fallback` otherwise.
+int32_t readInt(const json_value& object, std::string_view key, int32_t fallback = 0);
 // A uid, or -1 (none) for anything but an integer.
 int32_t readLink(const json_value& object, std::string_view key);
 // `fallback` when the member is missing or not a bool.
 bool readBool(const json_value& object, std::string_view key, bool fallback = false);
-// Cut at the first NUL, as a C string would be.
-std::string readString(const json_value& object, std::string_view key);
+// Cut at the first NUL, as a C string would be; `fallback` when the member
+// is missing or not a string.
+std::string readString(const json_value& object, std::string_view key, std::string_view fallback = {});
 // The leading run of elements of the right type; empty unless an array.
 std::vector<std::string> readStringList(const json_value& object, std::string_view key);
 

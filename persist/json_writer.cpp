@@ -108,33 +108,3 @@ std::string JsonText::take() {
     used_ = 0;
     return std::move(text_);
 }
-
-std::string jsonInt(const char* key, int32_t value) {
-    JsonText out;
-    out.intMember(key, value);
-    return out.take();
-}
-
-std::string jsonBool(const char* key, bool value) {
-    JsonText out;
-    out.boolMember(key, value);
-    return out.take();
-}
-
-std::string jsonString(const char* key, const std::string& value) {
-    JsonText out;
-    out.stringMember(key, value);
-    return out.take();
-}
-
-std::string jsonLink(const char* key, const DungeonEntity* target) {
-    JsonText out;
-    out.linkMember(key, target);
-    return out.take();
-}
-
-std::string jsonStringList(const char* key, const std::vector<std::string>& values) {
-    JsonText out;
-    out.stringListMember(key, values);
-    return out.take();
-}

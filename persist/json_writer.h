@@ -113,16 +113,3 @@ private:
     size_t used_ = 0;
     Sink sink_;
 };
-
-std::string jsonInt(const char* key, int32_t value);
-std::string jsonBool(const char* key, bool value);
-std::string jsonString(const char* key, const std::string& value);
-// "" for a null reference.
-std::string jsonLink(const char* key, const DungeonEntity* target);
-std::string jsonStringList(const char* key, const std::vector<std::string>& values);
-template <class T>
-std::string jsonLinkList(const char* key, const std::vector<T*>& targets) {
-    JsonText out;
-    out.linkListMember(key, targets);
-    return out.take();
-}

@@ -29,6 +29,7 @@
 #include "persist/load_arena.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
+#include "world/journal.h"
 #include "world/registry.h"
 
 namespace {
@@ -144,12 +145,12 @@ public:
     FileLinks(const json_value& object, const FileIndex& index, std::vector<DungeonEntity*>& found)
         : object(object), index(index), found(found) {}
 
-    DungeonEntity* link(const char* key, Registry where) const override {
+    DungeonEntity* link(std::string_view key, Registry where) const override {
         const int32_t uid = readLink(object, key);
         return uid == -1 ? nullptr : index.find(where, uid);
     }
 
-    std::span<DungeonEntity* const> linkList(const char* key, Registry where) const override {
+    std::span<DungeonEntity* const> linkList(std::string_view key, Registry where) const override {
         size_t count = 0;
         const json_value* list = linkListArray(object, key, count);
         found.clear();
@@ -270,13 +271,14 @@ struct UidPlan {
 // counter ends past every uid in use. The uid meaning "none" counts as held,
 // so a file's entity with that uid is renumbered and no other gets it: a link
 // to it would be written as no link at all.
-UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_resource* memory) {
+UidPlan planUids(const World& world, const std::pmr::vector<StagedEntity>& staged,
+                 std::pmr::memory_resource* memory) {
     std::pmr::vector<int64_t> held(memory);
-    held.reserve(entities.size() + staged.size() + 2);
+    held.reserve(world.entities.size() + staged.size() + 2);
     held.push_back(noUid);
-    for (const DungeonEntity* e : entities)
+    for (const DungeonEntity* e : world.entities)
         if (e) held.push_back(e->uid);
-    if (currentPlayer) held.push_back(currentPlayer->uid);
+    if (world.currentPlayer) held.push_back(world.currentPlayer->uid);
     const size_t heldByWorld = held.size();
     for (const StagedEntity& s : staged) held.push_back(s.entity->uid);
     const auto [lowest, highest] = std::minmax_element(held.begin(), held.end());
@@ -291,7 +293,7 @@ UidPlan planUids(const std::pmr::vector<StagedEntity>& staged, std::pmr::memory_
         plan.uids.push_back(s.entity->uid);
     }
 
-    const int64_t last = std::max<int64_t>(static_cast<int64_t>(nextUid) - 1, *highest);
+    const int64_t last = std::max<int64_t>(static_cast<int64_t>(world.nextUid) - 1, *highest);
     int32_t next = last < INT32_MAX ? static_cast<int32_t>(last + 1) : startOfLongestFreeRun(std::move(held));
     for (size_t position : clashing) {
         while (used.contains(next)) next = followingUid(next);
@@ -310,27 +312,28 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 
 // Room for every new reference is made first, so that registering, which
 // follows, cannot fail half way.
-void reserveRegistries(const std::pmr::vector<StagedEntity>& staged) {
+void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& staged) {
     std::array<size_t, 7> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
-    reserveMore(objects, perKind[KindObject]);
-    reserveMore(creatures, perKind[KindCreature]);
-    reserveMore(rooms, perKind[KindRoom]);
-    reserveMore(exits, perKind[KindExit]);
-    reserveMore(actions, perKind[KindAction]);
-    reserveMore(triggers, perKind[KindTrigger]);
-    reserveMore(effects, perKind[KindEffect]);
-    reserveMore(entities, staged.size());
+    reserveMore(world.objects, perKind[KindObject]);
+    reserveMore(world.creatures, perKind[KindCreature]);
+    reserveMore(world.rooms, perKind[KindRoom]);
+    reserveMore(world.exits, perKind[KindExit]);
+    reserveMore(world.actions, perKind[KindAction]);
+    reserveMore(world.triggers, perKind[KindTrigger]);
+    reserveMore(world.effects, perKind[KindEffect]);
+    reserveMore(world.entities, staged.size());
 }
 
-void commit(Staging& staging, const UidPlan& plan) noexcept {
+// The world takes the entities built apart, once the whole file is read.
+void commit(World& world, Staging& staging, const UidPlan& plan) noexcept {
     for (size_t i = 0; i < staging.entities.size(); ++i) {
         DungeonEntity* entity = staging.entities[i].entity.release();
         entity->uid = plan.uids[i];
-        registerEntity(entity);
+        registerEntity(world, entity);
     }
-    if (staging.startRoom) startRoom = staging.startRoom;
-    nextUid = plan.nextUid;
+    if (staging.startRoom) world.startRoom = staging.startRoom;
+    world.nextUid = plan.nextUid;
 }
 
 // json-parser's wording quotes the offending byte raw (a NUL, a control byte)
@@ -347,20 +350,20 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
-PersistOutcome loadDocument(const json_value& root, std::pmr::memory_resource* memory) {
-    const bool intoEmptyWorld = entities.empty();
+PersistOutcome loadDocument(World& world, const json_value& root, std::pmr::memory_resource* memory) {
+    const bool intoEmptyWorld = world.entities.empty();
     Staging staging(memory);
     stageDocument(root, staging);
     resolveStaged(staging, memory);
-    const UidPlan plan = planUids(staging.entities, memory);
-    reserveRegistries(staging.entities);
-    commit(staging, plan);
+    const UidPlan plan = planUids(world, staging.entities, memory);
+    reserveRegistries(world, staging.entities);
+    commit(world, staging, plan);
     // A load into an empty world is the file as it stands; added to a world,
     // it makes one that no file holds.
     if (intoEmptyWorld)
-        noteWorldKept();
+        noteWorldKept(world);
     else
-        noteWorldChanged();
+        noteWorldChanged(world);
     return {true, ""};
 }
 
@@ -399,7 +402,7 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
-PersistOutcome loadText(const std::string& text, const std::string& fileName) {
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName) {
     try {
         // The tree takes several times the text; the arena starts at its size
         // and doubles from there.
@@ -409,15 +412,15 @@ PersistOutcome loadText(const std::string& text, const std::string& fileName) {
         const json_value* root = json_parse_ex(&settings, text.data(), text.size(), error);
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(*root, &arena);
+        return loadDocument(world, *root, &arena);
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }
 }
 
-PersistOutcome loadWorld(const std::string& name) {
-    const std::string path = name + ".json";
-    const bool intoEmptyWorld = entities.empty();
+PersistOutcome loadWorld(World& world, const std::string& name) {
+    const std::string path = jsonFileName(name);
+    const bool intoEmptyWorld = world.entities.empty();
     std::string text;
     try {
         PersistOutcome read = readWholeFile(path, text);
@@ -425,7 +428,11 @@ PersistOutcome loadWorld(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return refusal(path, "out of memory");
     }
-    PersistOutcome loaded = loadText(text, path);
-    if (loaded.ok) noteWorldFile(path, intoEmptyWorld);
+    PersistOutcome loaded = loadText(world, text, path);
+    if (loaded.ok) {
+        noteWorldFile(world, path, intoEmptyWorld);
+        // What the editors recorded was done to the world before the load.
+        forgetHistory(world);
+    }
     return loaded;
 }

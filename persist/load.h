@@ -5,10 +5,12 @@
 #include <string>
 
 #include "persist/outcome.h"
+#include "world/world.h"
 
-// Loads name + ".json" from the working directory; the file then counts as
-// one that holds this world (persist/world_files.h).
-PersistOutcome loadWorld(const std::string& name);
+// Loads jsonFileName(name) (persist/world_files.h) from the working directory
+// into the world; the file then counts as one that holds it, and its history
+// starts afresh.
+PersistOutcome loadWorld(World& world, const std::string& name);
 
 // Loads a document held in memory; `fileName` names it in messages.
-PersistOutcome loadText(const std::string& text, const std::string& fileName);
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName);

@@ -13,7 +13,6 @@
 #include "persist/text_parts.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -56,7 +55,9 @@ void addArray(std::vector<TextPart>& parts, std::string_view key, const std::vec
 
 // Loading makes the first room the start room, so it is written first; the
 // others keep their order.
-std::vector<DungeonRoom*> roomsStartFirst() {
+std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
+    const std::vector<DungeonRoom*>& rooms = world.rooms;
+    DungeonRoom* const startRoom = world.startRoom;
     if (!startRoom || rooms.empty() || rooms.front() == startRoom ||
         std::find(rooms.begin(), rooms.end(), startRoom) == rooms.end())
         return rooms;
@@ -67,18 +68,18 @@ std::vector<DungeonRoom*> roomsStartFirst() {
     return ordered;
 }
 
-// The document in parts that can be made at once; they read `roomOrder`,
-// which must outlive them.
-std::vector<TextPart> documentParts(const std::vector<DungeonRoom*>& roomOrder) {
+// The document in parts that can be made at once; they read `roomOrder` and
+// the world, which must outlive them.
+std::vector<TextPart> documentParts(const World& world, const std::vector<DungeonRoom*>& roomOrder) {
     std::vector<TextPart> parts;
     parts.push_back([](JsonText& out) { out.raw("{\n"); });
     addArray(parts, "rooms", roomOrder);
-    addArray(parts, "objects", objects);
-    addArray(parts, "creatures", creatures);
-    addArray(parts, "exits", exits);
-    addArray(parts, "effects", effects);
-    addArray(parts, "triggers", triggers);
-    addArray(parts, "actions", actions);
+    addArray(parts, "objects", world.objects);
+    addArray(parts, "creatures", world.creatures);
+    addArray(parts, "exits", world.exits);
+    addArray(parts, "effects", world.effects);
+    addArray(parts, "triggers", world.triggers);
+    addArray(parts, "actions", world.actions);
     parts.push_back([](JsonText& out) { out.raw("}"); });
     return parts;
 }
@@ -89,31 +90,32 @@ std::string failure(const std::string& path, int error) {
 
 }  // namespace
 
-std::string saveText() {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
-    JsonText out(entities.size() * typicalEntityBytes + 128);
-    for (const TextPart& part : documentParts(roomOrder)) part(out);
+std::string saveText(const World& world) {
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+    JsonText out(world.entities.size() * typicalEntityBytes + 128);
+    for (const TextPart& part : documentParts(world, roomOrder)) part(out);
     return out.take();
 }
 
-void writeSaveText(const TextSink& sink) {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst();
-    const std::vector<TextPart> parts = documentParts(roomOrder);
+void writeSaveText(const World& world, const TextSink& sink) {
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+    const std::vector<TextPart> parts = documentParts(world, roomOrder);
     // A small world is made before threads could be of use.
-    const bool large = entities.size() > 2 * entitiesPerPart;
+    const bool large = world.entities.size() > 2 * entitiesPerPart;
     const unsigned makers = large ? std::min(std::thread::hardware_concurrency(), mostMakers) : 1;
     makeInOrder(parts, makers, sink);
 }
 
-PersistOutcome saveWorld(const std::string& name) {
-    if (!startRoom) return {false, "Must make a room first"};
-    const std::string path = name + ".json";
+PersistOutcome saveWorld(World& world, const std::string& name) {
+    if (!world.startRoom) return {false, "Must make a room first"};
+    const std::string path = jsonFileName(name);
     try {
         // Written as it is made, so the disk is busy while the rest is made.
-        PersistOutcome written = writeFileSafely(path, writeSaveText);
+        PersistOutcome written =
+            writeFileSafely(path, [&world](const TextSink& sink) { writeSaveText(world, sink); });
         if (written.ok) {
-            noteWorldKept();
-            noteWorldFile(path, false);
+            noteWorldKept(world);
+            noteWorldFile(world, path, false);
         }
         return written;
     } catch (const std::bad_alloc&) {

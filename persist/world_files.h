@@ -1,16 +1,23 @@
-// Which files hold this world: those it was loaded from and saved to, so
-// that a save over any other file can ask first.
+// Which files hold a world: those it was loaded from and saved to, so that a
+// save over any other file can ask first.
 #pragma once
 
 #include <string>
 
+#include "world/world.h"
+
+// The file a world name stands for: the name itself when it ends in ".json",
+// else the name with ".json" added.
+std::string jsonFileName(const std::string& name);
+
+// The file the world was last loaded from or saved to, as it was named then;
+// "" when there is none (nothing was, or the world was emptied since).
+const std::string& lastWorldFile(const World& world);
+
 // Whether saving to the path would replace a regular file that this world was
 // neither loaded from nor saved to.
-bool replacesAnotherFile(const std::string& path);
-
-// No file holds this world any longer: it was emptied.
-void forgetWorldFiles();
+bool replacesAnotherFile(const World& world, const std::string& path);
 
 // The file at the path holds this world now: it was just saved or loaded.
 // After a load into an empty world it is the only one.
-void noteWorldFile(const std::string& path, bool onlyOne);
+void noteWorldFile(World& world, const std::string& path, bool onlyOne);

@@ -80,7 +80,7 @@ void Firing::attack(const DungeonEffect& effect) {
 void Firing::transform(const DungeonEffect& effect) {
     DungeonObject* owner = ownerObject(effect);
     if (!owner || !root_) return;
-    if (!state_.places) state_.places.emplace(state_.player);
+    if (!state_.places) state_.places.emplace(state_.world, state_.player);
     PlaceIndex& places = *state_.places;
     ObjectList* list = findHoldingList(*root_, owner);
     if (list) {

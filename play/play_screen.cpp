@@ -25,7 +25,8 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 
 }  // namespace
 
-PlayScreen::PlayScreen(DungeonRoom& start, DungeonPlayer& player) : start_(start), player_(player) {}
+PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player)
+    : PlaySession(world), start_(start), player_(player) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 

@@ -11,7 +11,7 @@
 
 class PlayScreen : public Screen, private PlaySession {
 public:
-    PlayScreen(DungeonRoom& start, DungeonPlayer& player);
+    PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player);
     ~PlayScreen() override;
 
     // Runs the visit until the player leaves.

@@ -128,7 +128,7 @@ void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
     // Play changes the world for good: ages, doors, where things lie.
-    noteWorldChanged();
+    noteWorldChanged(state_.world);
     worldTurn(state_);
 }
 
@@ -185,7 +185,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
         state_.say(leadsNowhereReply);
         return false;
     }
-    state_.say(exit.travelText);
+    // No travel text is no line at all, not an empty one.
+    if (!exit.travelText.empty()) state_.say(exit.travelText);
     state_.turnCount += 1;
     state_.takenExits.emplace(&exit, state_.currentRoom);
     state_.visitedRooms.insert(exit.room);

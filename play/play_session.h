@@ -14,6 +14,7 @@ public:
     using VerbHandler = int (PlaySession::*)(const std::string& phrase);
     using ActionHandler = int (PlaySession::*)(const std::string& key, const std::string& phrase);
 
+    explicit PlaySession(World& world) : state_(world) {}
     virtual ~PlaySession() = default;
 
     // Starts a visit in the room: the log opens with its description.

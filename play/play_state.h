@@ -1,5 +1,5 @@
-// What a visit to the dungeon keeps apart from the screen's windows: the log
-// of messages and how far its view is scrolled back, where the player is, and
+// What a visit to the dungeon keeps apart from the screen's windows: the
+// world visited, the log of messages and how far its view is scrolled back, where the player is, and
 // how many turns have passed. Everything a command does to it needs no
 // terminal.
 #pragma once
@@ -12,8 +12,13 @@
 
 #include "world/containers.h"
 #include "world/entity.h"
+#include "world/world.h"
 
 struct PlayState {
+    explicit PlayState(World& visited) : world(visited) {}
+
+    // The world the visit takes place in.
+    World& world;
     // Oldest first; entries are only ever appended.
     std::vector<std::string> messageLog;
     DungeonRoom* currentRoom = nullptr;

@@ -10,24 +10,27 @@ namespace {
 
 class PlayTestScreen : public Screen {
 public:
-    explicit PlayTestScreen(DungeonRoom& room) : room_(room) {}
+    PlayTestScreen(World& world, DungeonRoom& room) : world_(world), room_(room) {}
 
     ScreenResult run() override {
         // What the visit does is taken back afterwards: it is no change of
         // the world's to record.
-        const RecordingPause notRecorded;
-        PlaySnapshot before;
+        const RecordingPause notRecorded(world_);
+        PlaySnapshot before(world_);
         // A signal that ends the program meanwhile rescues the world as it
         // was before the test.
         const BeforeLastWords backToTheWorld([&before] { before.restore(); });
-        PlayScreen(room_, *startNewPlayer()).run();
+        PlayScreen(world_, room_, *startNewPlayer(world_)).run();
         return {};
     }
 
 private:
+    World& world_;
     DungeonRoom& room_;
 };
 
 }  // namespace
 
-std::unique_ptr<Screen> playTestFrom(DungeonRoom& room) { return std::make_unique<PlayTestScreen>(room); }
+std::unique_ptr<Screen> playTestFrom(World& world, DungeonRoom& room) {
+    return std::make_unique<PlayTestScreen>(world, room);
+}

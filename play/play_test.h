@@ -5,5 +5,6 @@
 #include <memory>
 
 #include "ui/screen.h"
+#include "world/world.h"
 
-std::unique_ptr<Screen> playTestFrom(DungeonRoom& room);
+std::unique_ptr<Screen> playTestFrom(World& world, DungeonRoom& room);

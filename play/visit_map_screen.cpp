@@ -24,9 +24,17 @@ VisitMapScreen::~VisitMapScreen() { deleteWindows(); }
 ScreenResult VisitMapScreen::run() {
     draw();
     // A resize is no key pressed: the map is drawn again at the new size.
-    for (int key = readKey(hint_); key == KEY_RESIZE; key = readKey(hint_)) {
-        adoptTerminalSize();
-        draw();
+    for (int key = readKey(hint_);; key = readKey(hint_)) {
+        if (key == KEY_RESIZE) {
+            adoptTerminalSize();
+            draw();
+        } else if (const std::optional<GridCell> move = viewMoveFor(key, windowRows(body_))) {
+            focus_.x += move->x;
+            focus_.y += move->y;
+            drawMap();
+        } else {
+            break;
+        }
     }
     deleteWindows();
     clearWindow(stdscr);
@@ -46,12 +54,16 @@ void VisitMapScreen::draw() {
     const unsigned column = centredColumn(static_cast<unsigned>(COLS), cellWidth(name));
     if (column < static_cast<unsigned>(COLS)) writeAt(header_, 0, static_cast<int>(column), name);
     refreshWindow(header_);
-    if (state_.currentRoom)
-        drawMapPage(body_, composeMapPage(*state_.currentRoom, {}, windowRows(body_), windowCols(body_), knowledge_,
-                                          terminalGlyphs()));
+    drawMap();
     writeAt(hint_, 0, 0, mapReturnHint);
     if (hint_ != nullptr) keypad(hint_, TRUE);
     refreshWindow(hint_);
+}
+
+void VisitMapScreen::drawMap() {
+    if (state_.currentRoom)
+        drawMapPage(body_, composeMapPage(*state_.currentRoom, focus_, windowRows(body_), windowCols(body_), knowledge_,
+                                          terminalGlyphs()));
 }
 
 void VisitMapScreen::deleteWindows() {

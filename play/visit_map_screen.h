@@ -1,7 +1,7 @@
 // The player's map: the rooms visited in this visit and the exits seen
 // there, centred on the player's room. Rooms never visited are never shown,
-// and an exit not taken yet shows no more than where it points. Any key
-// returns to the log.
+// and an exit not taken yet shows no more than where it points. The arrow
+// and page keys move the view; any other key returns to the log.
 #pragma once
 
 #include <curses.h>
@@ -34,10 +34,13 @@ private:
     // Fresh windows at the current size: a header, the map, and a hint on
     // the last row.
     void draw();
+    void drawMap();
     void deleteWindows();
 
     const PlayState& state_;
     VisitKnowledge knowledge_;
+    // The cell in the middle of the view, which the arrow and page keys move.
+    GridCell focus_;
     WINDOW* header_ = nullptr;
     WINDOW* body_ = nullptr;
     WINDOW* hint_ = nullptr;

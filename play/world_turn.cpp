@@ -153,6 +153,8 @@ void growOlder(DungeonObject& o) {
 // once everything is gathered.
 class TurnVisits {
 public:
+    explicit TurnVisits(const World& world) : gatherer_(world) {}
+
     void gather(ObjectList& root, bool held) {
         gathered_.clear();
         gatherer_.gather(root, gathered_);
@@ -198,9 +200,9 @@ void worldTurn(PlayState& state) {
     state.places.reset();
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
-    TurnVisits visits;
+    TurnVisits visits(state.world);
     if (state.player) visits.gather(state.player->inventory, true);
-    for (DungeonRoom* room : rooms)
+    for (DungeonRoom* room : state.world.rooms)
         if (room) visits.gather(room->objects, false);
     Surroundings around(state.currentRoom);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "persist/world_files.h"
 #include "screen_expect.h"
 #include "terminal_rig.h"
 
@@ -44,9 +45,9 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
         EXPECT_EQ(line.file, c.file) << shown;
         EXPECT_EQ(line.problem, c.problem) << shown;
     }
-    EXPECT_EQ(worldNameOf("castle"), "castle");
-    EXPECT_EQ(worldNameOf("dir/castle.json"), "dir/castle");
-    EXPECT_EQ(worldNameOf("castle.json.json"), "castle.json");
+    EXPECT_EQ(jsonFileName("castle"), "castle.json");
+    EXPECT_EQ(jsonFileName("dir/castle.json"), "dir/castle.json");
+    EXPECT_EQ(jsonFileName("castle.json.json"), "castle.json.json");
 }
 
 TEST(CommandLineRun, HelpAndVersionGoToStandardOutput) {
@@ -58,7 +59,11 @@ TEST(CommandLineRun, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.err, "");
     const rig::CommandResult version = rig::runCommand({"--version"}, dir.path());
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "vorlenth 0.1\n");
+    // The version CMakeLists.txt sets, then who holds the program and under
+    // which licence.
+    EXPECT_EQ(version.out, "vorlenth " VORLENTH_CMAKE_VERSION "\n"
+                           "Copyright (c) 2026 The Vorlenth developers\n"
+                           "MIT licence: free to use, copy, change and pass on, without warranty.\n");
     EXPECT_EQ(version.err, "");
 }
 

@@ -291,7 +291,7 @@ TEST(ActionEditorScreen, EditOutputOpensTheTextEditor) {
     openNewAction(s);
     s.line("set output The lamp glows.");
     s.line("edit output");
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Action:rub"));
+    EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, "Output For Action:rub"));
     EXPECT_EQ(s.row(1), "The lamp glows.");
     s.press(Key::End);
     s.press(Key::Right);

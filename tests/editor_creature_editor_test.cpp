@@ -219,17 +219,17 @@ TEST(CreatureEditorScreen, ACreatureWhoseRoomWasNotInTheFileShowsAnEmptyFirstCru
 // the colour the body is drawn in is read back from curses itself.
 TEST(CreatureEditorBody, IsDrawnWhiteOnBlack) {
     rig::HeadlessTerminal terminal(24, 80);
-    clearWorld();
-    auto* troll = new DungeonCreature();
+    World world;
+    Authoring authoring(world);
+    auto* troll = createEntity<DungeonCreature>(world);
     troll->addName("troll");
-    CreatureEditor(*troll).run();  // the keyboard is at end of file: it leaves at once
+    CreatureEditor(authoring, *troll).run();  // the keyboard is at end of file: it leaves at once
     for (int col : {0, 20}) {
         const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, col);
         EXPECT_EQ(cell.foreground, COLOR_WHITE) << col;
         EXPECT_EQ(cell.background, COLOR_BLACK) << col;
     }
     EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):troll");
-    clearWorld();
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     editNewEffect(s, "transform");  // egg 2, crack 3, effect 4
     s.line("set object");
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Object List", "[#/New](Name):"));
-    EXPECT_EQ(s.row(2), "1    lamp");
+    EXPECT_EQ(s.row(2), "1    lamp (in Start Room)");
     s.line("1");
     s.line("set object");
     s.line("new Brass Key");
@@ -264,7 +264,8 @@ protected:
     DungeonRoom* hall = named<DungeonRoom>({"Hall"});
     DungeonObject* egg = object("egg");
     DungeonAction* crack = named<DungeonAction>({"crack"});
-    DungeonEffect* effect = new DungeonEffect();
+    DungeonEffect* effect = createEntity<DungeonEffect>(world);
+    Authoring authoring{world};
     std::vector<std::string> screen;
 
     void SetUp() override {
@@ -281,7 +282,7 @@ protected:
     // leaves it. `screen` keeps what the terminal showed last.
     void edit(const std::string& lines) {
         rig::HeadlessTerminal terminal(24, 80, lines);
-        EffectEditor(*effect).run();
+        EffectEditor(authoring, *effect).run();
         screen.clear();
         for (int r = 0; r < 24; ++r) screen.push_back(rig::HeadlessTerminal::rowText(curscr, r));
     }
@@ -306,7 +307,7 @@ TEST_F(EffectEditorOnAWorld, ATypeOutsideTheTableAndNullEntriesShowWithoutFailin
     EXPECT_EQ(screen[3], "[Set/Add/Del/Edit](Object):");
     EXPECT_EQ(screen[4], "");
     EXPECT_EQ(effect->transforms, (std::vector<DungeonObject*>{nullptr, nullptr}));
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{egg}));
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{egg}));
 }
 
 TEST_F(EffectEditorOnAWorld, DeletingDestroysOnlyObjectsListedNowhereElse) {
@@ -318,12 +319,12 @@ TEST_F(EffectEditorOnAWorld, DeletingDestroysOnlyObjectsListedNowhereElse) {
     edit("del object lamp\ndel object chick\ndel object feather\ndel object egg\n");
     EXPECT_EQ(screen[22], "");
     EXPECT_EQ(effect->transforms, std::vector<DungeonObject*>{chick});
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{egg, lamp, chick}));
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{egg, lamp, chick}));
     EXPECT_EQ(hall->objects, (std::vector<DungeonObject*>{egg, lamp}));
 
     edit("del object chick\n");
     EXPECT_TRUE(effect->transforms.empty());
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{egg, lamp}));
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{egg, lamp}));
 }
 
 TEST_F(EffectEditorOnAWorld, AnObjectWhoseDestructionWouldTakeThisEffectStaysListed) {
@@ -333,7 +334,7 @@ TEST_F(EffectEditorOnAWorld, AnObjectWhoseDestructionWouldTakeThisEffectStaysLis
     edit("del object egg\n");
     EXPECT_EQ(screen[22], openElsewhereReply);
     EXPECT_EQ(effect->transforms, (std::vector<DungeonObject*>{chick, egg, chick}));
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{egg, chick}));
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{egg, chick}));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 class EffectList : public WorldTest {};
 
 TEST_F(EffectList, OnlyEffectsAreShownAndCounted) {
-    auto* first = new DungeonEffect();
-    auto* second = new DungeonEffect();
+    auto* first = createEntity<DungeonEffect>(world);
+    auto* second = createEntity<DungeonEffect>(world);
     second->type = 7;  // outside the table, as a file can leave it
     DungeonObject* lamp = object("lamp");
 
@@ -55,14 +55,14 @@ TEST_F(EffectList, TypeNamesMatchWholeInAnyCase) {
 }
 
 TEST_F(EffectList, AppendedEffectBelongsToItsHolder) {
-    auto* action = new DungeonAction();
-    DungeonEffect& fire = appendEffect(*action, action->effects, "fire");
-    DungeonEffect& transform = appendEffect(*action, action->effects, "TRANSFORM");
+    auto* action = createEntity<DungeonAction>(world);
+    DungeonEffect& fire = appendEffect(world, *action, action->effects, "fire");
+    DungeonEffect& transform = appendEffect(world, *action, action->effects, "TRANSFORM");
     EXPECT_EQ(fire.type, EffectHeal);
     EXPECT_EQ(transform.type, EffectTransform);
     EXPECT_EQ(transform.parent, action);
     EXPECT_EQ(action->effects, (std::vector<DungeonEntity*>{&fire, &transform}));
-    EXPECT_EQ(effects, (std::vector<DungeonEffect*>{&fire, &transform}));
+    EXPECT_EQ(world.effects, (std::vector<DungeonEffect*>{&fire, &transform}));
 }
 
 }  // namespace

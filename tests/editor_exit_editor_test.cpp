@@ -336,15 +336,16 @@ TEST(ExitEditorScreen, AnExitWhoseRoomsWereNotInTheFileShowsNoRoomAndNowhere) {
 // whether the body has a colour of its own is read back from curses itself.
 TEST(ExitEditorBody, HasNoColourOfItsOwn) {
     rig::HeadlessTerminal terminal(24, 80);
-    clearWorld();
-    auto* north = new DungeonExit();
+    World world;
+    Authoring authoring(world);
+    auto* north = createEntity<DungeonExit>(world);
     north->addName("north");
-    EXPECT_EQ(ExitEditor(*north).run().entity, nullptr);  // the keyboard is at end of file: it leaves at once
+    // The keyboard is at end of file: it leaves at once.
+    EXPECT_EQ(ExitEditor(authoring, *north).run().entity, nullptr);
     const auto cell = rig::HeadlessTerminal::cellAt(curscr, 1, 0);
     EXPECT_EQ(cell.foreground, -1);
     EXPECT_EQ(cell.background, -1);
     EXPECT_EQ(rig::HeadlessTerminal::rowText(curscr, 1), "[Add/Del/Set](Name):north");
-    clearWorld();
 }
 
 // Each text of the door opens in the text editor, titled with the text and
@@ -369,7 +370,7 @@ TEST(ExitEditorScreen, EditOpensEachTextInTheTextEditor) {
     s.line("edit exit oak door");
     for (const auto& c : cases) {
         s.line(c.line);
-        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", c.heading)) << c.line;
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, c.heading)) << c.line;
         EXPECT_EQ(s.row(1), c.original) << c.line;
         s.type("Now ");
         s.press(Key::Escape);
@@ -434,6 +435,7 @@ TEST(ExitEditorScreen, AddBackMakesTheOtherSideWhichPlayKeepsInStep) {
     s.line("edit exit oak door");
     std::vector<std::string> otherSide = oakDoor;
     otherSide[0] = "[Add/Del/Set](Name):Oak Door";
+    otherSide[1] = "[Set](TravelText):";  // the way back says nothing of this way's passing
     otherSide[2] = "[Set/Edit](Room):Great Hall";
     screentest::expectBody(s, otherSide);
     s.line("exit");

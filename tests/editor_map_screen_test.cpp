@@ -183,7 +183,7 @@ TEST(PlayersMapScreen, ShowsTheRoomsVisitedOnlyAndAnyKeyReturnsToTheLog) {
             "Kitchen: trapdoor » ?",
         })[static_cast<size_t>(r - 1)]) << "row " << r << "\n" << s.screenDump();
     EXPECT_TRUE(s.cell(11, 40).reverse);
-    EXPECT_EQ(s.row(23), "Any key returns to the log.");
+    EXPECT_EQ(s.row(23), "Arrow and page keys move the map; any other key returns to the log.");
     s.type("x");
     EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
     EXPECT_EQ(s.row(0).substr(70), "2");
@@ -193,6 +193,33 @@ TEST(PlayersMapScreen, ShowsTheRoomsVisitedOnlyAndAnyKeyReturnsToTheLog) {
     EXPECT_EQ(s.row(11), "                                  │   Cellar   │");
     EXPECT_EQ(s.row(21), "Cellar: up » ?");
     EXPECT_EQ(s.row(22), "Kitchen: trapdoor » Cellar");
+}
+
+// On a small terminal the rooms fall off the player's map; the arrow and
+// page keys bring them back, and any other key returns to the log.
+TEST(PlayersMapScreen, ArrowAndPageKeysMoveTheView) {
+    ScreenSession s(9, 60);
+    loadFarmhouse(s);
+    s.line("enter");
+    s.line("north");
+    s.line("map");
+    EXPECT_EQ(s.row(4), "                        │  Kitchen   │");
+    EXPECT_EQ(s.row(7), "Kitchen: trapdoor » ?");
+    const struct {
+        Key key;
+        const char* row4;
+    } steps[] = {
+        {Key::Down, "                        │  Farmyard  │──"},
+        {Key::Right, "      │  Farmyard  │──"},
+        {Key::PageUp, "      │  Kitchen   │"},
+    };
+    for (const auto& step : steps) {
+        s.press(step.key);
+        EXPECT_EQ(s.row(0), screentest::headerRow(60, "Map", "Kitchen"));
+        EXPECT_EQ(s.row(4), step.row4) << s.screenDump();
+    }
+    s.type("x");
+    EXPECT_EQ(s.row(0).substr(0, 8), "Vorlenth");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 
 class ScreenStack {
 public:
-    explicit ScreenStack(DungeonRoom& room) { frames_.push_back({std::make_unique<RoomEditor>(room), {}}); }
+    ScreenStack(World& world, DungeonRoom& room) : authoring_(world) {
+        frames_.push_back({std::make_unique<RoomEditor>(authoring_, room), {}});
+    }
 
     // The reply to a line typed into the innermost screen.
     std::string type(const std::string& line) {
@@ -52,6 +54,7 @@ private:
         return outcome.message();
     }
 
+    Authoring authoring_;
     std::vector<Frame> frames_;
 };
 
@@ -64,10 +67,10 @@ TEST_F(EditorOutcome, ANewObjectIsPlacedBeforeItsEditorOpens) {
     std::vector<std::string> saved;
     for (const bool placedBefore : {false, true}) {
         SCOPED_TRACE(placedBefore ? "placed before" : "just made");
-        clearWorld();
+        clearWorld(world);
         auto* hall = named<DungeonRoom>({"Hall"});
-        startRoom = hall;
-        ScreenStack screens(*hall);
+        world.startRoom = hall;
+        ScreenStack screens(world, *hall);
         if (placedBefore) {
             DungeonObject* stone = object("stone");
             stone->parent = hall;
@@ -83,7 +86,7 @@ TEST_F(EditorOutcome, ANewObjectIsPlacedBeforeItsEditorOpens) {
         EXPECT_EQ(screens.type("set object"), "");
         EXPECT_EQ(screens.depth(), 5u) << "room, object, action and effect editors, object list";
         EXPECT_EQ(screens.close({stone, {}}), "");
-        DungeonEffect* transform = effects.at(0);
+        DungeonEffect* transform = world.effects.at(0);
         EXPECT_EQ(transform->transforms, std::vector<DungeonObject*>{stone});
 
         EXPECT_EQ(screens.type("del object stone"), "");
@@ -91,7 +94,7 @@ TEST_F(EditorOutcome, ANewObjectIsPlacedBeforeItsEditorOpens) {
         EXPECT_EQ(hall->objects, std::vector<DungeonObject*>{stone});
         for (int open = 3; open > 0; --open) screens.type("exit");
         EXPECT_EQ(screens.depth(), 1u);
-        saved.push_back(saveText());
+        saved.push_back(saveText(world));
     }
     EXPECT_EQ(saved[0], saved[1]);
 }

@@ -367,8 +367,8 @@ namespace {
 
 const fs::path farmhouse = fs::path(__FILE__).parent_path().parent_path() / "examples" / "farmhouse.json";
 
-// A play-test changes only its copy: the dungeon saves to the same bytes
-// after it, and the menu has no unsaved work to warn of.
+// A play-test puts back everything it changed: the dungeon saves to the same
+// bytes after it, and the menu has no unsaved work to warn of.
 TEST(RoomEditorScreen, PlayTestsACopyFromTheEditedRoomAndLeavesTheWorldAsItWas) {
     ScreenSession s(24, 80);
     fs::copy_file(farmhouse, s.dir() / "farm.json");

@@ -258,7 +258,7 @@ TEST(TriggerEditorScreen, EditOutputOpensTheTextEditor) {
     s.line("set type age");
     s.line("set output The lamp glows.");
     s.line("edit output");
-    EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", "Output For Trigger:Age"));
+    EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, "Output For Trigger:Age"));
     EXPECT_EQ(s.row(1), "The lamp glows.");
     s.press(Key::End);
     s.press(Key::Right);

@@ -27,7 +27,7 @@ namespace {
 // A hall with a lamp (rub: heal), a chest holding a coin with an age trigger,
 // a troll and a door; the lamp's second action brings a ghost that lies
 // nowhere else.
-const char* const world = R"({
+const char* const undoWorld = R"({
 "rooms":[{"uid":0,"names":["Hall"],"description":"A hall.","hasLight":true,"objects":[2,3,],"creatures":[5,],"exits":[10,],},
          {"uid":1,"names":["Cellar"],"hasLight":false,"objects":[],"creatures":[],"exits":[],}],
 "objects":[{"uid":2,"parent":0,"names":["lamp"],"actions":[20,21,],"canTake":true},
@@ -55,23 +55,25 @@ struct UndoCase {
     const char* line;
 };
 
-std::unique_ptr<CommandScreen> editorNamed(const std::string& name) {
-    if (name == "room") return std::make_unique<RoomEditor>(*withUid(rooms, 0));
-    if (name == "object") return std::make_unique<ObjectEditor>(*withUid(objects, 3));
-    if (name == "creature") return std::make_unique<CreatureEditor>(*withUid(creatures, 5));
-    if (name == "exit") return std::make_unique<ExitEditor>(*withUid(exits, 10));
-    if (name == "action") return std::make_unique<ActionEditor>(*withUid(actions, 20));
-    if (name == "trigger") return std::make_unique<TriggerEditor>(*withUid(triggers, 40));
-    return std::make_unique<EffectEditor>(*withUid(effects, 31));
-}
-
 class Undo : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_TRUE(loadText(world, "w.json").ok);
-        forgetHistory();
+        ASSERT_TRUE(loadText(world, undoWorld, "w.json").ok);
+        forgetHistory(world);
     }
+
+    std::unique_ptr<CommandScreen> editorNamed(const std::string& name) {
+        if (name == "room") return std::make_unique<RoomEditor>(authoring, *withUid(world.rooms, 0));
+        if (name == "object") return std::make_unique<ObjectEditor>(authoring, *withUid(world.objects, 3));
+        if (name == "creature") return std::make_unique<CreatureEditor>(authoring, *withUid(world.creatures, 5));
+        if (name == "exit") return std::make_unique<ExitEditor>(authoring, *withUid(world.exits, 10));
+        if (name == "action") return std::make_unique<ActionEditor>(authoring, *withUid(world.actions, 20));
+        if (name == "trigger") return std::make_unique<TriggerEditor>(authoring, *withUid(world.triggers, 40));
+        return std::make_unique<EffectEditor>(authoring, *withUid(world.effects, 31));
+    }
+
+    Authoring authoring{world};
 };
 
 TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly) {
@@ -92,49 +94,52 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly) {
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(std::string(c.editor) + ": " + c.line);
         SetUp();
-        const std::string before = saveText();
-        const int32_t uidBefore = nextUid;
+        const std::string before = saveText(world);
+        const int32_t uidBefore = world.nextUid;
         auto editor = editorNamed(c.editor);
         editor->respond(c.line);
-        const std::string after = saveText();
+        const std::string after = saveText(world);
         ASSERT_NE(after, before) << "the line changes the world";
+        // A line that ends in a full stop is named without a second one.
+        const std::string line = c.line;
+        const std::string named = line.back() == '.' ? line : line + ".";
         const Outcome undone = editor->respond("undo");
-        EXPECT_EQ(undone.message(), std::string("Undone: ") + c.line + ".");
-        EXPECT_EQ(saveText(), before);
-        EXPECT_EQ(nextUid, uidBefore);
-        EXPECT_EQ(editor->respond("redo").message(), std::string("Redone: ") + c.line + ".");
-        EXPECT_EQ(saveText(), after);
+        EXPECT_EQ(undone.message(), "Undone: " + named);
+        EXPECT_EQ(saveText(world), before);
+        EXPECT_EQ(world.nextUid, uidBefore);
+        EXPECT_EQ(editor->respond("redo").message(), "Redone: " + named);
+        EXPECT_EQ(saveText(world), after);
         editor->respond("undo");
-        EXPECT_EQ(saveText(), before);
+        EXPECT_EQ(saveText(world), before);
     }
 }
 
 TEST_F(Undo, StepsBackThroughTheHistoryAndANewChangeDropsWhatCouldBeRedone) {
-    RoomEditor editor(*withUid(rooms, 0));
-    const std::string first = saveText();
+    RoomEditor editor(authoring, *withUid(world.rooms, 0));
+    const std::string first = saveText(world);
     editor.respond("set name One");
-    const std::string second = saveText();
+    const std::string second = saveText(world);
     editor.respond("del object chest");
-    const std::string third = saveText();
+    const std::string third = saveText(world);
     EXPECT_EQ(editor.respond("undo").message(), "Undone: del object chest.");
-    EXPECT_EQ(saveText(), second);
+    EXPECT_EQ(saveText(world), second);
     EXPECT_EQ(editor.respond("undo").message(), "Undone: set name One.");
-    EXPECT_EQ(saveText(), first);
+    EXPECT_EQ(saveText(world), first);
     EXPECT_EQ(editor.respond("undo").message(), "Nothing to undo.");
     editor.respond("redo");
     editor.respond("redo");
-    EXPECT_EQ(saveText(), third);
+    EXPECT_EQ(saveText(world), third);
     EXPECT_EQ(editor.respond("redo").message(), "Nothing to redo.");
     editor.respond("undo");
     editor.respond("set light no");
     EXPECT_EQ(editor.respond("redo").message(), "Nothing to redo.");
     editor.respond("undo");
     editor.respond("undo");
-    EXPECT_EQ(saveText(), first);
+    EXPECT_EQ(saveText(world), first);
 }
 
 TEST_F(Undo, ALineThatChangesNothingIsNoStep) {
-    RoomEditor editor(*withUid(rooms, 0));
+    RoomEditor editor(authoring, *withUid(world.rooms, 0));
     editor.respond("set name Cave");
     for (const char* line : {"set name Cave", "set light maybe", "dance", "del object nothing", "go oak door"})
         editor.respond(line);
@@ -143,19 +148,19 @@ TEST_F(Undo, ALineThatChangesNothingIsNoStep) {
 }
 
 // Every object lies somewhere or waits in an effect that would bring it.
-bool everyObjectIsListed() {
+bool everyObjectIsListed(const World& world) {
     std::vector<const DungeonEntity*> listed;
     const auto add = [&](const std::vector<DungeonObject*>& list) {
         listed.insert(listed.end(), list.begin(), list.end());
     };
-    for (const DungeonRoom* r : rooms) add(r->objects);
-    for (const DungeonObject* o : objects) {
+    for (const DungeonRoom* r : world.rooms) add(r->objects);
+    for (const DungeonObject* o : world.objects) {
         add(o->contents);
         add(o->ontops);
     }
-    for (const DungeonCreature* c : creatures) add(c->objects);
-    for (const DungeonEffect* e : effects) add(e->transforms);
-    for (const DungeonObject* o : objects)
+    for (const DungeonCreature* c : world.creatures) add(c->objects);
+    for (const DungeonEffect* e : world.effects) add(e->transforms);
+    for (const DungeonObject* o : world.objects)
         if (std::find(listed.begin(), listed.end(), o) == listed.end()) return false;
     return true;
 }
@@ -165,40 +170,40 @@ TEST_F(Undo, DeletingWhatWouldBringAnObjectDestroysAnObjectOnlyItWouldBring) {
         std::function<std::unique_ptr<CommandScreen>()> editor;
         const char* line;
     } cases[] = {
-        {[] { return std::make_unique<RoomEditor>(*withUid(rooms, 0)); }, "del object lamp"},
-        {[] { return std::make_unique<ObjectEditor>(*withUid(objects, 2)); }, "del action summon"},
-        {[] { return std::make_unique<ActionEditor>(*withUid(actions, 21)); }, "del effect 1"},
+        {[this] { return std::make_unique<RoomEditor>(authoring, *withUid(world.rooms, 0)); }, "del object lamp"},
+        {[this] { return std::make_unique<ObjectEditor>(authoring, *withUid(world.objects, 2)); }, "del action summon"},
+        {[this] { return std::make_unique<ActionEditor>(authoring, *withUid(world.actions, 21)); }, "del effect 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         SetUp();
         c.editor()->respond(c.line);
-        EXPECT_EQ(withUid(objects, 6), nullptr) << "the ghost goes with what would bring it";
-        EXPECT_TRUE(everyObjectIsListed());
+        EXPECT_EQ(withUid(world.objects, 6), nullptr) << "the ghost goes with what would bring it";
+        EXPECT_TRUE(everyObjectIsListed(world));
     }
     // A ghost that also lies in a room stays.
     SetUp();
-    withUid(rooms, 1)->objects.push_back(withUid(objects, 6));
-    ActionEditor(*withUid(actions, 21)).respond("del effect 1");
-    EXPECT_NE(withUid(objects, 6), nullptr);
+    withUid(world.rooms, 1)->objects.push_back(withUid(world.objects, 6));
+    ActionEditor(authoring, *withUid(world.actions, 21)).respond("del effect 1");
+    EXPECT_NE(withUid(world.objects, 6), nullptr);
 }
 
 // An undo would free what an open editor shows: it waits until that editor
 // is left.
 TEST_F(Undo, NeverRemovesWhatAnOpenEditorShows) {
-    RoomEditor room(*withUid(rooms, 0));
+    RoomEditor room(authoring, *withUid(world.rooms, 0));
     Outcome opened = room.respond("add object box");
     ASSERT_EQ(opened.kind(), Outcome::Kind::Open);
-    DungeonObject* box = withUid(rooms, 0)->objects.back();
+    DungeonObject* box = withUid(world.rooms, 0)->objects.back();
     {
-        ObjectEditor boxEditor(*box);
+        ObjectEditor boxEditor(authoring, *box);
         EXPECT_EQ(boxEditor.respond("undo").message(), "That would remove what an open editor shows; leave it first.");
-        EXPECT_EQ(withUid(rooms, 0)->objects.back(), box);
+        EXPECT_EQ(withUid(world.rooms, 0)->objects.back(), box);
     }
     opened = Outcome::reply("");
     EXPECT_EQ(room.respond("undo").message(), "Undone: add object box.");
     room.respond("redo");
-    ObjectEditor again(*withUid(rooms, 0)->objects.back());
+    ObjectEditor again(authoring, *withUid(world.rooms, 0)->objects.back());
     again.respond("add contents pea");
     again.respond("undo");
     EXPECT_EQ(again.respond("undo").message(), "That would remove what an open editor shows; leave it first.");

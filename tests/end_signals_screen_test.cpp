@@ -150,7 +150,8 @@ TEST(EndSignals, ARescueDuringAVisitPutsDownWhatThePlayerCarries) {
     EXPECT_EQ(rescuedText(s.dir(), 1), worldOfLamps(1));
 }
 
-// A play-test changes only its copy: the world rescued is the one edited.
+// A play-test puts back what it changed before the rescue: the world rescued
+// is the one edited.
 TEST(EndSignals, ARescueDuringAPlayTestHoldsTheWorldNotTheCopy) {
     ScreenSession s(24, 80);
     for (const char* line : {"create", "add object lamp", "set openable yes", "exit", "play", "open lamp"})

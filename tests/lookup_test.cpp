@@ -36,7 +36,7 @@ TEST_F(Lookup, FindByNamePrefersTheLongestFirstNameThenTheEarliest) {
 }
 
 TEST_F(Lookup, TriggersAreOrderedByTypeNameButMatchedByNames) {
-    auto* evil = new DungeonTrigger();
+    auto* evil = createEntity<DungeonTrigger>(world);
     evil->type = TriggerEvil;
     EXPECT_EQ(findByName("evil", std::vector<DungeonTrigger*>{evil}), nullptr);
 }
@@ -51,16 +51,17 @@ TEST_F(Lookup, FindByUidTakesTheFirstAndSkipsNulls) {
 
 // chest (open) > box (open) > key; chest > safe (closed) > gem; table ontops candle.
 struct Nest {
-    DungeonObject* chest = container("chest", true);
-    DungeonObject* box = container("box", true);
-    DungeonObject* key = object("key");
-    DungeonObject* safe = container("safe", false);
-    DungeonObject* gem = object("gem");
-    DungeonObject* table = object("table");
-    DungeonObject* candle = object("candle");
+    World& world;
+    DungeonObject* chest = container(world, "chest", true);
+    DungeonObject* box = container(world, "box", true);
+    DungeonObject* key = object(world, "key");
+    DungeonObject* safe = container(world, "safe", false);
+    DungeonObject* gem = object(world, "gem");
+    DungeonObject* table = object(world, "table");
+    DungeonObject* candle = object(world, "candle");
     std::vector<DungeonObject*> room{nullptr, table, chest};
 
-    Nest() {
+    explicit Nest(World& w) : world(w) {
         chest->contents = {nullptr, box, safe};
         box->contents = {key};
         safe->contents = {gem};
@@ -69,7 +70,7 @@ struct Nest {
 };
 
 TEST_F(Lookup, DeepLookupEntersOpenContainersOnly) {
-    Nest n;
+    Nest n(world);
     EXPECT_EQ(findObjectDeep(n.room, "KEY"), n.key);
     EXPECT_EQ(findObjectDeep(n.room, "gem"), nullptr);
     EXPECT_EQ(findObjectDeep(n.room, "candle"), nullptr);
@@ -80,7 +81,7 @@ TEST_F(Lookup, DeepLookupEntersOpenContainersOnly) {
 }
 
 TEST_F(Lookup, DeepLookupSearchesEachLevelBeforeTheOneBelow) {
-    Nest n;
+    Nest n(world);
     DungeonObject* shallowKey = object("key");
     n.chest->contents.push_back(shallowKey);
     EXPECT_EQ(findObjectDeep(n.room, "key"), shallowKey);
@@ -89,7 +90,7 @@ TEST_F(Lookup, DeepLookupSearchesEachLevelBeforeTheOneBelow) {
 TEST_F(Lookup, DeepLookupFinishesOneOpenContainerBeforeTheNext) {
     // The key deep in the chest is found before the one just inside the bag
     // that follows the chest in the room.
-    Nest n;
+    Nest n(world);
     DungeonObject* bag = container("bag", true);
     bag->contents = {object("key")};
     n.room.push_back(bag);
@@ -99,7 +100,7 @@ TEST_F(Lookup, DeepLookupFinishesOneOpenContainerBeforeTheNext) {
 }
 
 TEST_F(Lookup, TakeRemovesFromTheHoldingListOnly) {
-    Nest n;
+    Nest n(world);
     EXPECT_EQ(takeObjectDeep(n.room, "key"), n.key);
     EXPECT_TRUE(n.box->contents.empty());
     EXPECT_EQ(n.chest->contents.size(), 3u);
@@ -109,8 +110,8 @@ TEST_F(Lookup, TakeRemovesFromTheHoldingListOnly) {
 }
 
 TEST_F(Lookup, GatheringListsEachLevelThenDescendsIntoEveryContainer) {
-    Nest n;
-    EXPECT_EQ(gatherObjects(n.room),
+    Nest n(world);
+    EXPECT_EQ(gatherObjects(world, n.room),
               (std::vector<DungeonObject*>{n.table, n.chest, n.box, n.safe, n.key, n.gem}));
 }
 
@@ -119,11 +120,11 @@ TEST_F(Lookup, GatheringWalksRepeatsInFullAndCutsOnlyLoops) {
     DungeonObject* coin = object("coin");
     box->contents = {coin};
     // The same box twice, as repeated transforms leave it: both bring the coin.
-    EXPECT_EQ(gatherObjects({box, box}), (std::vector<DungeonObject*>{box, box, coin, coin}));
+    EXPECT_EQ(gatherObjects(world, {box, box}), (std::vector<DungeonObject*>{box, box, coin, coin}));
     // Shared between two containers: gathered under each.
     DungeonObject* bag = container("bag", true);
     bag->contents = {box};
-    EXPECT_EQ(gatherObjects({bag, box}), (std::vector<DungeonObject*>{bag, box, box, coin, coin}));
+    EXPECT_EQ(gatherObjects(world, {bag, box}), (std::vector<DungeonObject*>{bag, box, box, coin, coin}));
 }
 
 TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
@@ -137,13 +138,13 @@ TEST_F(Lookup, WalksOfAWorldThatDoublesAtEveryLevelStillEnd) {
     }
     std::vector<DungeonObject*> room{top};
     EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
-    const size_t gathered = gatherObjects(room).size();
-    EXPECT_GE(gathered, gatheringLimit());
-    EXPECT_LE(gathered, gatheringLimit() + 2);
+    const size_t gathered = gatherObjects(world, room).size();
+    EXPECT_GE(gathered, gatheringLimit(world));
+    EXPECT_LE(gathered, gatheringLimit(world) + 2);
 }
 
 TEST_F(Lookup, HoldingListIsFoundInClosedContainersAndOnTopsToo) {
-    Nest n;
+    Nest n(world);
     EXPECT_EQ(findHoldingList(n.room, n.gem), &n.safe->contents);
     EXPECT_EQ(findHoldingList(n.room, n.chest), &n.room);
     EXPECT_EQ(findHoldingList(n.room, n.candle), &n.table->ontops);
@@ -157,7 +158,7 @@ TEST_F(Lookup, HoldingListIsFoundInClosedContainersAndOnTopsToo) {
 TEST_F(Lookup, WithinReachAreOpenContentsAndTopsAtAnyDepth) {
     // Added to the nest: a closed tray on the table, a cup on the tray and a
     // spoon in it, and a ring on the open box in the chest.
-    Nest n;
+    Nest n(world);
     DungeonObject* tray = container("tray", false);
     DungeonObject* cup = object("cup");
     DungeonObject* spoon = object("spoon");
@@ -184,7 +185,7 @@ TEST_F(Lookup, WithinReachAreOpenContentsAndTopsAtAnyDepth) {
 }
 
 TEST_F(Lookup, WithinCoversContentsAndTopsAtAnyDepth) {
-    Nest n;
+    Nest n(world);
     EXPECT_TRUE(isWithin(n.chest, n.chest));
     EXPECT_TRUE(isWithin(n.gem, n.chest));
     EXPECT_TRUE(isWithin(n.candle, n.table));
@@ -199,7 +200,7 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     b->contents = {a, b};
     std::vector<DungeonObject*> room{a};
     EXPECT_EQ(findObjectDeep(room, "missing"), nullptr);
-    EXPECT_EQ(gatherObjects(room), (std::vector<DungeonObject*>{a, b, a, a, b}));
+    EXPECT_EQ(gatherObjects(world, room), (std::vector<DungeonObject*>{a, b, a, a, b}));
     EXPECT_FALSE(isWithin(object("x"), a));
     // Things on top loop as well: each on the other.
     a->ontops = {b};
@@ -213,7 +214,7 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     DungeonObject* top = container("top", true);
     DungeonObject* last = top;
     for (int i = 0; i < 100000; ++i) {
-        DungeonObject* next = new DungeonObject();
+        DungeonObject* next = createEntity<DungeonObject>(world);
         next->isOpen = true;
         last->contents = {next};
         last = next;
@@ -222,7 +223,7 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     std::vector<DungeonObject*> deep{top};
     EXPECT_EQ(findObjectDeep(deep, "bottom"), last);
     EXPECT_EQ(findWithinReach(deep, "bottom"), last);
-    EXPECT_EQ(gatherObjects(deep).size(), 100001u);
+    EXPECT_EQ(gatherObjects(world, deep).size(), 100001u);
     EXPECT_TRUE(isWithin(last, top));
 }
 
@@ -300,15 +301,15 @@ TEST_F(LookupInALocale, ExtractNameCutsWhatWasTypedEvenWhenFoldingChangesItsLeng
 
 TEST_F(Lookup, RemoveNameKeepsAtLeastOneName) {
     auto* single = named<DungeonObject>({"lamp"});
-    EXPECT_FALSE(removeName(*single, "lamp"));
+    EXPECT_FALSE(removeNameFrom(single->names, "lamp"));
     EXPECT_EQ(single->names.size(), 1u);
 
     auto* lamp = named<DungeonObject>({"red lamp", "lamp", "Lamp"});
-    EXPECT_TRUE(removeName(*lamp, "red lamp"));
+    EXPECT_TRUE(removeNameFrom(lamp->names, "red lamp"));
     EXPECT_EQ(lamp->names, (std::vector<std::string>{"lamp", "Lamp"}));
-    EXPECT_TRUE(removeName(*lamp, "LAMP"));
+    EXPECT_TRUE(removeNameFrom(lamp->names, "LAMP"));
     EXPECT_EQ(lamp->names, std::vector<std::string>{"Lamp"});
-    EXPECT_FALSE(removeName(*named<DungeonObject>({"a", "b"}), "c"));
+    EXPECT_FALSE(removeNameFrom(named<DungeonObject>({"a", "b"})->names, "c"));
 }
 
 TEST_F(Lookup, EraseNameAndRemoveFromListTakeTheFirstOccurrence) {

@@ -63,6 +63,34 @@ TEST(MainMenuScreen, ResizeRedrawsWithTheTitleCentredOnTheNewWidth) {
     }
 }
 
+// A terminal too short for the usual layout moves the menu up, then drops
+// the blank row and the title, so that as many lines show as fit; the reply
+// outlasts the resize and the prompt keeps the last row.
+TEST(MainMenuScreen, ASmallTerminalKeepsThePromptTheReplyAndWhatFitsOfTheMenu) {
+    const std::vector<std::string> lines = {"[Create] a Dungeon", "[Enter] Dungeon", "[Save] this map",
+                                            "[Load] a map", "[Exit] this world"};
+    const struct {
+        int rows;
+        int titleRow;  // -1: no title
+        int firstLine;
+    } sizes[] = {{11, 2, 4}, {10, 1, 3}, {9, 0, 2}, {8, 0, 1}, {7, -1, 0}, {4, -1, 0}};
+    ScreenSession s(24, 40);
+    s.line("dance");
+    for (const auto& size : sizes) {
+        s.resize(size.rows, 40);
+        const int bodyRows = size.rows - 2;
+        for (int r = 0; r < bodyRows; ++r) {
+            std::string expected;
+            if (r == size.titleRow) expected = spaces(9) + title;
+            const int line = r - size.firstLine;
+            if (line >= 0 && line < 5) expected = lines[static_cast<size_t>(line)];
+            EXPECT_EQ(s.row(r), expected) << size.rows << " rows, row " << r;
+        }
+        EXPECT_EQ(s.row(size.rows - 2), dave) << size.rows;
+        EXPECT_EQ(s.row(size.rows - 1), ">") << size.rows;
+    }
+}
+
 TEST(MainMenuScreen, TitleWiderThanTheTerminalIsLeftOut) {
     ScreenSession s(24, 21);
     EXPECT_EQ(s.row(3), "");
@@ -219,13 +247,17 @@ TEST(MainMenuScreen, EmptyLineIsAnsweredOnlyWhileNoCommandWasRecognised) {
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), dave) << "before any command";
 
-    s.line("curses_resize");  // recognised: redraws, which empties the message line
+    s.line("curses_resize");  // the resize key: the menu is drawn again, and the reply outlasts it
+    EXPECT_EQ(s.row(22), dave);
+    s.line("create");  // recognised: the menu is drawn again on return, its message line empty
+    s.line("exit");
     EXPECT_EQ(s.row(22), "");
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), "") << "after a recognised command";
 
     s.line("dance");
-    s.line("CURSES_RESIZE");
+    s.line("CREATE");
+    s.line("exit");
     s.press(Key::Enter);
     EXPECT_EQ(s.row(22), "") << "the last non-empty line decides";
 

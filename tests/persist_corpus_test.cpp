@@ -19,51 +19,51 @@ const fs::path sourceDir = fs::path(__FILE__).parent_path().parent_path();
 
 
 // A world already present, so that a load merges into it.
-void buildSmallWorld() {
-    startRoom = named<DungeonRoom>({"Start Room"});
-    DungeonObject* box = container("box", true);
-    box->parent = startRoom;
-    startRoom->objects.push_back(box);
-    box->contents.push_back(object("key"));
+void buildSmallWorld(World& world) {
+    world.startRoom = named<DungeonRoom>(world, {"Start Room"});
+    DungeonObject* box = container(world, "box", true);
+    box->parent = world.startRoom;
+    world.startRoom->objects.push_back(box);
+    box->contents.push_back(object(world, "key"));
 }
 
-void expectUniqueUids() {
+void expectUniqueUids(const World& world) {
     std::unordered_set<int32_t> seen;
-    for (const DungeonEntity* e : entities) EXPECT_TRUE(seen.insert(e->uid).second) << "uid " << e->uid;
+    for (const DungeonEntity* e : world.entities) EXPECT_TRUE(seen.insert(e->uid).second) << "uid " << e->uid;
 }
 
 void loadEach(const fs::path& folder) {
     TempDir work;
+    World world;
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         SCOPED_TRACE(entry.path().string());
         ++files;
-        clearWorld();
-        buildSmallWorld();
-        const std::string before = saveText();
-        const std::vector<DungeonEntity*> entitiesBefore = entities;
-        const int32_t nextBefore = nextUid;
-        DungeonRoom* startBefore = startRoom;
+        clearWorld(world);
+        buildSmallWorld(world);
+        const std::string before = saveText(world);
+        const std::vector<DungeonEntity*> entitiesBefore = world.entities;
+        const int32_t nextBefore = world.nextUid;
+        DungeonRoom* startBefore = world.startRoom;
 
         fs::copy_file(entry.path(), "case.json", fs::copy_options::overwrite_existing);
-        const PersistOutcome outcome = loadWorld("case");
+        const PersistOutcome outcome = loadWorld(world, "case");
         if (!outcome.ok) {
             EXPECT_NE(outcome.message.find("case.json"), std::string::npos) << outcome.message;
-            EXPECT_EQ(saveText(), before);
-            EXPECT_EQ(entities, entitiesBefore);
-            EXPECT_EQ(nextUid, nextBefore);
-            EXPECT_EQ(startRoom, startBefore);
+            EXPECT_EQ(saveText(world), before);
+            EXPECT_EQ(world.entities, entitiesBefore);
+            EXPECT_EQ(world.nextUid, nextBefore);
+            EXPECT_EQ(world.startRoom, startBefore);
             continue;
         }
-        expectUniqueUids();
-        const std::string merged = saveText();
-        clearWorld();
-        ASSERT_TRUE(loadText(merged, "merged.json").ok);
-        EXPECT_EQ(saveText(), merged);
+        expectUniqueUids(world);
+        const std::string merged = saveText(world);
+        clearWorld(world);
+        ASSERT_TRUE(loadText(world, merged, "merged.json").ok);
+        EXPECT_EQ(saveText(world), merged);
     }
     EXPECT_GT(files, 0u);
-    clearWorld();
 }
 
 TEST(LoadCorpus, RegressionFiles) { loadEach(sourceDir / "tests" / "load_regressions"); }

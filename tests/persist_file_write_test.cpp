@@ -41,10 +41,10 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
-void makeStartRoom(const std::string& description = "") {
-    startRoom = new DungeonRoom();
-    startRoom->setName("Start Room");
-    startRoom->description = description;
+void makeStartRoom(World& world, const std::string& description = "") {
+    world.startRoom = createEntity<DungeonRoom>(world);
+    world.startRoom->setName("Start Room");
+    world.startRoom->description = description;
 }
 
 // Hands what the test made to the user the step will run as.
@@ -151,11 +151,11 @@ using FileWriting = WorldTest;
 
 TEST_F(FileWriting, AnyNameTheDirectoryTakesSaves) {
     TempDir dir;
-    makeStartRoom();
+    makeStartRoom(world);
     const std::string longest(250, 'n');  // 255 bytes with ".json", the usual limit
-    const PersistOutcome saved = saveWorld(longest);
+    const PersistOutcome saved = saveWorld(world, longest);
     EXPECT_EQ(saved.message, "File written");
-    const PersistOutcome tooLong = saveWorld(longest + "n");
+    const PersistOutcome tooLong = saveWorld(world, longest + "n");
     EXPECT_EQ(tooLong.message, "Could not write " + longest + "n.json: File name too long");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{longest + ".json"});
 }
@@ -166,8 +166,8 @@ TEST_F(FileWriting, ReplacingKeepsOwnerGroupAndMode) {
     writeFile("castle.json", "their world");
     ASSERT_EQ(chown("castle.json", otherUser, otherUser), 0);
     fs::permissions("castle.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    makeStartRoom();
-    ASSERT_TRUE(saveWorld("castle").ok);
+    makeStartRoom(world);
+    ASSERT_TRUE(saveWorld(world, "castle").ok);
     struct stat info {};
     ASSERT_EQ(stat("castle.json", &info), 0);
     EXPECT_EQ(info.st_uid, otherUser);
@@ -221,18 +221,18 @@ TEST_F(FileWriting, AWriteCutShortByASignalLeavesNoTemporaryFile) {
 // the save with the old file kept and nothing left behind.
 TEST_F(FileWriting, ASaveInManyPiecesIsWholeOrNotAtAll) {
     TempDir dir;
-    makeStartRoom(std::string(3 << 20, 'x'));
-    EXPECT_EQ(saveWorld("castle").message, "File written");
-    EXPECT_EQ(readFile("castle.json"), saveText());
+    makeStartRoom(world, std::string(3 << 20, 'x'));
+    EXPECT_EQ(saveWorld(world, "castle").message, "File written");
+    EXPECT_EQ(readFile("castle.json"), saveText(world));
 
     SmallDisk disk("3m");
     if (!disk.mounted()) GTEST_SKIP() << "no small disk to fill: " << disk.whyNot();
     const std::string castle = (disk.path() / "castle").string();
-    startRoom->description = std::string(2 << 20, 'y');
-    ASSERT_EQ(saveWorld(castle).message, "File written");
+    world.startRoom->description = std::string(2 << 20, 'y');
+    ASSERT_EQ(saveWorld(world, castle).message, "File written");
     const std::string old = readFile(castle + ".json");
-    startRoom->description = std::string(4 << 20, 'z');
-    EXPECT_EQ(saveWorld(castle).message, "Could not write " + castle + ".json: No space left on device");
+    world.startRoom->description = std::string(4 << 20, 'z');
+    EXPECT_EQ(saveWorld(world, castle).message, "Could not write " + castle + ".json: No space left on device");
     EXPECT_EQ(readFile(castle + ".json"), old);
     EXPECT_EQ(namesIn(disk.path()), std::vector<std::string>{"castle.json"});
 }
@@ -240,14 +240,14 @@ TEST_F(FileWriting, ASaveInManyPiecesIsWholeOrNotAtAll) {
 TEST_F(FileWriting, ARewriteInPlaceChangesTheFileItselfAndLeavesNoCopy) {
     TempDir dir;
     const RefusingDirectory refusing(fs::current_path());
-    makeStartRoom();
+    makeStartRoom(world);
     struct stat before {};
     ASSERT_EQ(stat("d/castle.json", &before), 0);
-    EXPECT_EQ(inChild([] { return saveWorld("d/castle").message; }, true), "File written");
+    EXPECT_EQ(inChild([this] { return saveWorld(world, "d/castle").message; }, true), "File written");
     struct stat after {};
     ASSERT_EQ(stat("d/castle.json", &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(readFile("d/castle.json"), saveText());
+    EXPECT_EQ(readFile("d/castle.json"), saveText(world));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"d"});
 }
 
@@ -258,8 +258,8 @@ TEST_F(FileWriting, AFullDiskRefusesARewriteInPlaceWithTheFileAsItWas) {
     if (!disk.mounted()) GTEST_SKIP() << "no small disk to fill: " << disk.whyNot();
     const RefusingDirectory refusing(disk.path());
     const std::string old = readFile("d/castle.json");
-    makeStartRoom(std::string(2 << 20, 'x'));
-    EXPECT_EQ(inChild([] { return saveWorld("d/castle").message; }, true),
+    makeStartRoom(world, std::string(2 << 20, 'x'));
+    EXPECT_EQ(inChild([this] { return saveWorld(world, "d/castle").message; }, true),
               "Could not write d/castle.json: No space left on device");
     EXPECT_EQ(readFile("d/castle.json"), old);
     EXPECT_EQ(namesIn(disk.path()), std::vector<std::string>{"d"});

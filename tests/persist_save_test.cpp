@@ -20,6 +20,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One member, or one entity's members, as the save text holds them.
+std::string jsonInt(std::string_view key, int32_t value) {
+    JsonText out;
+    out.intMember(key, value);
+    return out.take();
+}
+std::string jsonBool(std::string_view key, bool value) {
+    JsonText out;
+    out.boolMember(key, value);
+    return out.take();
+}
+std::string jsonString(std::string_view key, const std::string& value) {
+    JsonText out;
+    out.stringMember(key, value);
+    return out.take();
+}
+std::string jsonLink(std::string_view key, const DungeonEntity* target) {
+    JsonText out;
+    out.linkMember(key, target);
+    return out.take();
+}
+std::string jsonStringList(std::string_view key, const std::vector<std::string>& values) {
+    JsonText out;
+    out.stringListMember(key, values);
+    return out.take();
+}
+template <class T>
+std::string jsonLinkList(std::string_view key, const std::vector<T*>& targets) {
+    JsonText out;
+    out.linkListMember(key, targets);
+    return out.take();
+}
+std::string entityJson(const DungeonEntity& entity) {
+    JsonText out;
+    writeEntityJson(out, entity);
+    return out.take();
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,10 +83,10 @@ const char* const startRoomDocument =
     "\"actions\":[\n],\n"
     "}";
 
-DungeonRoom* makeStartRoom() {
-    startRoom = new DungeonRoom();
-    startRoom->setName("Start Room");
-    return startRoom;
+DungeonRoom* makeStartRoom(World& world) {
+    world.startRoom = createEntity<DungeonRoom>(world);
+    world.startRoom->setName("Start Room");
+    return world.startRoom;
 }
 
 TEST(MemberEncoders, WriteKeyValueAndTrailingComma) {
@@ -92,16 +129,16 @@ TEST(MemberEncoders, EscapeQuotesBackslashesAndControlBytesOnly) {
 using Saving = WorldTest;
 
 TEST_F(Saving, ReferencesAreWrittenByUidAndNullEntriesAreSkipped) {
-    auto* room = new DungeonRoom();
-    auto* a = new DungeonObject();
-    auto* b = new DungeonObject();
+    auto* room = createEntity<DungeonRoom>(world);
+    auto* a = createEntity<DungeonObject>(world);
+    auto* b = createEntity<DungeonObject>(world);
     EXPECT_EQ(jsonLink("parent", room), "\"parent\":0,");
     EXPECT_EQ(jsonLinkList("contents", std::vector<DungeonObject*>{a, nullptr, b}), "\"contents\":[1,2,],");
 }
 
 TEST_F(Saving, StartRoomAloneGivesTheExactDocument) {
-    makeStartRoom();
-    EXPECT_EQ(saveText(), startRoomDocument);
+    makeStartRoom(world);
+    EXPECT_EQ(saveText(world), startRoomDocument);
 }
 
 // Loading makes the first room the start room, so it is written first and
@@ -113,54 +150,54 @@ TEST_F(Saving, TheStartRoomIsWrittenFirst) {
     const auto at = [](const std::string& text, const char* name) {
         return text.find(std::string("\"names\":[\"") + name + "\"]");
     };
-    startRoom = rooms.front();
-    const std::string asCreated = saveText();
+    world.startRoom = world.rooms.front();
+    const std::string asCreated = saveText(world);
     EXPECT_LT(at(asCreated, "A"), at(asCreated, "B"));
     EXPECT_LT(at(asCreated, "B"), at(asCreated, "C"));
-    startRoom = c;
-    const std::string moved = saveText();
+    world.startRoom = c;
+    const std::string moved = saveText(world);
     EXPECT_LT(at(moved, "C"), at(moved, "A"));
     EXPECT_LT(at(moved, "A"), at(moved, "B"));
     EXPECT_EQ(moved.size(), asCreated.size());
 }
 
 TEST_F(Saving, EveryKindWritesItsMembersInOrder) {
-    DungeonRoom* room = makeStartRoom();
-    auto* chest = new DungeonObject();
+    DungeonRoom* room = makeStartRoom(world);
+    auto* chest = createEntity<DungeonObject>(world);
     chest->setName("chest");
     chest->parent = room;
     chest->description = "old \"oak\"";
     chest->canOpen = true;
     room->objects.push_back(chest);
-    auto* orc = new DungeonCreature();
+    auto* orc = createEntity<DungeonCreature>(world);
     orc->parent = room;
     orc->alignment = -2;
     orc->objects.push_back(chest);
     room->creatures.push_back(orc);
-    auto* door = new DungeonExit();
+    auto* door = createEntity<DungeonExit>(world);
     door->parent = room;
     door->isDoor = true;
     door->closedText = "Shut.";
     door->room = room;
     room->exits.push_back(door);
-    auto* action = new DungeonAction();
+    auto* action = createEntity<DungeonAction>(world);
     action->setName("rub");
     action->parent = chest;
     action->targets = {orc, nullptr};
     chest->actions.push_back(action);
-    auto* trigger = new DungeonTrigger();
+    auto* trigger = createEntity<DungeonTrigger>(world);
     trigger->type = TriggerEvil;
     trigger->parent = chest;
     trigger->rooms.push_back(room);
     chest->triggers.push_back(trigger);
-    auto* effect = new DungeonEffect();
+    auto* effect = createEntity<DungeonEffect>(world);
     effect->type = EffectTransform;
     effect->parent = action;
     effect->transforms.push_back(chest);
     action->effects.push_back(effect);
     trigger->effects.push_back(effect);
 
-    EXPECT_EQ(saveText(),
+    EXPECT_EQ(saveText(world),
               "{\n"
               "\"rooms\":[\n"
               "{\"uid\":0,\"names\":[\"Start Room\"],\"description\":\"\",\"hasLight\":true,"
@@ -197,9 +234,40 @@ TEST_F(Saving, EveryKindWritesItsMembersInOrder) {
 }
 
 TEST_F(Saving, ExitWithoutDestinationAndEntityWithoutParentOmitThoseMembers) {
-    auto* exit = new DungeonExit();
+    auto* exit = createEntity<DungeonExit>(world);
     EXPECT_EQ(entityJson(*exit).find("\"room\""), std::string::npos);
     EXPECT_EQ(entityJson(*exit).find("\"parent\""), std::string::npos);
+}
+
+// A member written only when used: a new entity's value, an empty list or no
+// reference leave it out, anything else is written as ever.
+TEST_F(Saving, AMemberWrittenOnlyWhenUsedIsLeftOutWhileItHoldsANewEntitysValue) {
+    const auto table = std::tuple{
+        Field<&DungeonObject::mass>{.key = "mass", .fresh = 1, .written = Written::WhenUsed},
+        Field<&DungeonObject::canTake>{.key = "canTake", .fresh = true, .written = Written::WhenUsed},
+        Field<&DungeonObject::description>{.key = "description", .written = Written::WhenUsed},
+        Field<&DungeonObject::contents>{.key = "contents", .written = Written::WhenUsed},
+        Field<&DungeonEntity::parent>{.key = "parent", .written = Written::WhenUsed},
+        Field<&DungeonEntity::names>{.key = "names", .written = Written::WhenUsed},
+    };
+    const auto written = [&](const DungeonObject& o) {
+        JsonText out;
+        writeFields(out, o, table);
+        return out.take();
+    };
+    DungeonObject* box = object("box");
+    box->names.clear();
+    EXPECT_EQ(written(*box), "");
+    DungeonObject* coin = object("coin");
+    box->mass = 0;
+    box->canTake = false;
+    box->description = "Oak.";
+    box->contents = {coin};
+    box->parent = coin;
+    box->names = {"box"};
+    EXPECT_EQ(written(*box),
+              "\"mass\":0,\"canTake\":false,\"description\":\"Oak.\",\"contents\":[" + std::to_string(coin->uid) +
+                  ",],\"parent\":" + std::to_string(coin->uid) + ",\"names\":[\"box\"],");
 }
 
 TEST_F(Saving, ThePlayerHasNoWrittenForm) {
@@ -209,19 +277,20 @@ TEST_F(Saving, ThePlayerHasNoWrittenForm) {
 
 TEST_F(Saving, RefusesWithoutAWorld) {
     TempDir dir;
-    EXPECT_EQ(saveWorld("castle").message, "Must make a room first");
+    EXPECT_EQ(saveWorld(world, "castle").message, "Must make a room first");
     EXPECT_TRUE(dir.fileNames().empty());
 }
 
 TEST_F(Saving, FileNameIsTheWordWithJsonAppended) {
     TempDir dir;
-    makeStartRoom();
+    makeStartRoom(world);
     for (const char* name : {"castle", "castle.json"}) {
-        const PersistOutcome outcome = saveWorld(name);
+        const PersistOutcome outcome = saveWorld(world, name);
         EXPECT_TRUE(outcome.ok);
         EXPECT_EQ(outcome.message, "File written");
     }
-    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json", "castle.json.json"}));
+    // A name that ends in .json already gets no second one.
+    EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json"}));
     EXPECT_EQ(readFile("castle.json"), startRoomDocument);
 }
 
@@ -230,8 +299,8 @@ TEST_F(Saving, ReplacesTheFileKeepingItsPermissions) {
     writeFile("castle.json", "an older world that is longer than the new one ............................"
                              "..........................................................................");
     fs::permissions("castle.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    makeStartRoom();
-    ASSERT_TRUE(saveWorld("castle").ok);
+    makeStartRoom(world);
+    ASSERT_TRUE(saveWorld(world, "castle").ok);
     EXPECT_EQ(readFile("castle.json"), startRoomDocument);
     EXPECT_EQ(fs::status("castle.json").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -242,8 +311,8 @@ TEST_F(Saving, ThroughALinkReplacesTheFileItPointsAt) {
     TempDir dir;
     writeFile("real.json", "old world");
     fs::create_symlink("real.json", "castle.json");
-    makeStartRoom();
-    ASSERT_TRUE(saveWorld("castle").ok);
+    makeStartRoom(world);
+    ASSERT_TRUE(saveWorld(world, "castle").ok);
     EXPECT_TRUE(fs::is_symlink("castle.json"));
     EXPECT_EQ(readFile("real.json"), startRoomDocument);
     EXPECT_EQ(dir.fileNames(), (std::vector<std::string>{"castle.json", "real.json"}));
@@ -253,7 +322,7 @@ TEST_F(Saving, FailuresNameTheFileAndLeaveNothingBehind) {
     TempDir dir;
     fs::create_directory("castle.json");
     writeFile("castle.json/inside", "kept");
-    makeStartRoom();
+    makeStartRoom(world);
     struct Row {
         const char* name;
         const char* message;
@@ -263,7 +332,7 @@ TEST_F(Saving, FailuresNameTheFileAndLeaveNothingBehind) {
         {"nowhere/castle", "Could not write nowhere/castle.json: No such file or directory"},
     };
     for (const Row& row : rows) {
-        const PersistOutcome outcome = saveWorld(row.name);
+        const PersistOutcome outcome = saveWorld(world, row.name);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message, row.message);
     }
@@ -275,7 +344,7 @@ TEST_F(Saving, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
     TempDir dir;
     ASSERT_EQ(mkfifo("pipe.json", 0600), 0);
     fs::create_symlink("pipe.json", "link.json");
-    makeStartRoom();
+    makeStartRoom(world);
     struct Row {
         const char* name;
         const char* message;
@@ -285,7 +354,7 @@ TEST_F(Saving, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
         {"link", "Could not write link.json: not a regular file"},
     };
     for (const Row& row : rows) {
-        const PersistOutcome outcome = saveWorld(row.name);
+        const PersistOutcome outcome = saveWorld(world, row.name);
         EXPECT_FALSE(outcome.ok) << row.name;
         EXPECT_EQ(outcome.message, row.message);
     }
@@ -297,7 +366,7 @@ TEST_F(Saving, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
 TEST_F(Saving, PermissionsDecideAsForAPlainWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "running as root: no permission can refuse a write";
     TempDir dir;
-    makeStartRoom();
+    makeStartRoom(world);
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
     const fs::perms readWrite = readOnly | fs::perms::owner_write;
     const fs::perms dirOpen = fs::perms::owner_all;
@@ -325,7 +394,7 @@ TEST_F(Saving, PermissionsDecideAsForAPlainWrite) {
             fs::permissions("d/castle.json", row.filePerms);
         }
         fs::permissions("d", row.dirPerms);
-        const PersistOutcome outcome = saveWorld("d/castle");
+        const PersistOutcome outcome = saveWorld(world, "d/castle");
         fs::permissions("d", dirOpen);
         EXPECT_EQ(outcome.message, row.message) << row.what;
         EXPECT_EQ(readFile("d/castle.json"), row.contentAfter) << row.what;
@@ -344,14 +413,14 @@ TEST_F(Saving, PermissionsDecideAsForAPlainWrite) {
 TEST_F(Saving, InterruptedWriteKeepsTheOldFile) {
     TempDir dir;
     writeFile("castle.json", "old world");
-    makeStartRoom();
+    makeStartRoom(world);
     struct rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     struct rlimit small = saved;
     small.rlim_cur = 64;
     const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const PersistOutcome outcome = saveWorld("castle");
+    const PersistOutcome outcome = saveWorld(world, "castle");
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
 
@@ -366,17 +435,17 @@ TEST_F(Saving, InterruptedWriteKeepsTheOldFile) {
 TEST_F(Saving, ALargeWorldIsWrittenWholeAndInOrder) {
     TempDir dir;
     named<DungeonRoom>({"Hall"});
-    DungeonRoom* start = makeStartRoom();
+    DungeonRoom* start = makeStartRoom(world);
     constexpr int things = 20000;
     for (int i = 0; i < things; ++i) {
-        auto* thing = new DungeonObject();
+        auto* thing = createEntity<DungeonObject>(world);
         thing->setName("thing " + std::to_string(i));
         thing->parent = start;
         start->objects.push_back(thing);
     }
-    ASSERT_TRUE(saveWorld("castle").ok);
+    ASSERT_TRUE(saveWorld(world, "castle").ok);
     const std::string text = readFile("castle.json");
-    EXPECT_EQ(text, saveText());
+    EXPECT_EQ(text, saveText(world));
     size_t at = text.find("\"Start Room\"");
     EXPECT_LT(at, text.find("\"Hall\""));
     for (int i = 0; i < things && at != std::string::npos; ++i) {
@@ -386,7 +455,7 @@ TEST_F(Saving, ALargeWorldIsWrittenWholeAndInOrder) {
     size_t written = 0;
     for (size_t uid = text.find("{\"uid\":"); uid != std::string::npos; uid = text.find("{\"uid\":", uid + 1))
         ++written;
-    EXPECT_EQ(written, entities.size());
+    EXPECT_EQ(written, world.entities.size());
 }
 
 // Parts made on several threads are handed on in order; one that fails ends
@@ -416,12 +485,12 @@ TEST(TextInParts, HandedOnInOrderUpToAFailure) {
 
 TEST_F(Saving, LeavesTheWorldAsItWas) {
     TempDir dir;
-    makeStartRoom();
-    const int32_t uidBefore = nextUid;
-    ASSERT_TRUE(saveWorld("castle").ok);
-    EXPECT_EQ(nextUid, uidBefore);
-    EXPECT_EQ(rooms.size(), 1u);
-    EXPECT_EQ(entities.size(), 1u);
+    makeStartRoom(world);
+    const int32_t uidBefore = world.nextUid;
+    ASSERT_TRUE(saveWorld(world, "castle").ok);
+    EXPECT_EQ(world.nextUid, uidBefore);
+    EXPECT_EQ(world.rooms.size(), 1u);
+    EXPECT_EQ(world.entities.size(), 1u);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(DropFillerWords, RemovesArticlesInAnyCaseAndKeepsEmptyWords) {
 
 class Actions : public PlayTest {
 public:
-    static DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
-        DungeonEffect* e = new DungeonEffect();
+    DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
+        DungeonEffect* e = createEntity<DungeonEffect>(world);
         e->type = type;
         e->magnitude = magnitude;
         e->parent = holder;
@@ -46,8 +46,8 @@ public:
         if (holder->kind == KindTrigger) static_cast<DungeonTrigger*>(holder)->effects.push_back(e);
         return e;
     }
-    static DungeonTrigger* trigger(DungeonObject* owner, int32_t type, int32_t magnitude, const char* output) {
-        DungeonTrigger* t = new DungeonTrigger();
+    DungeonTrigger* trigger(DungeonObject* owner, int32_t type, int32_t magnitude, const char* output) {
+        DungeonTrigger* t = createEntity<DungeonTrigger>(world);
         t->type = type;
         t->magnitude = magnitude;
         t->output = output;
@@ -190,8 +190,8 @@ TEST_F(Actions, ATransformMovesItsObjectsFromWhereverTheyLie) {
         EXPECT_EQ(player->inventory.back(), statue) << where;
         long places = 0;
         const auto count = [&](const Objects& list) { places += std::count(list.begin(), list.end(), statue); };
-        for (const DungeonRoom* r : rooms) count(r->objects);
-        for (const DungeonObject* o : objects) {
+        for (const DungeonRoom* r : world.rooms) count(r->objects);
+        for (const DungeonObject* o : world.objects) {
             count(o->contents);
             count(o->ontops);
         }

@@ -36,7 +36,7 @@ public:
         return out;
     }
 
-    PlaySession session;
+    PlaySession session{world};
     DungeonObject* lamp = nullptr;
     DungeonRoom* cellar = nullptr;
     size_t heardFromSession = 0;
@@ -81,7 +81,7 @@ TEST_F(Session, MatchingEchoesAndPicksTheLongestKeyAnywhereInTheLine) {
 
 TEST_F(Session, ThingsNamedLikeKeysAreTakenAndUsed) {
     for (const char* name : {"page_up", "curses_resize", "exit"}) room->objects.push_back(object(name));
-    auto* press = new DungeonAction();
+    auto* press = createEntity<DungeonAction>(world);
     press->setName("press");
     press->needToHold = false;
     press->output = "Click.";
@@ -131,8 +131,8 @@ TEST_F(Session, LeavingPutsDownWhatIsCarriedWhereTheVisitEnded) {
     EXPECT_TRUE(room->objects.empty());
 
     // The next visit starts empty handed and finds them there.
-    PlaySession next;
-    next.begin(cellar, startNewPlayer());
+    PlaySession next(world);
+    next.begin(cellar, startNewPlayer(world));
     next.handleLine("i");
     EXPECT_EQ(next.state().messageLog, (Lines{"Cellar.", "There is a lever here.", "There is a lamp here.",
                                               "There is a bag here.", ">i", "You are empty handed"}));
@@ -200,6 +200,15 @@ TEST_F(Session, MovesCountTwoTurnsClosedDoorsOneAndWaysToNowhereNone) {
     EXPECT_EQ(lamp->age, 2);  // one world turn per command
 }
 
+TEST_F(Session, AnExitWithoutATravelTextAddsNoLine) {
+    DungeonRoom* attic = named<DungeonRoom>({"Attic"});
+    attic->description = "Attic.";
+    exitTo(room, "ladder", attic);
+    start();
+    session.handleLine("ladder");
+    EXPECT_EQ(saidBy(), (Lines{">ladder", "Attic."}));
+}
+
 TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
     DungeonRoom* attic = named<DungeonRoom>({"Attic"});
     attic->description = "Attic.";
@@ -261,7 +270,7 @@ TEST_F(Session, ThePlayersOwnVerbsYieldToExitsAndActionsOfTheSameName) {
 TEST_F(Session, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown) {
     DungeonObject* potion = carried(object("potion"));
     DungeonAction* drink = action(potion, "drink", "It burns.");
-    DungeonEffect* poison = new DungeonEffect();
+    DungeonEffect* poison = createEntity<DungeonEffect>(world);
     poison->type = EffectDamage;
     poison->magnitude = 100;
     poison->parent = drink;
@@ -278,13 +287,13 @@ TEST_F(Session, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown)
 
 TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
     DungeonObject* nettle = inRoom(object("nettle"));
-    auto* sting = new DungeonTrigger();
+    auto* sting = createEntity<DungeonTrigger>(world);
     sting->parent = nettle;
     sting->type = TriggerProximity;
     sting->needToHold = false;
     sting->output = "The nettle stings.";
     nettle->triggers.push_back(sting);
-    auto* wound = new DungeonEffect();
+    auto* wound = createEntity<DungeonEffect>(world);
     wound->type = EffectDamage;
     wound->magnitude = 100;
     wound->parent = sting;
@@ -322,6 +331,7 @@ TEST_F(Session, NullEntriesInTheWorldNeverBreakACommand) {
 // A session that counts the maps asked for, where the screen would show one.
 class MapCountingSession : public PlaySession {
 public:
+    using PlaySession::PlaySession;
     int mapsShown = 0;
 
 protected:
@@ -340,7 +350,7 @@ public:
         session.begin(room, player);
     }
 
-    MapCountingSession session;
+    MapCountingSession session{world};
     DungeonRoom* cellar = nullptr;
     DungeonExit* down = nullptr;
 };

@@ -33,16 +33,16 @@ public:
 };
 
 TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
-    auto lampCarried = [](Verbs& t) { t.carried(object("lamp")); };
-    auto closedChest = [](Verbs& t) { inside(t.inRoom(container("chest", false)), object("coin")); };
-    auto coinInBag = [](Verbs& t) { inside(t.carried(container("bag", true)), object("coin")); };
-    auto openChest = [](Verbs& t) { t.inRoom(container("chest", true)); };
-    auto plainExit = [](Verbs& t) { t.exitTo(t.room, "north", t.room); };
-    auto coinAndClosedChest = [](Verbs& t) {
+    auto lampCarried = [this](Verbs& t) { t.carried(object("lamp")); };
+    auto closedChest = [this](Verbs& t) { inside(t.inRoom(container("chest", false)), object("coin")); };
+    auto coinInBag = [this](Verbs& t) { inside(t.carried(container("bag", true)), object("coin")); };
+    auto openChest = [this](Verbs& t) { t.inRoom(container("chest", true)); };
+    auto plainExit = [this](Verbs& t) { t.exitTo(t.room, "north", t.room); };
+    auto coinAndClosedChest = [this](Verbs& t) {
         t.carried(object("coin"));
         t.inRoom(container("chest", false));
     };
-    auto coinAndOpenChest = [](Verbs& t) {
+    auto coinAndOpenChest = [this](Verbs& t) {
         t.carried(object("coin"));
         t.inRoom(container("chest", true));
     };
@@ -50,7 +50,7 @@ TEST_F(Verbs, FailuresSayOneMessageAndUseNoTurn) {
     runTable({
         {"take carried", lampCarried, takeObject, "lamp", {"You already have that."}, 0},
         {"take from closed", closedChest, takeObject, "coin", {"You try to take it, but it seems futile"}, 0},
-        {"take the vase", [](Verbs& t) { t.inRoom(object("lamp")); }, takeObject, "the vase",
+        {"take the vase", [this](Verbs& t) { t.inRoom(object("lamp")); }, takeObject, "the vase",
          {"You try to take it, but it seems futile"}, 0},
         {"drop from bag", coinInBag, dropObject, "coin", {"You don't have that."}, 0},
         {"open open", openChest, openThing, "chest", {"You can't open that"}, 0},
@@ -97,11 +97,11 @@ TEST_F(Verbs, WhatCannotBeTakenStaysWhereItLies) {
         const char* where;
         std::function<std::vector<DungeonObject*>&(Verbs&)> holder;
     } rows[] = {
-        {"in the room", [](Verbs& v) -> std::vector<DungeonObject*>& { return v.room->objects; }},
-        {"in an open chest", [](Verbs& v) -> std::vector<DungeonObject*>& {
+        {"in the room", [this](Verbs& v) -> std::vector<DungeonObject*>& { return v.room->objects; }},
+        {"in an open chest", [this](Verbs& v) -> std::vector<DungeonObject*>& {
              return v.inRoom(container("chest", true))->contents;
          }},
-        {"in a carried bag", [](Verbs& v) -> std::vector<DungeonObject*>& {
+        {"in a carried bag", [this](Verbs& v) -> std::vector<DungeonObject*>& {
              return v.carried(container("bag", true))->contents;
          }},
     };

@@ -42,6 +42,15 @@ inline std::string headerRow(int cols, const std::string& title, const std::stri
     return row + centre;
 }
 
+// The text editor's header row on a terminal wide enough for the note on
+// how to leave it, which ends a column short of the edge.
+inline std::string textEditorHeaderRow(int cols, const std::string& heading) {
+    const std::string note = "Esc keeps text";
+    std::string row = headerRow(cols, "Dungeon Edit", heading);
+    row.resize(static_cast<size_t>(cols) - 1 - note.size(), ' ');
+    return row + note;
+}
+
 // The body rows 1 to rows - 3 show exactly these lines, the rest empty.
 inline void expectBody(const rig::ScreenSession& s, const std::vector<std::string>& lines) {
     for (int r = 1; r <= s.rows() - 3; ++r) {

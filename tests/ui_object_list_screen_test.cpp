@@ -69,7 +69,7 @@ TEST(ObjectListScreen, ListsEveryObjectWithItsUidAtTwoSizes) {
         screentest::expectStyled(s, 0, (cols - 14) / 2, "[#/New](Name):", COLOR_WHITE, COLOR_RED, true);
         screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
         // The coin inside the chest is listed too: the list is the whole world.
-        screentest::expectBody(s, {"", "2    lamp", "3    chest", "4    coin"});
+        screentest::expectBody(s, {"", "2    lamp (in Great Hall)", "3    chest (in Great Hall)", "4    coin (in chest)"});
         screentest::expectStyled(s, 2, 0, "2", COLOR_WHITE, COLOR_BLACK, true);
         screentest::expectStyled(s, 2, 5, "lamp", COLOR_WHITE, COLOR_BLACK, false);
         screentest::expectStyled(s, 4, 0, "4", COLOR_WHITE, COLOR_BLACK, true);
@@ -267,6 +267,33 @@ TEST(ObjectListScreen, ResizeRedrawsTheCurrentPageAtTheNewSize) {
     s.line("5");
     s.resize(24, 80);
     EXPECT_TRUE(holdsAnAction(markChoiceAndSave(s), 5));
+}
+
+// Each object is listed with where it lies: in a room or a container, on a
+// surface, held by a creature; one that lies nowhere with its name alone.
+// Play moves things without a trace in their parents, and the list still
+// finds them.
+TEST(ObjectListScreen, SaysWhereEachObjectLies) {
+    ScreenSession s(24, 80);
+    fs::copy_file(fs::path(__FILE__).parent_path() / "editor_fixtures" / "manor.json", s.dir() / "manor.json");
+    s.line("load manor");
+    for (const char* line : {"enter", "take cup", "north", "drop cup"}) s.line(line);
+    s.press(Key::Escape);
+    s.line("create");
+    s.line("edit object");
+    screentest::expectBody(s, {
+        "",
+        "10   chest (in Hall)",
+        "11   barrel (in Cellar)",
+        "12   table (in Hall)",
+        "13   coin (in chest)",
+        "14   lamp (in Hall)",
+        "15   cup (in Garden)",
+        "16   sword (held by troll)",
+        "17   ghost",
+        "18   chick",
+        "20   statue (in Hall)",
+    });
 }
 
 }  // namespace

@@ -15,27 +15,27 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-DungeonRoom* room(const char* name) { return named<DungeonRoom>({name}); }
+DungeonRoom* room(World& world, const char* name) { return named<DungeonRoom>(world, {name}); }
 
-DungeonExit* way(DungeonRoom* from, const char* name, DungeonRoom* to) {
-    DungeonExit* e = named<DungeonExit>({name});
+DungeonExit* way(World& world, DungeonRoom* from, const char* name, DungeonRoom* to) {
+    DungeonExit* e = named<DungeonExit>(world, {name});
     e->parent = from;
     e->room = to;
     from->exits.push_back(e);
     return e;
 }
 
-DungeonExit* door(DungeonRoom* from, const char* name, DungeonRoom* to, bool open) {
-    DungeonExit* e = way(from, name, to);
+DungeonExit* door(World& world, DungeonRoom* from, const char* name, DungeonRoom* to, bool open) {
+    DungeonExit* e = way(world, from, name, to);
     e->isDoor = true;
     e->isOpen = open;
     return e;
 }
 
 // Both ways between two rooms.
-void link(DungeonRoom* a, const char* there, DungeonRoom* b, const char* back) {
-    way(a, there, b);
-    way(b, back, a);
+void link(World& world, DungeonRoom* a, const char* there, DungeonRoom* b, const char* back) {
+    way(world, a, there, b);
+    way(world, b, back, a);
 }
 
 class RoomMap : public WorldTest {
@@ -63,7 +63,7 @@ protected:
 // Each case is centred on the room it returns, in ASCII.
 struct DrawingCase {
     const char* what;
-    std::function<DungeonRoom*()> build;
+    std::function<DungeonRoom*(World&)> build;
     int rows;
     int cols;
     Rows expected;
@@ -71,10 +71,10 @@ struct DrawingCase {
 
 const DrawingCase drawingCases[] = {
     {"a straight corridor",
-     [] {
-         DungeonRoom* b = room("Middle");
-         link(room("West End"), "east", b, "west");
-         link(b, "E", room("East End"), "W");
+     [](World& world) {
+         DungeonRoom* b = room(world, "Middle");
+         link(world, room(world, "West End"), "east", b, "west");
+         link(world, b, "E", room(world, "East End"), "W");
          return b;
      },
      5, 60,
@@ -83,15 +83,15 @@ const DrawingCase drawingCases[] = {
       "      |  West End  |----|   Middle   |----|  East End  |",
       "      +------------+    +------------+    +------------+"}},
     {"a ring of four",
-     [] {
-         DungeonRoom* a = room("Hall");
-         DungeonRoom* b = room("Study");
-         DungeonRoom* c = room("Garden");
-         DungeonRoom* d = room("Yard");
-         link(a, "east", b, "west");
-         link(b, "south", c, "north");
-         link(c, "west", d, "east");
-         link(d, "north", a, "south");
+     [](World& world) {
+         DungeonRoom* a = room(world, "Hall");
+         DungeonRoom* b = room(world, "Study");
+         DungeonRoom* c = room(world, "Garden");
+         DungeonRoom* d = room(world, "Yard");
+         link(world, a, "east", b, "west");
+         link(world, b, "south", c, "north");
+         link(world, c, "west", d, "east");
+         link(world, d, "north", a, "south");
          return a;
      },
      13, 50,
@@ -105,16 +105,16 @@ const DrawingCase drawingCases[] = {
       "                   |    Yard    |----|   Garden",
       "                   +------------+    +------------"}},
     {"diagonals, crossing, one of them one way",
-     [] {
-         DungeonRoom* a = room("NW");
-         DungeonRoom* b = room("NE");
-         DungeonRoom* c = room("SW");
-         DungeonRoom* d = room("SE");
-         link(a, "east", b, "west");
-         link(a, "south", c, "north");
-         way(b, "south", d);
-         link(a, "southeast", d, "northwest");
-         way(b, "southwest", c);
+     [](World& world) {
+         DungeonRoom* a = room(world, "NW");
+         DungeonRoom* b = room(world, "NE");
+         DungeonRoom* c = room(world, "SW");
+         DungeonRoom* d = room(world, "SE");
+         link(world, a, "east", b, "west");
+         link(world, a, "south", c, "north");
+         way(world, b, "south", d);
+         link(world, a, "southeast", d, "northwest");
+         way(world, b, "southwest", c);
          return a;
      },
      13, 50,
@@ -128,13 +128,13 @@ const DrawingCase drawingCases[] = {
       "                   |     SW     |    |     SE",
       "                   +------------+    +------------"}},
     {"a diagonal, and one whose room stands elsewhere",
-     [] {
-         DungeonRoom* a = room("Low");
-         DungeonRoom* b = room("High");
-         DungeonRoom* d = room("Right");
-         link(a, "northeast", b, "sw");
-         way(a, "e", d);
-         way(d, "nw", b);
+     [](World& world) {
+         DungeonRoom* a = room(world, "Low");
+         DungeonRoom* b = room(world, "High");
+         DungeonRoom* d = room(world, "Right");
+         link(world, a, "northeast", b, "sw");
+         way(world, a, "e", d);
+         way(world, d, "nw", b);
          return a;
      },
      13, 50,
@@ -149,12 +149,12 @@ const DrawingCase drawingCases[] = {
       "", "", "", "",
       "Right: nw » High"}},
     {"marks for up, down, in and out",
-     [] {
-         DungeonRoom* a = room("Landing");
-         way(a, "up", room("Attic"));
-         way(a, "D", room("Cellar"));
-         way(a, "out", room("Street"));
-         way(a, "in", room("Closet"));
+     [](World& world) {
+         DungeonRoom* a = room(world, "Landing");
+         way(world, a, "up", room(world, "Attic"));
+         way(world, a, "D", room(world, "Cellar"));
+         way(world, a, "out", room(world, "Street"));
+         way(world, a, "in", room(world, "Closet"));
          return a;
      },
      13, 50,
@@ -168,14 +168,14 @@ const DrawingCase drawingCases[] = {
       "Landing: out » Street",
       "Landing: in » Closet"}},
     {"one-way exits",
-     [] {
-         DungeonRoom* a = room("Top");
-         DungeonRoom* b = room("Slide");
-         DungeonRoom* c = room("Pit");
-         way(a, "east", b);
-         way(c, "north", a);
-         way(a, "south", c);
-         way(b, "sw", c);
+     [](World& world) {
+         DungeonRoom* a = room(world, "Top");
+         DungeonRoom* b = room(world, "Slide");
+         DungeonRoom* c = room(world, "Pit");
+         way(world, a, "east", b);
+         way(world, c, "north", a);
+         way(world, a, "south", c);
+         way(world, b, "sw", c);
          return a;
      },
      13, 50,
@@ -189,14 +189,14 @@ const DrawingCase drawingCases[] = {
       "                   |    Pit     |",
       "                   +------------+"}},
     {"doors closed and open",
-     [] {
-         DungeonRoom* a = room("Hall");
-         DungeonRoom* b = room("Vault");
-         DungeonRoom* c = room("Porch");
-         door(a, "east", b, false);
-         way(b, "west", a);
-         door(a, "south", c, true);
-         door(c, "north", a, true);
+     [](World& world) {
+         DungeonRoom* a = room(world, "Hall");
+         DungeonRoom* b = room(world, "Vault");
+         DungeonRoom* c = room(world, "Porch");
+         door(world, a, "east", b, false);
+         way(world, b, "west", a);
+         door(world, a, "south", c, true);
+         door(world, c, "north", a, true);
          return a;
      },
      13, 50,
@@ -210,12 +210,12 @@ const DrawingCase drawingCases[] = {
       "                   |   Porch    |",
       "                   +------------+"}},
     {"two rooms claiming one place",
-     [] {
-         DungeonRoom* a = room("Square");
-         DungeonRoom* c = room("Tower");
-         link(a, "east", room("Inn"), "west");
-         link(a, "north", c, "south");
-         way(c, "southeast", room("Well"));
+     [](World& world) {
+         DungeonRoom* a = room(world, "Square");
+         DungeonRoom* c = room(world, "Tower");
+         link(world, a, "east", room(world, "Inn"), "west");
+         link(world, a, "north", c, "south");
+         way(world, c, "southeast", room(world, "Well"));
          return a;
      },
      13, 50,
@@ -230,16 +230,16 @@ const DrawingCase drawingCases[] = {
       "", "", "", "",
       "Tower: southeast » Well"}},
     {"a non-compass exit, a room reached only by one, a way to nowhere",
-     [] {
-         DungeonRoom* a = room("Hall");
-         DungeonRoom* b = room("Cellar");
-         DungeonRoom* c = room("Crypt");
-         DungeonRoom* d = room("Tunnel");
-         way(a, "oak door", b);
-         way(b, "trapdoor", c);
-         way(a, "east", d);
-         way(d, "north", c);
-         way(a, "south", nullptr);
+     [](World& world) {
+         DungeonRoom* a = room(world, "Hall");
+         DungeonRoom* b = room(world, "Cellar");
+         DungeonRoom* c = room(world, "Crypt");
+         DungeonRoom* d = room(world, "Tunnel");
+         way(world, a, "oak door", b);
+         way(world, b, "trapdoor", c);
+         way(world, a, "east", d);
+         way(world, d, "north", c);
+         way(world, a, "south", nullptr);
          return a;
      },
      13, 50,
@@ -255,11 +255,11 @@ const DrawingCase drawingCases[] = {
       "Hall: oak door » Cellar",
       "Hall: south » (nowhere)"}},
     {"names wider than a box, UTF-8 and wide",
-     [] {
-         DungeonRoom* a = room("The Great Hall of Kings");
-         way(a, "e", room("Äpfelkammer"));
-         way(a, "s", room("漢字の部屋です"));
-         way(a, "se", room("a漢字の部屋です"));
+     [](World& world) {
+         DungeonRoom* a = room(world, "The Great Hall of Kings");
+         way(world, a, "e", room(world, "Äpfelkammer"));
+         way(world, a, "s", room(world, "漢字の部屋です"));
+         way(world, a, "se", room(world, "a漢字の部屋です"));
          return a;
      },
      13, 50,
@@ -276,14 +276,14 @@ const DrawingCase drawingCases[] = {
 
 TEST_F(RoomMap, DrawsEachCase) {
     for (const DrawingCase& c : drawingCases) {
-        clearWorld();
-        EXPECT_EQ(page(c.build(), c.rows, c.cols), c.expected) << c.what;
+        clearWorld(world);
+        EXPECT_EQ(page(c.build(world), c.rows, c.cols), c.expected) << c.what;
     }
 }
 
 TEST_F(RoomMap, DrawsWithBoxCharactersInUtf8AndAsciiElsewhere) {
-    DungeonRoom* a = room("Hall");
-    door(a, "s", room("Cellar"), false);
+    DungeonRoom* a = room(world, "Hall");
+    door(world, a, "s", room(world, "Cellar"), false);
     EXPECT_EQ(page(a, 13, 20, {}, boxDrawingGlyphs),
               (Rows{"", "", "", "", "", "    ┌0───────────┐", "    │    Hall    │", "    └────────────┘", "          #",
                     "          v", "    ┌1───────────┐", "    │   Cellar   │", "    └────────────┘"}));
@@ -293,8 +293,8 @@ TEST_F(RoomMap, DrawsWithBoxCharactersInUtf8AndAsciiElsewhere) {
 }
 
 TEST_F(RoomMap, MarksTheNameOfTheCentreRoomOnly) {
-    DungeonRoom* a = room("Hall");
-    link(a, "east", room("Study"), "west");
+    DungeonRoom* a = room(world, "Hall");
+    link(world, a, "east", room(world, "Study"), "west");
     const MapPage composed = composeMapPage(*a, {}, 5, 40, MapKnowledge(), asciiGlyphs);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 40; ++c)
@@ -302,10 +302,10 @@ TEST_F(RoomMap, MarksTheNameOfTheCentreRoomOnly) {
 }
 
 TEST_F(RoomMap, MovingTheViewShowsWhatLiesBeyondAndCutsAtTheEdges) {
-    DungeonRoom* a = room("Start");
-    DungeonRoom* b = room("漢字の部屋");
-    link(a, "north", b, "south");
-    link(b, "east", room("Far East"), "west");
+    DungeonRoom* a = room(world, "Start");
+    DungeonRoom* b = room(world, "漢字の部屋");
+    link(world, a, "north", b, "south");
+    link(world, b, "east", room(world, "Far East"), "west");
     // One cell north and east: the wide name is cut at the left edge, a
     // character half in view leaving a blank.
     EXPECT_EQ(page(a, 8, 28, {1, -1}),
@@ -314,10 +314,58 @@ TEST_F(RoomMap, MovingTheViewShowsWhatLiesBeyondAndCutsAtTheEdges) {
               (Rows{"", "", "", "--+    +4-----------+", "  |----|  Far East  |", "--+    +------------+"}));
 }
 
+// A uid cut short would name another room: at an edge of the view it shows
+// whole or not at all.
+TEST_F(RoomMap, AUidAtTheEdgeShowsWholeOrNotAtAll) {
+    DungeonRoom* a = room(world, "Start");
+    world.nextUid = 25;
+    DungeonRoom* west = room(world, "Far West");
+    DungeonRoom* east = room(world, "Far East");
+    link(world, west, "east", a, "west");
+    link(world, a, "east", east, "west");
+    // Cut at the left, 25 would read 5; at the right, 26 would read 2.
+    EXPECT_EQ(page(a, 5, 44), (Rows{"", "-----------+    +0-----------+    +26-------",
+                                    " Far West  |----|   Start    |----|  Far Eas",
+                                    "-----------+    +------------+    +---------"}));
+    EXPECT_EQ(page(a, 5, 28)[1], "---+    +0-----------+    +-");
+}
+
+// A door whose other side has another name still leads both ways; with two
+// doors back it has no one other side, and the arrow stays.
+TEST_F(RoomMap, ADoorLeadsBackByItsOtherSideWhateverItsName) {
+    DungeonRoom* a = room(world, "Hall");
+    DungeonRoom* b = room(world, "Tower");
+    door(world, a, "north", b, true);
+    door(world, b, "hatch", a, true);
+    const Rows bothWays{"              +1-----------+",
+                        "              |   Tower    |",
+                        "              +------------+",
+                        "                    '",
+                        "                    |",
+                        "              +0-----------+",
+                        "              |    Hall    |",
+                        "              +------------+",
+                        "", "", "", "",
+                        "Tower: hatch \u00bb Hall"};
+    EXPECT_EQ(page(a, 13, 40), bothWays);
+    door(world, b, "rope", a, true);
+    const Rows oneWay{"              |   Tower    |",
+                      "              +------------+",
+                      "                    ^",
+                      "                    '",
+                      "              +0-----------+",
+                      "              |    Hall    |",
+                      "              +------------+",
+                      "", "", "", "",
+                      "Tower: hatch \u00bb Hall",
+                      "Tower: rope \u00bb Hall"};
+    EXPECT_EQ(page(a, 13, 40), oneWay);
+}
+
 TEST_F(RoomMap, TooSmallForOneBoxSaysSoAndListsTheCentresExits) {
-    DungeonRoom* a = room("Hall");
-    way(a, "north", room("Study"));
-    way(a, "trapdoor", nullptr);
+    DungeonRoom* a = room(world, "Hall");
+    way(world, a, "north", room(world, "Study"));
+    way(world, a, "trapdoor", nullptr);
     EXPECT_EQ(page(a, 2, 80), (Rows{"Too small for the map.", "and 2 more"}));
     EXPECT_EQ(page(a, 24, 13), (Rows{"Too small for", "Hall: north »", "Hall: trapdoo"}));
     EXPECT_EQ(page(a, 1, 80), (Rows{"Too small for the map."}));
@@ -325,18 +373,18 @@ TEST_F(RoomMap, TooSmallForOneBoxSaysSoAndListsTheCentresExits) {
 }
 
 TEST_F(RoomMap, ListThatDoesNotFitSaysHowManyMore) {
-    DungeonRoom* a = room("Landing");
-    for (const char* name : {"up", "down", "in", "out"}) way(a, name, room("Elsewhere"));
+    DungeonRoom* a = room(world, "Landing");
+    for (const char* name : {"up", "down", "in", "out"}) way(world, a, name, room(world, "Elsewhere"));
     const Rows shown = page(a, 10, 50);
     EXPECT_EQ(Rows(shown.end() - 3, shown.end()),
               (Rows{"Landing: up » Elsewhere", "Landing: down » Elsewhere", "and 2 more"}));
 }
 
 TEST_F(RoomMap, LaysOutOnlyWhatLiesWithinReachOfTheView) {
-    std::vector<DungeonRoom*> corridor{room("Room 0")};
+    std::vector<DungeonRoom*> corridor{room(world, "Room 0")};
     for (int i = 1; i < 10000; ++i) {
-        corridor.push_back(room(("Room " + std::to_string(i)).c_str()));
-        link(corridor[corridor.size() - 2], "east", corridor.back(), "west");
+        corridor.push_back(room(world, ("Room " + std::to_string(i)).c_str()));
+        link(world, corridor[corridor.size() - 2], "east", corridor.back(), "west");
     }
     const RoomMapLayout layout = layOutRooms(*corridor.front(), {-1, -1, 3, 1}, MapKnowledge());
     EXPECT_EQ(layout.cellOf.size(), 4u);
@@ -371,15 +419,15 @@ public:
 };
 
 TEST_F(RoomMap, APlayersMapShowsOnlyWhatWasSeen) {
-    DungeonRoom* yard = room("Yard");
-    DungeonRoom* kitchen = room("Kitchen");
-    DungeonRoom* cellar = room("Cellar");
-    DungeonExit* north = way(yard, "north", kitchen);
-    way(kitchen, "south", yard);
-    way(yard, "east", room("Barn"));
-    DungeonExit* trapdoor = way(kitchen, "trapdoor", cellar);
-    way(kitchen, "west", room("Pantry"));
-    way(cellar, "up", kitchen);
+    DungeonRoom* yard = room(world, "Yard");
+    DungeonRoom* kitchen = room(world, "Kitchen");
+    DungeonRoom* cellar = room(world, "Cellar");
+    DungeonExit* north = way(world, yard, "north", kitchen);
+    way(world, kitchen, "south", yard);
+    way(world, yard, "east", room(world, "Barn"));
+    DungeonExit* trapdoor = way(world, kitchen, "trapdoor", cellar);
+    way(world, kitchen, "west", room(world, "Pantry"));
+    way(world, cellar, "up", kitchen);
     Seen seen;
     seen.rooms = {yard, kitchen, cellar};
     seen.taken = {{yard, north}, {kitchen, trapdoor}};

@@ -32,7 +32,7 @@ TEST(TextEditorScreen, OpensWithItsHeaderOnAnEmptyText) {
     for (auto [rows, cols] : {std::pair{24, 80}, std::pair{30, 100}}) {
         ScreenSession s(rows, cols);
         openEditor(s);
-        EXPECT_EQ(s.row(0), screentest::headerRow(cols, "Dungeon Edit", heading));
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(cols, heading));
         screentest::expectStyled(s, 0, 0, "Dungeon Edit", COLOR_WHITE, COLOR_RED, true);
         screentest::expectStyled(s, 0, (cols - 31) / 2, heading, COLOR_WHITE, COLOR_RED, true);
         screentest::expectStyled(s, 0, 14, " ", COLOR_WHITE, COLOR_RED, false);
@@ -175,7 +175,7 @@ TEST(TextEditorScreen, EachEditorOpensItWithItsOwnHeadingAndKeepsTheText) {
         for (const std::string& line : editor.reach) s.line(line);
         s.line("set desc Old");
         s.line("edit desc");
-        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", editor.heading));
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, editor.heading));
         expectText(s, {"Old"});
         // The cursor starts at the beginning; End stops on the last character.
         s.press(Key::End);
@@ -193,7 +193,7 @@ TEST(TextEditorScreen, OnlyEscapeOnItsOwnLeaves) {
     s.type("ab");
     for (const char* chord : {"\x1bx", "\x1b[99~", "\x1bOz"}) {
         s.type(chord);
-        EXPECT_EQ(s.row(0), screentest::headerRow(80, "Dungeon Edit", heading)) << chord;
+        EXPECT_EQ(s.row(0), screentest::textEditorHeaderRow(80, heading)) << chord;
     }
     s.type("c");
     expectText(s, {"abc"});

@@ -18,8 +18,8 @@ protected:
         from->exits.push_back(e);
         return e;
     }
-    static DungeonTrigger* trigger(int32_t type, DungeonObject* on) {
-        auto* t = new DungeonTrigger();
+    DungeonTrigger* trigger(int32_t type, DungeonObject* on) {
+        auto* t = createEntity<DungeonTrigger>(world);
         t->type = type;
         if (on) {
             t->parent = on;
@@ -27,9 +27,9 @@ protected:
         }
         return t;
     }
-    static std::vector<std::string> texts() {
+    std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Finding& f : checkDungeon()) out.push_back(f.text);
+        for (const Finding& f : checkDungeon(world)) out.push_back(f.text);
         return out;
     }
     static std::string uid(const DungeonEntity* e) { return "(uid " + std::to_string(e->uid) + ")"; }
@@ -40,7 +40,7 @@ TEST_F(DungeonCheck, FindsEveryKindOfProblemInItsOrder) {
     auto* hall = named<DungeonRoom>({"Hall"});
     auto* cellar = named<DungeonRoom>({"Cellar"});
     auto* attic = named<DungeonRoom>({"Attic"});
-    startRoom = hall;
+    world.startRoom = hall;
     cellar->hasLight = false;
     DungeonExit* north = exitFrom(hall, "north", cellar);
     DungeonExit* east = exitFrom(hall, "east", nullptr);
@@ -78,14 +78,14 @@ TEST_F(DungeonCheck, FindsEveryKindOfProblemInItsOrder) {
                            "Evil trigger " + uid(evil) + " on Object egg " + uid(egg) +
                                " waits for an evil creature, and the world holds none.",
                        }));
-    const std::vector<Finding> found = checkDungeon();
+    const std::vector<Finding> found = checkDungeon(world);
     for (const Finding& f : found) EXPECT_EQ(f.liesNowhere, f.entity == coin || f.entity == rat) << f.text;
 }
 
 TEST_F(DungeonCheck, WhatTakesAFindingAway) {
     auto* hall = named<DungeonRoom>({"Hall"});
     auto* cellar = named<DungeonRoom>({"Cellar"});
-    startRoom = hall;
+    world.startRoom = hall;
     cellar->hasLight = false;
     exitFrom(hall, "trapdoor", cellar, true);
     DungeonObject* amulet = object("amulet");
@@ -117,16 +117,16 @@ TEST_F(DungeonCheck, WhatTakesAFindingAway) {
 
 TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
     auto* hall = named<DungeonRoom>({"Hall"});
-    startRoom = hall;
+    world.startRoom = hall;
     DungeonObject* table = object("table");
     hall->objects.push_back(table);
     table->ontops.push_back(object("cup"));
     auto* troll = named<DungeonCreature>({"troll"});
     hall->creatures.push_back(troll);
     troll->objects.push_back(object("club"));
-    auto* effect = new DungeonEffect();
+    auto* effect = createEntity<DungeonEffect>(world);
     effect->transforms.push_back(object("chick"));
-    startNewPlayer()->inventory.push_back(object("map"));
+    startNewPlayer(world)->inventory.push_back(object("map"));
     EXPECT_TRUE(texts().empty()) << texts().front();
 }
 
@@ -135,9 +135,9 @@ TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
 TEST_F(DungeonCheck, DoorsIntoARoomOfManyExitsFindTheirOtherSides) {
     for (size_t cells : {3, 40}) {
         SCOPED_TRACE(cells);
-        clearWorld();
+        clearWorld(world);
         auto* hub = named<DungeonRoom>({"Hub"});
-        startRoom = hub;
+        world.startRoom = hub;
         std::vector<DungeonExit*> doors, backs;
         for (size_t i = 0; i < cells; ++i) {
             auto* cell = named<DungeonRoom>({"Cell"});
@@ -174,9 +174,9 @@ TEST_F(DungeonCheck, DoorsBackIntoTheirOwnRoom) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doors);
-        clearWorld();
+        clearWorld(world);
         auto* hall = named<DungeonRoom>({"Hall"});
-        startRoom = hall;
+        world.startRoom = hall;
         std::vector<std::string> expected;
         for (size_t i = 0; i < c.doors; ++i) {
             DungeonExit* door = exitFrom(hall, ("door " + std::to_string(i)).c_str(), hall, true);
@@ -188,7 +188,7 @@ TEST_F(DungeonCheck, DoorsBackIntoTheirOwnRoom) {
 
 TEST_F(DungeonCheck, ObjectsInSeveralPlacesOrInsideThemselves) {
     auto* hall = named<DungeonRoom>({"Hall"});
-    startRoom = hall;
+    world.startRoom = hall;
     DungeonObject* bag = container("bag", true);
     DungeonObject* cup = object("cup");
     hall->objects = {bag, cup};
@@ -201,7 +201,7 @@ TEST_F(DungeonCheck, ObjectsInSeveralPlacesOrInsideThemselves) {
     // A transform list is no place: the lamp lies only in the hall.
     DungeonObject* lamp = object("lamp");
     hall->objects.push_back(lamp);
-    (new DungeonEffect())->transforms.push_back(lamp);
+    createEntity<DungeonEffect>(world)->transforms.push_back(lamp);
     // A jar in itself, and a ring and a pouch each in the other.
     DungeonObject* jar = container("jar", true);
     jar->contents.push_back(jar);
@@ -209,7 +209,7 @@ TEST_F(DungeonCheck, ObjectsInSeveralPlacesOrInsideThemselves) {
     DungeonObject* pouch = container("pouch", false);
     ring->ontops.push_back(pouch);
     pouch->contents.push_back(ring);
-    startNewPlayer()->inventory.push_back(ring);
+    startNewPlayer(world)->inventory.push_back(ring);
 
     EXPECT_EQ(texts(), (std::vector<std::string>{
                            "Object cup " + uid(cup) + " lies in 2 places: in Room Hall " + uid(hall) +
@@ -230,7 +230,7 @@ TEST_F(DungeonCheck, ObjectsInSeveralPlacesOrInsideThemselves) {
 // could follow, closed into one loop.
 TEST_F(DungeonCheck, ALoopOfObjectsNestedDeeplyIsFound) {
     auto* hall = named<DungeonRoom>({"Hall"});
-    startRoom = hall;
+    world.startRoom = hall;
     constexpr size_t depth = 100000;
     std::vector<DungeonObject*> boxes;
     for (size_t i = 0; i < depth; ++i) boxes.push_back(container("box", true));
@@ -238,10 +238,30 @@ TEST_F(DungeonCheck, ALoopOfObjectsNestedDeeplyIsFound) {
     EXPECT_EQ(texts(), std::vector<std::string>{"Object box " + uid(boxes.front()) +
                                                  " lies nowhere; del and its uid delete it."});
     boxes.back()->contents.push_back(boxes.front());
-    const std::vector<Finding> found = checkDungeon();
+    const std::vector<Finding> found = checkDungeon(world);
     ASSERT_EQ(found.size(), depth);
     EXPECT_EQ(found.front().text, "Object box " + uid(boxes.front()) + " lies inside itself, in Object box " +
                                       uid(boxes.back()) + ", which lies inside it.");
+}
+
+// An action that needs holding is used only while its object is carried.
+TEST_F(DungeonCheck, AnActionNeedingHoldOnAnObjectThatCannotBeTakenIsReported) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    DungeonObject* statue = object("statue");
+    statue->canTake = false;
+    hall->objects.push_back(statue);
+    auto* push = named<DungeonAction>({"push"});
+    push->parent = statue;
+    statue->actions.push_back(push);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Action push " + uid(push) + " on Object statue " + uid(statue) +
+                                                  " needs its object held, but the object cannot be taken, so it "
+                                                  "can never be used."}));
+    push->needToHold = false;
+    EXPECT_TRUE(texts().empty());
+    push->needToHold = true;
+    statue->canTake = true;
+    EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace

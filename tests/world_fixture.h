@@ -1,4 +1,4 @@
-// A clean world for each test, and small builders for entities.
+// A fresh world for each test, and small builders for its entities.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,27 +6,48 @@
 #include <initializer_list>
 #include <string>
 
+#include "world/containers.h"
 #include "world/entity.h"
 #include "world/registry.h"
+#include "world/world.h"
 
-class WorldTest : public ::testing::Test {
-protected:
-    void SetUp() override { clearWorld(); }
-    void TearDown() override { clearWorld(); }
-};
-
+// A new entity of the world with the names.
 template <class T>
-T* named(std::initializer_list<const char*> names) {
-    T* e = new T();
+T* named(World& world, std::initializer_list<const char*> names) {
+    T* e = createEntity<T>(world);
     for (const char* n : names) e->addName(n);
     return e;
 }
 
-inline DungeonObject* object(const char* name) { return named<DungeonObject>({name}); }
+inline DungeonObject* object(World& world, const char* name) { return named<DungeonObject>(world, {name}); }
 
-inline DungeonObject* container(const char* name, bool open) {
-    DungeonObject* o = object(name);
+inline DungeonObject* container(World& world, const char* name, bool open) {
+    DungeonObject* o = object(world, name);
     o->canOpen = true;
     o->isOpen = open;
     return o;
 }
+
+// Cleared before and after each test, so that a test may run a table of
+// cases each on a world of its own by calling SetUp and TearDown itself.
+// What an ObjectGatherer gathers from the list.
+inline std::vector<DungeonObject*> gatherObjects(const World& world, const std::vector<DungeonObject*>& list) {
+    std::vector<DungeonObject*> gathered;
+    ObjectGatherer(world).gather(list, gathered);
+    return gathered;
+}
+
+class WorldTest : public ::testing::Test {
+public:
+    void SetUp() override { clearWorld(world); }
+    void TearDown() override { clearWorld(world); }
+
+    template <class T>
+    T* named(std::initializer_list<const char*> names) {
+        return ::named<T>(world, names);
+    }
+    DungeonObject* object(const char* name) { return ::object(world, name); }
+    DungeonObject* container(const char* name, bool open) { return ::container(world, name, open); }
+
+    World world;
+};

@@ -9,21 +9,21 @@ namespace {
 using WorldModel = WorldTest;
 
 TEST_F(WorldModel, UidsComeFromOneCounterAndEntitiesJoinTheirRegistries) {
-    auto* room = new DungeonRoom();
-    auto* lamp = new DungeonObject();
-    DungeonPlayer* player = startNewPlayer();
-    auto* effect = new DungeonEffect();
+    auto* room = createEntity<DungeonRoom>(world);
+    auto* lamp = createEntity<DungeonObject>(world);
+    DungeonPlayer* player = startNewPlayer(world);
+    auto* effect = createEntity<DungeonEffect>(world);
 
     EXPECT_EQ(room->uid, 0);
     EXPECT_EQ(lamp->uid, 1);
     EXPECT_EQ(player->uid, 2);
     EXPECT_EQ(effect->uid, 3);
-    EXPECT_EQ(nextUid, 4);
-    EXPECT_EQ(rooms, std::vector<DungeonRoom*>{room});
-    EXPECT_EQ(objects, std::vector<DungeonObject*>{lamp});
-    EXPECT_EQ(effects, std::vector<DungeonEffect*>{effect});
-    EXPECT_EQ(entities, (std::vector<DungeonEntity*>{room, lamp, effect}));
-    EXPECT_EQ(currentPlayer, player);
+    EXPECT_EQ(world.nextUid, 4);
+    EXPECT_EQ(world.rooms, std::vector<DungeonRoom*>{room});
+    EXPECT_EQ(world.objects, std::vector<DungeonObject*>{lamp});
+    EXPECT_EQ(world.effects, std::vector<DungeonEffect*>{effect});
+    EXPECT_EQ(world.entities, (std::vector<DungeonEntity*>{room, lamp, effect}));
+    EXPECT_EQ(world.currentPlayer, player);
 }
 
 TEST_F(WorldModel, TheUidCounterStepsOverTheUidThatMeansNone) {
@@ -36,22 +36,22 @@ TEST_F(WorldModel, TheUidCounterStepsOverTheUidThatMeansNone) {
         {INT32_MAX, {INT32_MAX, INT32_MIN}},
     };
     for (const auto& row : rows) {
-        nextUid = row.counter;
+        world.nextUid = row.counter;
         std::vector<int32_t> uids;
-        for (size_t i = 0; i < row.handedOut.size(); ++i) uids.push_back(allocateUid());
+        for (size_t i = 0; i < row.handedOut.size(); ++i) uids.push_back(allocateUid(world));
         EXPECT_EQ(uids, row.handedOut) << row.counter;
     }
 }
 
 TEST_F(WorldModel, KindsHaveTheirCodesAndDefaults) {
-    auto* room = new DungeonRoom();
-    auto* o = new DungeonObject();
-    auto* creature = new DungeonCreature();
-    auto* exit = new DungeonExit();
-    auto* action = new DungeonAction();
-    auto* trigger = new DungeonTrigger();
-    auto* effect = new DungeonEffect();
-    DungeonPlayer* player = startNewPlayer();
+    auto* room = createEntity<DungeonRoom>(world);
+    auto* o = createEntity<DungeonObject>(world);
+    auto* creature = createEntity<DungeonCreature>(world);
+    auto* exit = createEntity<DungeonExit>(world);
+    auto* action = createEntity<DungeonAction>(world);
+    auto* trigger = createEntity<DungeonTrigger>(world);
+    auto* effect = createEntity<DungeonEffect>(world);
+    DungeonPlayer* player = startNewPlayer(world);
 
     EXPECT_EQ(room->kind, KindRoom);
     EXPECT_TRUE(room->hasLight);
@@ -115,8 +115,8 @@ TEST_F(WorldModel, TypeNamesFollowTheTablesAndSurviveOutOfRangeTypes) {
         {3, "Transform", "Unknown"}, {4, "Unknown", "Unknown"}, {-1, "Unknown", "Unknown"},
         {INT32_MIN, "Unknown", "Unknown"},
     };
-    auto* effect = new DungeonEffect();
-    auto* trigger = new DungeonTrigger();
+    auto* effect = createEntity<DungeonEffect>(world);
+    auto* trigger = createEntity<DungeonTrigger>(world);
     for (const Row& row : rows) {
         effect->type = row.type;
         trigger->type = row.type;
@@ -136,20 +136,20 @@ TEST_F(WorldModel, ATextChangeIsUndoneAndRedoneExactly) {
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before + " -> " + after);
         std::string field = before;
-        openChange("set desc");
-        setField(field, after);
-        closeChange();
+        openChange(world, "set desc");
+        setField(world, field, after);
+        closeChange(world);
         EXPECT_EQ(field, after);
-        ASSERT_TRUE(undoChange());
+        ASSERT_TRUE(undoChange(world));
         EXPECT_EQ(field, before);
-        ASSERT_TRUE(redoChange());
+        ASSERT_TRUE(redoChange(world));
         EXPECT_EQ(field, after);
-        forgetHistory();
+        forgetHistory(world);
     }
 }
 
 TEST_F(WorldModel, NameOperations) {
-    auto* o = new DungeonObject();
+    auto* o = createEntity<DungeonObject>(world);
     EXPECT_EQ(o->getName(), "");
     o->setName("Lamp");
     EXPECT_EQ(o->names, std::vector<std::string>{"Lamp"});
@@ -167,7 +167,7 @@ TEST_F(WorldModel, HealingStopsAtTheCap) {
         {90, 100, 30, 100}, {50, 100, 10, 60}, {100, 100, INT32_MAX, 100}, {10, 100, -20, -10},
         {INT32_MIN, 100, -1, INT32_MIN},
     };
-    DungeonPlayer* player = startNewPlayer();
+    DungeonPlayer* player = startNewPlayer(world);
     for (const Row& row : rows) {
         player->hitpoints = row.hitpoints;
         player->maxHitpoints = row.maxHitpoints;
@@ -191,20 +191,20 @@ struct Web {
     DungeonObject* frog;
     DungeonObject* club;
 
-    Web() {
-        room = named<DungeonRoom>({"Hall"});
-        startRoom = room;
-        chest = container("chest", true);
-        coin = object("coin");
-        candle = object("candle");
-        frog = object("frog");
-        club = object("club");
-        open = named<DungeonAction>({"open"});
-        heal = new DungeonEffect();
-        trigger = new DungeonTrigger();
-        transform = new DungeonEffect();
-        troll = named<DungeonCreature>({"troll"});
-        door = named<DungeonExit>({"door"});
+    explicit Web(World& world) {
+        room = named<DungeonRoom>(world, {"Hall"});
+        world.startRoom = room;
+        chest = container(world, "chest", true);
+        coin = object(world, "coin");
+        candle = object(world, "candle");
+        frog = object(world, "frog");
+        club = object(world, "club");
+        open = named<DungeonAction>(world, {"open"});
+        heal = createEntity<DungeonEffect>(world);
+        trigger = createEntity<DungeonTrigger>(world);
+        transform = createEntity<DungeonEffect>(world);
+        troll = named<DungeonCreature>(world, {"troll"});
+        door = named<DungeonExit>(world, {"door"});
         room->objects = {chest, frog};
         room->creatures = {troll};
         room->exits = {door};
@@ -230,7 +230,7 @@ struct Web {
         troll->objects = {club};
         club->parent = troll;
         transform->transforms.push_back(club);
-        startNewPlayer()->inventory = {chest, frog};
+        startNewPlayer(world)->inventory = {chest, frog};
     }
 };
 
@@ -240,55 +240,55 @@ bool holds(const std::vector<T*>& list, const DungeonEntity* e) {
 }
 
 TEST_F(WorldModel, DestroyingAnObjectTakesWhatItHoldsAndLeavesNoReferenceBehind) {
-    Web web;
-    destroyEntity(web.chest);
+    Web web(world);
+    destroyEntity(world, web.chest);
 
     // Gone with the chest: what it held, at any depth.
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{web.frog, web.club}));
-    EXPECT_TRUE(actions.empty());
-    EXPECT_TRUE(triggers.empty());
-    EXPECT_TRUE(effects.empty());
-    EXPECT_EQ(entities, (std::vector<DungeonEntity*>{web.room, web.frog, web.club, web.troll, web.door}));
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{web.frog, web.club}));
+    EXPECT_TRUE(world.actions.empty());
+    EXPECT_TRUE(world.triggers.empty());
+    EXPECT_TRUE(world.effects.empty());
+    EXPECT_EQ(world.entities, (std::vector<DungeonEntity*>{web.room, web.frog, web.club, web.troll, web.door}));
 
     // What only pointed at the chest stays, without the pointer.
     EXPECT_EQ(web.room->objects, std::vector<DungeonObject*>{web.frog});
     EXPECT_EQ(web.troll->objects, std::vector<DungeonObject*>{web.club});
-    EXPECT_EQ(currentPlayer->inventory, std::vector<DungeonObject*>{web.frog});
-    EXPECT_EQ(startRoom, web.room);
+    EXPECT_EQ(world.currentPlayer->inventory, std::vector<DungeonObject*>{web.frog});
+    EXPECT_EQ(world.startRoom, web.room);
     EXPECT_EQ(web.door->room, web.room);
 }
 
 TEST_F(WorldModel, DestroyingALinkedEntityClearsEveryLinkAndParent) {
-    Web web;
-    destroyEntity(web.room);
+    Web web(world);
+    destroyEntity(world, web.room);
 
     // The room held its objects, creatures and exits; the trigger's rooms list,
     // start room and parents that pointed at it must all forget it.
-    EXPECT_TRUE(rooms.empty());
-    EXPECT_TRUE(objects.empty());
-    EXPECT_TRUE(creatures.empty());
-    EXPECT_TRUE(exits.empty());
-    EXPECT_EQ(startRoom, nullptr);
-    EXPECT_TRUE(currentPlayer->inventory.empty());
+    EXPECT_TRUE(world.rooms.empty());
+    EXPECT_TRUE(world.objects.empty());
+    EXPECT_TRUE(world.creatures.empty());
+    EXPECT_TRUE(world.exits.empty());
+    EXPECT_EQ(world.startRoom, nullptr);
+    EXPECT_TRUE(world.currentPlayer->inventory.empty());
 }
 
 TEST_F(WorldModel, DestroyingAnEffectOrTargetKeepsTheRestIntact) {
-    Web web;
-    destroyEntity(web.troll);
+    Web web(world);
+    destroyEntity(world, web.troll);
     EXPECT_EQ(web.open->targets, std::vector<DungeonEntity*>{web.chest});
     EXPECT_TRUE(web.trigger->creatures.empty());
     EXPECT_TRUE(web.room->creatures.empty());
-    EXPECT_FALSE(holds(objects, web.club)) << "a creature's objects go with it";
+    EXPECT_FALSE(holds(world.objects, web.club)) << "a creature's objects go with it";
     EXPECT_EQ(web.transform->transforms, (std::vector<DungeonObject*>{web.chest, web.frog}));
 
-    destroyEntity(web.transform);
+    destroyEntity(world, web.transform);
     EXPECT_TRUE(web.trigger->effects.empty());
-    EXPECT_TRUE(holds(objects, web.frog)) << "transform targets are not held by the effect";
+    EXPECT_TRUE(holds(world.objects, web.frog)) << "transform targets are not held by the effect";
 
-    destroyEntity(web.coin);
+    destroyEntity(world, web.coin);
     EXPECT_TRUE(web.chest->contents.empty());
-    destroyEntity(nullptr);
-    EXPECT_EQ(objects, (std::vector<DungeonObject*>{web.chest, web.candle, web.frog}));
+    destroyEntity(world, nullptr);
+    EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{web.chest, web.candle, web.frog}));
 }
 
 TEST_F(WorldModel, DestroyingSurvivesNullsLoopsAndSharing) {
@@ -301,8 +301,8 @@ TEST_F(WorldModel, DestroyingSurvivesNullsLoopsAndSharing) {
     a->parent = b;
     keep->contents = {nullptr, a};
     keep->ontops = {b};
-    destroyEntity(b);
-    EXPECT_EQ(objects, std::vector<DungeonObject*>{keep});
+    destroyEntity(world, b);
+    EXPECT_EQ(world.objects, std::vector<DungeonObject*>{keep});
     EXPECT_EQ(keep->contents, std::vector<DungeonObject*>{nullptr});
     EXPECT_TRUE(keep->ontops.empty());
 }
@@ -311,14 +311,14 @@ TEST_F(WorldModel, DestroyingAnActionKeepsWhatAFileLinkedAmongItsEffects) {
     DungeonRoom* room = named<DungeonRoom>({"Hall"});
     DungeonObject* lamp = object("lamp");
     DungeonAction* rub = named<DungeonAction>({"rub"});
-    DungeonEffect* heal = new DungeonEffect();
+    DungeonEffect* heal = createEntity<DungeonEffect>(world);
     room->objects = {lamp};
     lamp->actions = {rub};
     rub->effects = {lamp, heal, room};
-    destroyEntity(rub);
-    EXPECT_EQ(rooms, std::vector<DungeonRoom*>{room});
-    EXPECT_EQ(objects, std::vector<DungeonObject*>{lamp});
-    EXPECT_TRUE(effects.empty()) << "the action's own effect goes with it";
+    destroyEntity(world, rub);
+    EXPECT_EQ(world.rooms, std::vector<DungeonRoom*>{room});
+    EXPECT_EQ(world.objects, std::vector<DungeonObject*>{lamp});
+    EXPECT_TRUE(world.effects.empty()) << "the action's own effect goes with it";
     EXPECT_TRUE(lamp->actions.empty());
 }
 

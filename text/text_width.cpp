@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "text/words.h"
+
 size_t characterCells(char32_t codePoint) {
     if (codePoint < 0x7F) return 1;  // the common case, without asking the locale
     // Unknown to the locale (or a control character): shown as one cell.
@@ -43,4 +45,20 @@ std::string displayText(const std::string& text) {
         i += length > 1 ? length : 1;
     }
     return shown;
+}
+
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t columns, const std::string& indent) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& word : splitWords(text)) {
+        const std::string candidate = row.empty() ? word : row + " " + word;
+        if (row.empty() || cellWidth(candidate) <= columns) {
+            row = candidate;
+            continue;
+        }
+        rows.push_back(row);
+        row = indent + word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }

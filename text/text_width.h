@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Where the author pressed Enter in a description. It breaks the line only as
 // a character of its own: inside a UTF-8 character (the second byte of "ê" or
@@ -96,3 +97,8 @@ bool characterUnfinished(const Text& text, size_t offset) {
     }
     return false;
 }
+
+// The text cut at spaces into rows of at most `columns` cells, the rows after
+// the first begun with `indent`; a word wider than a row stands on a row of
+// its own.
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t columns, const std::string& indent);

@@ -15,6 +15,66 @@ inline constexpr const char* badNumberReply = "That needs a whole number from -2
 // A flag given a word that is neither yes nor no; the flag keeps its value.
 inline constexpr const char* needsYesOrNoReply = "That needs yes or no.";
 
+// The reply to a first word a screen does not know.
+inline constexpr const char* unknownCommandReply = "What are you doing, dave?";
+
+// The editors' replies to a line that lacks what the command needs, or names
+// what is not there. Some screens end a reply with a full stop where others
+// give the same words without one; each keeps the form it has always given,
+// and both forms are here.
+inline constexpr const char* setWhatReply = "What do you want to set?";
+inline constexpr const char* editWhatReply = "What do you want to edit?";
+inline constexpr const char* addWhatReply = "What do you want to add?";
+inline constexpr const char* deleteWhatReply = "What do you want to delete?";
+inline constexpr const char* valueInLineReply = "Please supply the value directly in the command";
+inline constexpr const char* valueInLineStopReply = "Please supply the value directly in the command.";
+inline constexpr const char* cannotSetReply = "I don't know how to set that";
+inline constexpr const char* cannotSetStopReply = "I don't know how to set that.";
+inline constexpr const char* cannotEditReply = "I don't know how to edit that";
+inline constexpr const char* cannotEditStopReply = "I don't know how to edit that.";
+inline constexpr const char* cannotAddReply = "I don't know how to add that";
+inline constexpr const char* cannotCreateReply = "I don't know how to create that";
+inline constexpr const char* cannotDeleteReply = "I don't know how to delete that";
+inline constexpr const char* whichObjectToEditReply = "Which object do you want to edit?";
+inline constexpr const char* whichObjectToDeleteReply = "Which object do you want to delete?";
+inline constexpr const char* whichCreatureToEditReply = "Which creature do you want to edit?";
+inline constexpr const char* whichCreatureToDeleteReply = "Which creature do you want to delete?";
+inline constexpr const char* whichExitToEditReply = "Which exit do you want to edit?";
+inline constexpr const char* whichExitToDeleteReply = "Which exit do you want to delete?";
+inline constexpr const char* whichActionToEditReply = "Which action do you want to edit?";
+inline constexpr const char* notHereReply = "I don't see that here.";
+inline std::string nameForReply(const std::string& kind) { return "Provide name for the " + kind; }
+inline constexpr const char* nameToAddReply = "Provide a name to add please.";
+inline constexpr const char* nameToDeleteReply = "Provide a name to delete.";
+inline constexpr const char* lastNameStaysReply = "You can't.";
+inline constexpr const char* removeTopsFirstReply = "Remove all objects first";
+inline constexpr const char* actionNameNeededReply = "Provide a string to name the action.";
+inline constexpr const char* actionNameToDeleteReply = "Provide an alias to delete.";
+inline constexpr const char* noSuchActionReply = "That doesn't seem to exit.";
+inline constexpr const char* noDestinationChosenReply = "something has gone wrong.";
+inline constexpr const char* noObjectPickedReply = "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST";
+
+// Where an object lies, after its name in the object list: in a room or a
+// container, on a surface, held by a creature, carried by the player.
+inline std::string lyingInText(const std::string& holder) { return "(in " + holder + ")"; }
+inline std::string lyingOnText(const std::string& holder) { return "(on " + holder + ")"; }
+inline std::string heldByText(const std::string& holder) { return "(held by " + holder + ")"; }
+inline constexpr const char* carriedText = "(carried)";
+
+// The pickers' and the check screen's replies.
+inline constexpr const char* idNotFoundReply = "Id not found";
+inline constexpr const char* objectNameNeededReply = "Provide an object name";
+inline constexpr const char* roomNameNeededReply = "Provide a room name";
+
+// Saving and loading from a screen: the questions, the notices shown while
+// a large world is written or read, and a save to the world's own file.
+inline constexpr const char* noStartRoomReply = "Must make a room first";
+inline constexpr const char* saveWhereReply = "Save to what filename?";
+inline constexpr const char* loadOneFileReply = "Requires single filename to load";
+inline std::string savingNotice(const std::string& file) { return "Saving " + file + " ..."; }
+inline std::string loadingNotice(const std::string& file) { return "Loading " + file + " ..."; }
+inline std::string savedToReply(const std::string& file) { return "File written: " + file; }
+
 // A deletion that would destroy what an editor further out is showing.
 inline constexpr const char* openElsewhereReply = "That is open in another editor.";
 
@@ -49,6 +109,9 @@ inline constexpr const char* worldEmptiedReply = "The world is empty; create sta
 // "add back" in the exit editor: without a name, and once the way back is
 // made in the destination room.
 inline constexpr const char* wayBackNeedsNameReply = "Name the way back: add back NAME.";
+inline std::string wayBackNameTakenReply(const std::string& there, const std::string& name) {
+    return there + " already has an exit called " + name + ".";
+}
 inline std::string wayBackMadeReply(const std::string& name, const std::string& there, const std::string& here) {
     return "Added " + name + " in " + there + ", leading back to " + here + ".";
 }
@@ -79,6 +142,8 @@ inline std::string sharedNameFinding(const std::string& name, const std::string&
 }
 inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ages to fire it.";
 inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
+inline constexpr const char* neverHeldFinding =
+    " needs its object held, but the object cannot be taken, so it can never be used.";
 inline constexpr const char* nothingToFixLine = "Nothing to fix.";
 inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
 inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";
@@ -86,11 +151,21 @@ inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere c
 // The menu's message once a file named on the command line has loaded.
 inline std::string loadedReply(const std::string& file) { return "Loaded " + file + "."; }
 
-// Undo and redo in the editors.
+// Undo and redo in the editors, naming the command taken back or made
+// again; a command that ends a sentence of its own gets no second full stop.
+inline std::string commandAsSentence(const std::string& command) {
+    const char last = command.empty() ? ' ' : command.back();
+    return last == '.' || last == '!' || last == '?' ? command : command + ".";
+}
+inline std::string undoneReply(const std::string& command) { return "Undone: " + commandAsSentence(command); }
+inline std::string redoneReply(const std::string& command) { return "Redone: " + commandAsSentence(command); }
 inline constexpr const char* nothingToUndoReply = "Nothing to undo.";
 inline constexpr const char* nothingToRedoReply = "Nothing to redo.";
 // Undo or redo would take away what an open editor shows.
 inline constexpr const char* undoWouldCloseReply = "That would remove what an open editor shows; leave it first.";
+
+// In the text editor's header, how to leave it.
+inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
 
 // Play: the player has fallen; the next key ends the visit.
 inline constexpr const char* fallenReply = "You have died; press any key to leave.";
@@ -136,7 +211,7 @@ inline constexpr const char* mapTooSmallText = "Too small for the map.";
 inline std::string moreListedLine(size_t hidden) { return "and " + std::to_string(hidden) + " more"; }
 
 // Under the player's map.
-inline constexpr const char* mapReturnHint = "Any key returns to the log.";
+inline constexpr const char* mapReturnHint = "Arrow and page keys move the map; any other key returns to the log.";
 
 // Why a file that is rewritten in place could not be: no place would take a
 // copy of its old bytes, so it was not touched.
@@ -150,9 +225,97 @@ inline std::string rescuedNote(const std::string& path) { return "Unsaved change
 inline std::string rescueFailedNote(const std::string& reason) {
     return "vorlenth: unsaved changes were lost: " + reason;
 }
+// The menu's first message while a rescue file no one has loaded waits in the
+// working directory: when it was written ("31 Dec 15:02") and the name to load.
+inline std::string rescueWaitingNote(const std::string& when, const std::string& name) {
+    return "Work rescued on " + when + ": type load " + name;
+}
 
 // A save that would replace a file this world was neither loaded from nor
 // saved to; the same save given again replaces it.
 inline std::string replaceFileQuestion(const std::string& file) {
     return file + " already exists: save again to replace it.";
 }
+
+// "help" on the command screens: one line for each command of a screen,
+// beginning with its word, and on the screens that take them, a line for the
+// other lines they understand.
+namespace commandHelp {
+inline constexpr const char* help = "help: this list of commands";
+inline constexpr const char* undo = "undo: take back the last change";
+inline constexpr const char* redo = "redo: make the change last taken back again";
+inline constexpr const char* save =
+    "save NAME: save the world as NAME.json; save alone: to the file it came from or was last saved to";
+inline constexpr const char* room = "room: leave every editor at once for the room editor, on the room of this one";
+inline constexpr const char* roomFromList = "room: leave every editor at once for the room editor";
+inline constexpr const char* backExit = "exit: back to the screen this one was opened from";
+
+inline constexpr const char* create = "create: the room editor on the start room, made first when there is none";
+inline constexpr const char* enter = "enter: play the dungeon from the start room";
+inline constexpr const char* menuSave = "save NAME: save the world as NAME.json";
+inline constexpr const char* load = "load NAME: load the world in NAME.json";
+inline constexpr const char* newWorld = "new: empty the world, to start another dungeon";
+inline constexpr const char* menuRoom = "room: the room editor on the start room, as create";
+inline constexpr const char* cursesResize = "curses_resize: draw the screen again at the terminal's size";
+inline constexpr const char* menuExit = "exit: leave Vorlenth";
+
+inline constexpr const char* roomEdit = "edit desc, edit object|creature|exit NAME: the text editor, or that one's editor";
+inline constexpr const char* roomSet = "set name|desc TEXT, set light yes|no; set start: the game starts in this room";
+inline constexpr const char* roomAdd = "add object|creature|exit NAME: make one in this room and open its editor";
+inline constexpr const char* roomDel = "del object|creature|exit NAME: delete it with all it holds; del room NAME";
+inline constexpr const char* roomGo = "go EXIT|ROOM: carry on in the room an exit or a name gives; go alone: the room list";
+inline constexpr const char* play = "play: play-test from this room; the world is put back afterwards";
+inline constexpr const char* map = "map: the map of the dungeon around this room";
+inline constexpr const char* check = "check: what to fix before anyone plays";
+inline constexpr const char* roomHere = "room: from any editor opened from here, straight back to this one";
+inline constexpr const char* roomExit = "exit: back to the main menu";
+
+inline constexpr const char* objectSet =
+    "set name|desc TEXT, set openable|open|surface|takeable|light yes|no, set durability N";
+inline constexpr const char* objectEdit = "edit desc, edit contents|ontop|action NAME, edit trigger N: open it";
+inline constexpr const char* objectAdd = "add name|contents|ontop|action NAME, add trigger: a new one, in its editor";
+inline constexpr const char* objectDel = "del name|contents|ontop|action NAME, del trigger N: take it away";
+
+inline constexpr const char* creatureSet = "set name|desc TEXT, set hitpoints|alignment N (below 0 is evil)";
+inline constexpr const char* descEdit = "edit desc: the description in the text editor";
+inline constexpr const char* nameAdd = "add name NAME: another name the player may use";
+inline constexpr const char* nameDel = "del name NAME: take a name away";
+
+inline constexpr const char* exitSet =
+    "set room ROOM, set name|traveltext|opentext|closedtext|openingtext|closingtext TEXT, set door|open yes|no";
+inline constexpr const char* exitEdit = "edit room: carry on in the room this exit leads to; edit TEXT: the text editor";
+inline constexpr const char* exitAdd = "add name NAME: another name; add back [NAME]: the way back from where it leads";
+
+inline constexpr const char* actionSet = "set name|output TEXT, set held yes|no";
+inline constexpr const char* effectsEdit = "edit output: the text editor; edit effect N: that effect's editor";
+inline constexpr const char* actionAdd = "add name NAME: another name; add effect TYPE: a new effect, in its editor";
+inline constexpr const char* actionDel = "del name NAME, del effect N: take it away";
+inline constexpr const char* triggerSet = "set type proximity|evil|age, set output TEXT, set held yes|no, set magnitude N";
+inline constexpr const char* triggerAdd = "add effect TYPE: a new effect, in its editor";
+inline constexpr const char* triggerDel = "del effect N: take it away";
+
+inline constexpr const char* effectSet =
+    "set type heal|damage|attack|transform, set magnitude N; set object: one from the object list";
+inline constexpr const char* effectAdd = "add object NAME: a new object the transform brings, in its editor";
+inline constexpr const char* effectEdit = "edit object NAME: the editor of an object the transform brings";
+inline constexpr const char* effectDel = "del object NAME: take it off what the transform brings";
+
+inline constexpr const char* checkUid = "UID: the editor of what has that uid";
+inline constexpr const char* checkDel = "del UID: delete something that lies nowhere";
+inline constexpr const char* checkExit = "exit: back to the room editor";
+
+inline constexpr const char* objectChoice = "UID or NAME: choose that object";
+inline constexpr const char* roomChoice = "UID or NAME: choose that room";
+inline constexpr const char* newObject = "new NAME: make a new object and choose it";
+inline constexpr const char* newRoom = "new NAME: make a new room and choose it";
+inline constexpr const char* pageUp = "page_up: the objects three back";
+inline constexpr const char* pageDown = "page_down: the objects three on";
+inline constexpr const char* chooseNothing = "exit: choose nothing";
+
+inline constexpr const char* mapChoice = "UID or NAME: carry on editing that room; the arrow and page keys move the map";
+inline constexpr const char* mapGo = "go EXIT: carry on in the room an exit of this room leads to; go alone: the room list";
+inline constexpr const char* mapExit = "exit: back to the room editor as it was";
+}  // namespace commandHelp
+
+// "room" in the room editor the others lead back to.
+inline constexpr const char* inRoomEditorReply = "This is the room editor; exit returns to the main menu.";

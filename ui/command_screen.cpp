@@ -1,5 +1,9 @@
 #include "ui/command_screen.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "text/text_width.h"
 #include "text/wording.h"
 #include "ui/end_signals.h"
 #include "ui/failure.h"
@@ -9,6 +13,8 @@
 namespace {
 
 const char* const exitWord = "exit";
+// Rows of a help line too wide for the screen after its first.
+const char* const helpIndent = "    ";
 
 // The line as a change it makes is named: its words, the first in lower case.
 std::string describedCommand(WordList words) {
@@ -58,23 +64,88 @@ Outcome CommandScreen::respond(const std::string& line) {
 
 void CommandScreen::fillCommands() {
     commands_.clear();
+    help_.clear();
     fillCommandMap();
+    addCommand("help", &CommandScreen::handleHelp, commandHelp::help);
+    addHandler(exitWord, [this](const WordList&) { return leave(); }, exitHelp());
 }
+
+void CommandScreen::addHandler(const std::string& word, Handler handler, const char* help) {
+    commands_[word] = std::move(handler);
+    const auto same = [&](const auto& entry) { return entry.first == word; };
+    help_.erase(std::remove_if(help_.begin(), help_.end(), same), help_.end());
+    help_.emplace_back(word, help);
+}
+
+std::vector<std::string> CommandScreen::commandWords() {
+    if (commands_.empty()) fillCommands();
+    std::vector<std::string> words;
+    for (const auto& [word, handler] : commands_) words.push_back(word);
+    return words;
+}
+
+std::vector<std::string> CommandScreen::helpLines() {
+    if (commands_.empty()) fillCommands();
+    std::vector<std::string> lines = otherLinesHelp();
+    for (const auto& [word, help] : help_) lines.push_back(help);
+    return lines;
+}
+
+std::vector<std::string> CommandScreen::otherLinesHelp() const { return {}; }
+
+Outcome CommandScreen::handleHelp(const WordList&) {
+    helpAsked_ = true;
+    helpOffset_ = 0;
+    return Outcome::changed();
+}
+
+void CommandScreen::drawHelp() {
+    const size_t rows = static_cast<size_t>(windowRows(windows.body));
+    const size_t columns = static_cast<size_t>(windowCols(windows.body));
+    std::vector<std::string> shown;
+    for (const std::string& line : helpLines())
+        for (std::string& row : wrapAtSpaces(line, columns, helpIndent)) shown.push_back(std::move(row));
+    // Never scrolled past the point where the last line sits on the last row.
+    helpOffset_ = std::min(helpOffset_, shown.size() > rows ? shown.size() - rows : 0);
+    eraseWindow(windows.body);
+    for (size_t row = 0; row < rows && helpOffset_ + row < shown.size(); ++row)
+        writeAt(windows.body, static_cast<int>(row), 0, shown[helpOffset_ + row]);
+    refreshWindow(windows.body);
+}
+
+void CommandScreen::scrollHelp(InputKind key) {
+    if (key == InputKind::PageUp) {
+        if (helpOffset_ > 0) --helpOffset_;
+    } else {
+        ++helpOffset_;
+    }
+    drawHelp();
+}
+
+Outcome CommandScreen::backTowardsRoomEditor(const ScreenResult&) { return Outcome::changed(); }
 
 void CommandScreen::handle(const Input& input) {
     switch (input.kind) {
         case InputKind::Escape:
             carryOut(leave());
             return;
-        case InputKind::Resize:
-            // Counts as understood, as the word is at the menu.
+        case InputKind::Resize: {
+            // Counts as understood, as the word is at the menu. The help
+            // outlasts it.
             lastLineRecognised_ = true;
+            const std::string kept = style_.keepsReplyOnResize ? shownMessage_ : std::string();
+            helpAsked_ = helpShown_;
             adoptTerminalSize();
             redraw();
+            if (!kept.empty()) showMessage(kept);
             return;
+        }
         case InputKind::PageUp:
         case InputKind::PageDown:
-            if (!page(input.kind)) showMessage(unknownCommandReply);
+            if (helpShown_)
+                scrollHelp(input.kind);
+            else if (!page(input.kind))
+                showMessage(unknownCommandReply);
             return;
         case InputKind::Line:
             handleLine(splitWords(input.text));
@@ -88,6 +159,8 @@ bool CommandScreen::offerKey(int key) {
         showMessage(somethingWentWrongReply);
         return true;
     }
+    // What the key drew in the body has taken the help's place.
+    if (taken) helpShown_ = false;
     return taken;
 }
 
@@ -136,7 +209,7 @@ void CommandScreen::carryOut(Outcome outcome) {
             screen.reset();
             if (ownChanges) commandBegins(command_);
             redrawNeeded = true;
-            Outcome next = outcome.resume(result);
+            Outcome next = result.backToRoomEditor ? backTowardsRoomEditor(result) : outcome.resume(result);
             outcome = std::move(next);
         } else if (outcome.kind() == Outcome::Kind::Notice) {
             if (redrawNeeded) redraw();
@@ -163,7 +236,10 @@ void CommandScreen::carryOut(Outcome outcome) {
 
 void CommandScreen::redraw() {
     if (style_.clearsStandardScreen) closeWindows();
+    shownMessage_.clear();
     draw();
+    helpShown_ = std::exchange(helpAsked_, false);
+    if (helpShown_) drawHelp();
 }
 
 void CommandScreen::closeWindows() {
@@ -191,7 +267,10 @@ bool CommandScreen::knowsCommand(const std::string& word) const {
     return word == exitWord || commands_.count(word) > 0;
 }
 
-void CommandScreen::showMessage(const std::string& text) { ::showMessage(windows.messageLine, text); }
+void CommandScreen::showMessage(const std::string& text) {
+    shownMessage_ = text;
+    ::showMessage(windows.messageLine, text);
+}
 
 void CommandScreen::beginDraw() {
     createScreenWindows(windows);

@@ -25,6 +25,9 @@ struct CommandLoopStyle {
     bool hasPane = true;
     // Closing the windows also clears the whole terminal.
     bool clearsStandardScreen = false;
+    // The reply shown outlasts a resize of the terminal, rather than going
+    // with the rest of the old screen.
+    bool keepsReplyOnResize = false;
 };
 
 class CommandScreen : public Screen {
@@ -40,8 +43,11 @@ public:
     // follows it; a screen to open is handed back unopened.
     Outcome respond(const std::string& line);
 
-    // The reply to a first word the screen does not know.
-    static constexpr const char* unknownCommandReply = "What are you doing, dave?";
+    // The words of the screen's command table, "help" and "exit" included.
+    std::vector<std::string> commandWords();
+    // What "help" shows: what else a line may be, then one line for each
+    // command of the table, in the order the screen gave them.
+    std::vector<std::string> helpLines();
 
 protected:
     using LoopStyle = CommandLoopStyle;
@@ -69,11 +75,23 @@ protected:
     virtual void commandBegins(const std::string& what);
     virtual void commandEnds();
 
+    // "exit" or Escape, in one line for "help".
+    virtual const char* exitHelp() const = 0;
+    // What a line may be besides a command (a uid, a name), for "help";
+    // nothing by default.
+    virtual std::vector<std::string> otherLinesHelp() const;
+    // A screen opened from this one closed on the way back to the room
+    // editor. By default the screen stays, redrawn; a screen on that way
+    // closes as well, handing the result on.
+    virtual Outcome backTowardsRoomEditor(const ScreenResult& result);
+
+    // A command of the table, with its line for "help", which begins with
+    // the command's word.
     template <class Derived>
-    void addCommand(const std::string& word, Outcome (Derived::*handler)(const WordList&)) {
-        commands_[word] = [this, handler](const WordList& words) {
+    void addCommand(const std::string& word, Outcome (Derived::*handler)(const WordList&), const char* help) {
+        addHandler(word, [this, handler](const WordList& words) {
             return (static_cast<Derived*>(this)->*handler)(words);
-        };
+        }, help);
     }
 
     void showMessage(const std::string& text);
@@ -96,6 +114,11 @@ protected:
 
 private:
     void fillCommands();
+    void addHandler(const std::string& word, Handler handler, const char* help);
+    Outcome handleHelp(const WordList& words);
+    // The help lines over the body, from the help's own scroll offset.
+    void drawHelp();
+    void scrollHelp(InputKind key);
     void handle(const Input& input);
     bool offerKey(int key);
     void handleLine(const WordList& words);
@@ -106,6 +129,14 @@ private:
 
     LoopStyle style_;
     std::map<std::string, Handler> commands_;
+    // Each command's line for "help", in the order the screen added them.
+    std::vector<std::pair<std::string, std::string>> help_;
+    // "help" asked for the help to be drawn over the body at the next
+    // redraw; it shows there until a redraw for anything else.
+    bool helpAsked_ = false;
+    bool helpShown_ = false;
+    size_t helpOffset_ = 0;
+    std::string shownMessage_;
     // The line being carried out, as the change it makes is described.
     std::string command_;
     bool closing_ = false;

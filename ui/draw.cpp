@@ -47,6 +47,18 @@ void drawTitleBar(WINDOW* window, const std::string& title, const std::string& c
     refreshWindow(window);
 }
 
+void drawTitleBarNote(WINDOW* window, const std::string& title, const std::string& centre, const std::string& note) {
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    const size_t noteWidth = cellWidth(note);
+    if (window == nullptr || columns < noteWidth + 1) return;
+    const size_t noteColumn = columns - 1 - noteWidth;
+    // A blank between the note and whatever stands to its left.
+    const size_t centreEnd = centredColumn(static_cast<unsigned>(COLS), cellWidth(centre)) + cellWidth(centre);
+    if (noteColumn <= cellWidth(title) || (cellWidth(centre) <= columns && noteColumn <= centreEnd)) return;
+    writeAt(window, 0, static_cast<int>(noteColumn), note);
+    refreshWindow(window);
+}
+
 void drawBreadcrumbHeader(WINDOW* window, int selected, const std::string& title,
                           const std::string& crumb1, std::string crumb2,
                           const std::string& crumb3) {

@@ -18,6 +18,10 @@ void drawCentredBold(WINDOW* window, int row, const std::string& text);
 // A whole white-on-red header row: the title in bold at the left, the centre
 // text in bold in the middle. Refreshes the window.
 void drawTitleBar(WINDOW* window, const std::string& title, const std::string& centre);
+// Adds a note, not bold, to a title bar drawn with that title and centre
+// text: at the right, a column short of the edge, when it fits there clear of
+// both; nothing otherwise. Refreshes the window.
+void drawTitleBarNote(WINDOW* window, const std::string& title, const std::string& centre, const std::string& note);
 // A white-on-red header row with the title at the left and the path
 // crumb1 » crumb2 » crumb3 centred, the crumb numbered `selected` (1 to 3) in
 // bold. Refreshes the window.

@@ -119,12 +119,19 @@ public:
         canvas_.write(at.row - view_.row, at.col - view_.col, text, marked);
     }
 
+    // A number cut short would name another room, so it shows whole or not
+    // at all.
+    void putWhole(MapPoint at, const std::string& text) {
+        const int col = at.col - view_.col;
+        if (col >= 0 && col + static_cast<int>(cellWidth(text)) <= canvas_.cols()) put(at, text);
+    }
+
     void drawBox(GridCell cell, const DungeonRoom& room, bool centre) {
         const MapPoint o = originOf(cell);
         std::string border;
         for (int i = 0; i < innerCols; ++i) border += glyphs_.horizontal;
         put(o, glyphs_.topLeft + border + glyphs_.topRight);
-        put({o.row, o.col + 1}, cutToCells(std::to_string(room.uid), innerCols));
+        putWhole({o.row, o.col + 1}, cutToCells(std::to_string(room.uid), innerCols));
         put({o.row + 1, o.col}, glyphs_.vertical + std::string(innerCols, ' ') + glyphs_.vertical);
         const std::string name = cutToCells(displayText(room.getName()), innerCols);
         if (centre) put({o.row + 1, o.col + 1}, std::string(innerCols, ' '), true);
@@ -309,6 +316,18 @@ MapPage composeMapPage(DungeonRoom& centre, GridCell focus, int rows, int cols,
 }
 
 int pageCells(int rows) { return std::max(rows / pitchRows, 1); }
+
+std::optional<GridCell> viewMoveFor(int key, int rows) {
+    switch (key) {
+        case KEY_UP: return GridCell{0, -1};
+        case KEY_DOWN: return GridCell{0, 1};
+        case KEY_LEFT: return GridCell{-1, 0};
+        case KEY_RIGHT: return GridCell{1, 0};
+        case KEY_PPAGE: return GridCell{0, -pageCells(rows)};
+        case KEY_NPAGE: return GridCell{0, pageCells(rows)};
+        default: return std::nullopt;
+    }
+}
 
 void drawMapPage(WINDOW* window, const MapPage& page) {
     eraseWindow(window);

@@ -7,6 +7,7 @@
 
 #include <curses.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ MapPage composeMapPage(DungeonRoom& centre, GridCell focus, int rows, int cols,
 // How many cells a page key moves a view of `rows` rows: the rows of boxes
 // that fit, at least one.
 int pageCells(int rows);
+// How far the key moves the centre of a view of `rows` rows, in cells: an
+// arrow key one, a page key pageCells up or down; nothing for another key.
+std::optional<GridCell> viewMoveFor(int key, int rows);
 
 // Draws the page from row 0 of the window and refreshes it.
 void drawMapPage(WINDOW* window, const MapPage& page);

@@ -5,38 +5,21 @@
 
 #include "text/wording.h"
 #include "ui/draw.h"
+#include "world/directions.h"
 
 namespace {
 
-struct CompassWord {
-    const char* word;
-    Compass direction;
-};
+static_assert(static_cast<int>(Direction::North) == static_cast<int>(Compass::North) &&
+                  static_cast<int>(Direction::NorthWest) == static_cast<int>(Compass::NorthWest),
+              "the compass of the map counts as the directions do");
 
-constexpr CompassWord compassWords[] = {
-    {"north", Compass::North},         {"n", Compass::North},      {"northeast", Compass::NorthEast},
-    {"ne", Compass::NorthEast},        {"east", Compass::East},    {"e", Compass::East},
-    {"southeast", Compass::SouthEast}, {"se", Compass::SouthEast}, {"south", Compass::South},
-    {"s", Compass::South},             {"southwest", Compass::SouthWest}, {"sw", Compass::SouthWest},
-    {"west", Compass::West},           {"w", Compass::West},       {"northwest", Compass::NorthWest},
-    {"nw", Compass::NorthWest},
-};
-
-struct MarkWord {
-    const char* word;
-    ExitMark mark;
-};
-
-constexpr MarkWord markWords[] = {
-    {"up", ExitMark::Up}, {"u", ExitMark::Up}, {"down", ExitMark::Down}, {"d", ExitMark::Down},
-    {"in", ExitMark::In}, {"out", ExitMark::Out},
-};
-
-template <class Entry, size_t count, class Value>
-std::optional<Value> firstNamed(const DungeonExit& exit, const Entry (&table)[count], Value Entry::*field) {
+// The first of the exit's names that names a direction of which `wanted`
+// tells.
+template <class Wanted>
+std::optional<Direction> firstDirection(const DungeonExit& exit, Wanted&& wanted) {
     for (const std::string& name : exit.getLowerNames())
-        for (const auto& entry : table)
-            if (name == entry.word) return entry.*field;
+        if (const std::optional<DirectionWord> named = directionNamed(name); named && wanted(named->direction))
+            return named->direction;
     return std::nullopt;
 }
 
@@ -45,6 +28,17 @@ std::optional<Value> firstNamed(const DungeonExit& exit, const Entry (&table)[co
 DungeonRoom* knownDestination(const DungeonExit& exit, const MapKnowledge& knowledge) {
     if (!knowledge.knowsWay(exit) || !exit.room || !knowledge.knowsRoom(*exit.room)) return nullptr;
     return exit.room;
+}
+
+// Whether the door's destination holds exactly one door back to `from`: its
+// other side, which play opens and closes with it, so that the passage leads
+// back whatever that side is called.
+bool hasOtherSide(const DungeonExit& door, const DungeonRoom& from) {
+    if (!door.isDoor || !door.room) return false;
+    size_t sides = 0;
+    for (const DungeonExit* e : door.room->exits)
+        if (e && e != &door && e->isDoor && e->room == &from) ++sides;
+    return sides == 1;
 }
 
 enum class ExitShape { Passage, Stub, Along, Listed, Hidden };
@@ -114,7 +108,7 @@ private:
     void addKnownWaysOf(const DungeonRoom& room, GridCell cell) {
         for (const DungeonExit* exit : room.exits)
             if (exit && shapeOf(layout_, cell, *exit, knowledge_) == ExitShape::Passage)
-                addWay(cell, *compassOf(*exit), *exit);
+                addWay(cell, *compassOf(*exit), *exit, room);
     }
 
     // Stubs, and the unknown ways that keep an arrow off a passage.
@@ -131,13 +125,14 @@ private:
         }
     }
 
-    void addWay(GridCell cell, Compass direction, const DungeonExit& exit) {
+    void addWay(GridCell cell, Compass direction, const DungeonExit& exit, const DungeonRoom& room) {
         const bool forward = isPassageDirection(direction);
         MapPassage& passage = passageFrom(cell, direction);
         (forward ? passage.forward : passage.backward) = true;
         if (exit.isDoor) {
             passage.door = true;
             if (!exit.isOpen) passage.doorClosed = true;
+            if (hasOtherSide(exit, room)) passage.forward = passage.backward = true;
         }
     }
 
@@ -168,12 +163,21 @@ private:
 }  // namespace
 
 std::optional<Compass> compassOf(const DungeonExit& exit) {
-    return firstNamed(exit, compassWords, &CompassWord::direction);
+    const std::optional<Direction> direction = firstDirection(exit, isCompass);
+    if (!direction) return std::nullopt;
+    return static_cast<Compass>(*direction);
 }
 
 std::optional<ExitMark> markOf(const DungeonExit& exit) {
     if (compassOf(exit)) return std::nullopt;
-    return firstNamed(exit, markWords, &MarkWord::mark);
+    const std::optional<Direction> direction = firstDirection(exit, [](Direction d) { return !isCompass(d); });
+    if (!direction) return std::nullopt;
+    switch (*direction) {
+        case Direction::Up: return ExitMark::Up;
+        case Direction::Down: return ExitMark::Down;
+        case Direction::In: return ExitMark::In;
+        default: return ExitMark::Out;
+    }
 }
 
 Compass opposite(Compass direction) { return static_cast<Compass>((static_cast<int>(direction) + 4) % 8); }

@@ -12,6 +12,10 @@
 struct ScreenResult {
     DungeonEntity* entity = nullptr;
     std::string text;
+    // The screen closed on the way back to the room editor ("room"): every
+    // screen between closes too, and the room editor carries on in the room
+    // `entity` names, if any.
+    bool backToRoomEditor = false;
 };
 
 class Screen {

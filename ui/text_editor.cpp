@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "text/text_width.h"
+#include "text/wording.h"
 #include "ui/draw.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
@@ -254,6 +255,7 @@ void TextEditor::openWindows(bool refresh) {
     windowLines_ = LINES;
     windowCols_ = COLS;
     drawTitleBar(header_, editorTitle, heading_);
+    drawTitleBarNote(header_, editorTitle, heading_, textEditorLeaveNote);
     if (editWindow_ != nullptr) keypad(editWindow_, TRUE);
     if (header_ != nullptr) keypad(header_, TRUE);
     // The first refresh of fresh windows repaints the whole terminal, which

@@ -1,19 +1,14 @@
 #include "world/changes.h"
 
-namespace {
+#include "world/world.h"
 
-bool changed = false;
-uint64_t changeCount = 0;
+bool worldChanged(const World& world) { return world.unsavedWork; }
 
-}  // namespace
-
-bool worldChanged() { return changed; }
-
-void noteWorldChanged() {
-    changed = true;
-    ++changeCount;
+void noteWorldChanged(World& world) {
+    world.unsavedWork = true;
+    ++world.changeCount;
 }
 
-void noteWorldKept() { changed = false; }
+void noteWorldKept(World& world) { world.unsavedWork = false; }
 
-uint64_t worldChangeCount() { return changeCount; }
+uint64_t worldChangeCount(const World& world) { return world.changeCount; }

@@ -1,15 +1,17 @@
-// Whether the world holds work that no save has kept yet, so that nothing is
+// Whether a world holds work that no save has kept yet, so that nothing is
 // lost without a word.
 #pragma once
 
 #include <cstdint>
 
-bool worldChanged();
+struct World;
+
+bool worldChanged(const World& world);
 // Something changed the world: an editor, a turn of play, a load that added
 // to a world that was not empty.
-void noteWorldChanged();
+void noteWorldChanged(World& world);
 // The world as it stands is kept: it was saved, or loaded into an empty world.
-void noteWorldKept();
-// Counts every change noted since the program started, so that what is
+void noteWorldKept(World& world);
+// Counts every change noted since the world was made, so that what is
 // worked out from the whole world can be kept until the world changes.
-uint64_t worldChangeCount();
+uint64_t worldChangeCount(const World& world);

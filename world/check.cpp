@@ -9,7 +9,7 @@
 #include "text/words.h"
 #include "world/doors.h"
 #include "world/pointer_table.h"
-#include "world/registry.h"
+#include "world/world.h"
 
 namespace {
 
@@ -72,20 +72,6 @@ struct Placing {
     bool heldByObject = false;
 };
 
-// Every place of every object, in the order the check names them.
-template <class Visit>
-void forEachPlace(Visit&& visit) {
-    for (const DungeonRoom* room : rooms)
-        if (room) visit(room->objects, Place{Place::InRoom, room});
-    for (const DungeonObject* o : objects)
-        if (o) {
-            visit(o->contents, Place{Place::Inside, o});
-            visit(o->ontops, Place{Place::OnTop, o});
-        }
-    for (const DungeonCreature* c : creatures)
-        if (c) visit(c->objects, Place{Place::HeldBy, c});
-    if (currentPlayer) visit(currentPlayer->inventory, Place{Place::Carried, currentPlayer});
-}
 
 // The first exit of a room to carry each folded name, for one room after
 // another: one flat table, emptied for each room by starting a new
@@ -286,6 +272,7 @@ enum Group {
     ExitsSharingAName,
     AgeTriggersOnNothing,
     EvilTriggersWithoutEvil,
+    ActionsNeverHeld,
     groupCount
 };
 
@@ -294,6 +281,16 @@ enum Group {
 // each entity that takes the time; each finding goes to its group.
 class Check {
 public:
+    explicit Check(const World& world)
+        : rooms(world.rooms),
+          objects(world.objects),
+          creatures(world.creatures),
+          exits(world.exits),
+          effects(world.effects),
+          triggers(world.triggers),
+          startRoom(world.startRoom),
+          currentPlayer(world.currentPlayer) {}
+
     std::vector<Finding> run() {
         lookAtRooms();
         lookAtObjects();
@@ -310,6 +307,21 @@ public:
     }
 
 private:
+    // Every place of every object, in the order the check names them.
+    template <class Visit>
+    void forEachPlace(Visit&& visit) const {
+        for (const DungeonRoom* room : rooms)
+            if (room) visit(room->objects, Place{Place::InRoom, room});
+        for (const DungeonObject* o : objects)
+            if (o) {
+                visit(o->contents, Place{Place::Inside, o});
+                visit(o->ontops, Place{Place::OnTop, o});
+            }
+        for (const DungeonCreature* c : creatures)
+            if (c) visit(c->objects, Place{Place::HeldBy, c});
+        if (currentPlayer) visit(currentPlayer->inventory, Place{Place::Carried, currentPlayer});
+    }
+
     void add(Group group, const DungeonEntity& e, std::string text, bool liesNowhere = false) {
         groups_[group].push_back({&e, std::move(text), liesNowhere});
     }
@@ -381,6 +393,11 @@ private:
             place(o.ontops, true);
             light = light || o.isLight;
             if (lacksName(o)) add(ObjectsWithoutAName, o, named(o) + noNameFinding);
+            // Play uses an action that needs holding only while the object
+            // is carried, which one that cannot be taken never is.
+            if (!o.canTake)
+                for (const DungeonAction* a : o.actions)
+                    if (a && a->needToHold) add(ActionsNeverHeld, *a, named(*a) + " on " + named(o) + neverHeldFinding);
             for (const DungeonTrigger* t : o.triggers) {
                 if (!t) continue;
                 const DungeonObject*& holder = triggerHolders_.at(t);
@@ -533,6 +550,16 @@ private:
         bool complete_ = true;
     };
 
+    // What the check reads of the world.
+    const std::vector<DungeonRoom*>& rooms;
+    const std::vector<DungeonObject*>& objects;
+    const std::vector<DungeonCreature*>& creatures;
+    const std::vector<DungeonExit*>& exits;
+    const std::vector<DungeonEffect*>& effects;
+    const std::vector<DungeonTrigger*>& triggers;
+    const DungeonRoom* const startRoom;
+    const DungeonPlayer* const currentPlayer;
+
     std::vector<Finding> groups_[groupCount];
     FirstNamed firstNamed_;
     PointerTable<uint32_t> roomPlaces_{rooms.size()};
@@ -548,4 +575,4 @@ private:
 
 }  // namespace
 
-std::vector<Finding> checkDungeon() { return Check().run(); }
+std::vector<Finding> checkDungeon(const World& world) { return Check(world).run(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 struct Finding {
     // What the finding is about.
@@ -26,7 +27,7 @@ struct Finding {
 // inventory, or one of them twice; an effect's transforms are no place),
 // objects that lie inside themselves at any depth, objects, creatures and
 // exits without a name, exits of one room that share a name, Age triggers on
-// no object, Evil triggers in a world without an evil creature. Within a
-// group, in registry order. The time it takes grows with the world, never
-// faster.
-std::vector<Finding> checkDungeon();
+// no object, Evil triggers in a world without an evil creature, actions that
+// need holding on objects that cannot be taken. Within a group, in registry
+// order. The time it takes grows with the world, never faster.
+std::vector<Finding> checkDungeon(const World& world);

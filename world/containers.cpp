@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "world/lookup.h"
-#include "world/registry.h"
 
 namespace {
 
@@ -105,9 +104,9 @@ DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& que
     return nullptr;
 }
 
-size_t gatheringLimit() {
+size_t gatheringLimit(const World& world) {
     constexpr size_t smallest = 16384;
-    return std::max(smallest, 4 * objects.size());
+    return std::max(smallest, 4 * world.objects.size());
 }
 
 bool ObjectGatherer::onPath(const DungeonObject* container) const {
@@ -129,7 +128,7 @@ void ObjectGatherer::leave() {
 
 void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
     const size_t start = into.size();
-    const size_t limit = gatheringLimit();
+    const size_t limit = gatheringLimit(world_);
     auto append = [&](const ObjectList& level) {
         for (DungeonObject* o : level) {
             if (!o) continue;
@@ -157,12 +156,6 @@ void ObjectGatherer::gather(const ObjectList& list, ObjectList& into) {
         if (append(o->contents)) return;
         enter(o->contents, o);
     }
-}
-
-ObjectList gatherObjects(const ObjectList& list) {
-    ObjectList gathered;
-    ObjectGatherer().gather(list, gathered);
-    return gathered;
 }
 
 ObjectList* findHoldingList(ObjectList& list, const DungeonObject* target) {
@@ -239,8 +232,8 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     return false;
 }
 
-PlaceIndex::PlaceIndex(DungeonPlayer* player) {
-    for (const DungeonEffect* effect : effects)
+PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player) {
+    for (const DungeonEffect* effect : world.effects)
         for (const DungeonObject* o : effect->transforms)
             if (o) places_.try_emplace(o);
     if (places_.empty()) return;
@@ -251,12 +244,12 @@ PlaceIndex::PlaceIndex(DungeonPlayer* player) {
             if (found != places_.end()) found->second.push_back(&list);
         }
     };
-    for (DungeonRoom* room : rooms) note(room->objects);
-    for (DungeonObject* object : objects) {
+    for (DungeonRoom* room : world.rooms) note(room->objects);
+    for (DungeonObject* object : world.objects) {
         note(object->contents);
         note(object->ontops);
     }
-    for (DungeonCreature* creature : creatures) note(creature->objects);
+    for (DungeonCreature* creature : world.creatures) note(creature->objects);
     if (player) note(player->inventory);
 }
 

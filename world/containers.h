@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "world/entity.h"
+#include "world/world.h"
 
 // Where a deep lookup found its object: the list that holds it directly.
 struct ObjectPlace {
@@ -39,19 +40,17 @@ DungeonObject* findObjectAnywhere(const std::vector<DungeonObject*>& list, const
 // Repeats are gathered in full, so a hand-written world of containers that
 // each hold the next one twice would double at every level; only such a
 // world comes near this.
-size_t gatheringLimit();
+size_t gatheringLimit(const World& world);
 
-// The list's objects in order, then for each of them the same gathering of
-// its contents, open or closed. Things on top are not gathered. An object
-// listed twice is gathered twice, with its contents; a container is not
-// gathered into again below itself.
-std::vector<DungeonObject*> gatherObjects(const std::vector<DungeonObject*>& list);
-
-// Gathers as gatherObjects does, appending to a list of the caller's, and
-// keeps what it needs for walking for the next gathering, so that gathering
-// many lists allocates only while the lists grow.
+// Gathers the list's objects in order, then for each of them the same
+// gathering of its contents, open or closed, appending to a list of the
+// caller's. Things on top are not gathered. An object listed twice is
+// gathered twice, with its contents; a container is not gathered into again
+// below itself. It keeps what it needs for walking for the next gathering,
+// so that gathering many lists allocates only while the lists grow.
 class ObjectGatherer {
 public:
+    explicit ObjectGatherer(const World& world) : world_(world) {}
     void gather(const std::vector<DungeonObject*>& list, std::vector<DungeonObject*>& into);
 
 private:
@@ -64,6 +63,7 @@ private:
     void enter(const std::vector<DungeonObject*>& contents, const DungeonObject* container);
     void leave();
 
+    const World& world_;
     std::vector<Frame> stack_;
     // The containers on the path below the depth searched along the stack.
     std::unordered_set<const DungeonObject*> deepPath_;
@@ -98,7 +98,7 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 // world once. Any other move of such an object makes it stale.
 class PlaceIndex {
 public:
-    explicit PlaceIndex(DungeonPlayer* player);
+    PlaceIndex(const World& world, DungeonPlayer* player);
 
     // Takes the objects out of every place where they lie; the lists of
     // effects that would bring them are left alone.

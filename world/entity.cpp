@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "text/words.h"
-#include "world/registry.h"
+#include "world/fields.h"
 
 const std::vector<std::string> effectTypeNames = {"Heal", "Damage", "Attack", "Transform"};
 const std::vector<std::string> triggerTypeNames = {"Proximity", "Evil", "Age"};
@@ -14,12 +14,6 @@ namespace {
 const std::string& typeName(const std::vector<std::string>& table, int32_t type) {
     if (type < 0 || static_cast<size_t>(type) >= table.size()) return unknownTypeName;
     return table[static_cast<size_t>(type)];
-}
-
-// A new entity takes the next uid and joins its registry.
-void enrol(DungeonEntity* entity) {
-    entity->uid = allocateUid();
-    registerEntity(entity);
 }
 
 }  // namespace
@@ -44,16 +38,14 @@ std::vector<std::string> DungeonEntity::getLowerNames() const {
     return lower;
 }
 
-DungeonRoom::DungeonRoom() : DungeonEntity(KindRoom) { enrol(this); }
-DungeonObject::DungeonObject() : DungeonEntity(KindObject) { enrol(this); }
-DungeonCreature::DungeonCreature() : DungeonEntity(KindCreature) { enrol(this); }
-DungeonExit::DungeonExit() : DungeonEntity(KindExit) { enrol(this); }
-DungeonAction::DungeonAction() : DungeonEntity(KindAction) { enrol(this); }
-DungeonTrigger::DungeonTrigger() : DungeonEntity(KindTrigger) { enrol(this); }
-DungeonEffect::DungeonEffect() : DungeonEntity(KindEffect) { enrol(this); }
-
-// The player takes a uid like every entity but joins no registry.
-DungeonPlayer::DungeonPlayer() : DungeonEntity(KindPlayer) { uid = allocateUid(); }
+DungeonRoom::DungeonRoom() : DungeonEntity(KindRoom) { setFreshValues(*this); }
+DungeonObject::DungeonObject() : DungeonEntity(KindObject) { setFreshValues(*this); }
+DungeonCreature::DungeonCreature() : DungeonEntity(KindCreature) { setFreshValues(*this); }
+DungeonExit::DungeonExit() : DungeonEntity(KindExit) { setFreshValues(*this); }
+DungeonPlayer::DungeonPlayer() : DungeonEntity(KindPlayer) { setFreshValues(*this); }
+DungeonAction::DungeonAction() : DungeonEntity(KindAction) { setFreshValues(*this); }
+DungeonTrigger::DungeonTrigger() : DungeonEntity(KindTrigger) { setFreshValues(*this); }
+DungeonEffect::DungeonEffect() : DungeonEntity(KindEffect) { setFreshValues(*this); }
 
 std::string DungeonTrigger::getName() const { return typeName(triggerTypeNames, type); }
 std::string DungeonEffect::getName() const { return typeName(effectTypeNames, type); }

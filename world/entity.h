@@ -1,8 +1,10 @@
 // The entities of a dungeon: plain structs with public fields. getName is the
 // one operation that differs by kind (triggers and effects are named by their
-// type); code that treats the kinds apart, as saving and loading do, switches
-// on `kind`. The rest of the world model is free functions (lookup.h,
-// containers.h, registry.h).
+// type); code that treats the kinds apart walks their fields in fields.h,
+// which also gives a new entity its values. A new entity has uid 0 and no
+// place in any world: createEntity (registry.h) gives it a uid and registers
+// it. The rest of the world model is free functions (lookup.h, containers.h,
+// registry.h).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@ enum EntityKind : int32_t {
     KindTrigger = 5,
     KindEffect = 6,
     KindPlayer = -1,  // the player has no kind code of its own
+    KindNone = -2,    // no entity is of it
 };
 
 struct DungeonRoom;
@@ -27,10 +30,6 @@ struct DungeonExit;
 struct DungeonAction;
 struct DungeonTrigger;
 struct DungeonEffect;
-
-// Tag for the constructors the loader uses: no uid is allocated and the
-// entity joins no registry until the whole file has been read.
-struct FromFile {};
 
 struct DungeonEntity {
     int32_t kind;
@@ -54,63 +53,59 @@ protected:
 };
 
 struct DungeonRoom : DungeonEntity {
-    bool hasLight = true;
+    bool hasLight{};
     std::string description;
     std::vector<DungeonExit*> exits;
     std::vector<DungeonObject*> objects;
     std::vector<DungeonCreature*> creatures;
 
     DungeonRoom();
-    explicit DungeonRoom(FromFile) : DungeonEntity(KindRoom) {}
 };
 
 struct DungeonObject : DungeonEntity {
     std::string description;
-    int32_t durability = 100;
-    int32_t mass = 1;
-    int32_t size = 1;
-    bool canOpen = false;
-    bool isOpen = false;
-    bool canTake = true;
-    bool isLight = false;
-    bool isSurface = false;
+    int32_t durability{};
+    int32_t mass{};
+    int32_t size{};
+    bool canOpen{};
+    bool isOpen{};
+    bool canTake{};
+    bool isLight{};
+    bool isSurface{};
     std::vector<DungeonObject*> contents;
     std::vector<DungeonAction*> actions;
     std::vector<DungeonTrigger*> triggers;
     std::vector<DungeonObject*> ontops;
 
     DungeonObject();
-    explicit DungeonObject(FromFile) : DungeonEntity(KindObject) {}
 };
 
 struct DungeonCreature : DungeonEntity {
     std::string description;
-    int32_t hitpoints = 100;
-    int32_t alignment = 0;  // negative marks the creature as evil
+    int32_t hitpoints{};
+    int32_t alignment{};  // negative marks the creature as evil
     std::vector<DungeonObject*> objects;
 
     DungeonCreature();
-    explicit DungeonCreature(FromFile) : DungeonEntity(KindCreature) {}
 };
 
 struct DungeonExit : DungeonEntity {
-    bool isDoor = false;
-    bool isOpen = true;
-    int32_t distance = 1;
+    bool isDoor{};
+    bool isOpen{};
+    int32_t distance{};
     std::string openingText;
     std::string closingText;
     std::string travelText;
     std::string openText;
     std::string closedText;
-    DungeonRoom* room = nullptr;
+    DungeonRoom* room{};
 
     DungeonExit();
-    explicit DungeonExit(FromFile) : DungeonEntity(KindExit) {}
 };
 
 struct DungeonPlayer : DungeonEntity {
-    int32_t hitpoints = 100;
-    int32_t maxHitpoints = 100;
+    int32_t hitpoints{};
+    int32_t maxHitpoints{};
     std::vector<DungeonObject*> inventory;
 
     DungeonPlayer();
@@ -118,39 +113,36 @@ struct DungeonPlayer : DungeonEntity {
 
 struct DungeonAction : DungeonEntity {
     std::string output;
-    bool needToHold = true;
+    bool needToHold{};
     std::vector<DungeonEntity*> targets;
     // A file may link any kind here; play applies only the effects among them.
     std::vector<DungeonEntity*> effects;
 
     DungeonAction();
-    explicit DungeonAction(FromFile) : DungeonEntity(KindAction) {}
 };
 
 struct DungeonTrigger : DungeonEntity {
-    int32_t type = 0;
-    bool needToHold = true;
+    int32_t type{};
+    bool needToHold{};
     std::string output;
-    int32_t magnitude = 1;
+    int32_t magnitude{};
     std::vector<DungeonObject*> objects;
     std::vector<DungeonRoom*> rooms;
     std::vector<DungeonCreature*> creatures;
     std::vector<DungeonEffect*> effects;
 
     DungeonTrigger();
-    explicit DungeonTrigger(FromFile) : DungeonEntity(KindTrigger) {}
     std::string getName() const override;
 };
 
 struct DungeonEffect : DungeonEntity {
-    int32_t type = 0;
+    int32_t type{};
     std::string output;
-    int32_t magnitude = 0;
-    int32_t speed = 0;
+    int32_t magnitude{};
+    int32_t speed{};
     std::vector<DungeonObject*> transforms;
 
     DungeonEffect();
-    explicit DungeonEffect(FromFile) : DungeonEntity(KindEffect) {}
     std::string getName() const override;
 };
 

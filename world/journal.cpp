@@ -1,30 +1,11 @@
 #include "world/journal.h"
 
 #include "world/changes.h"
+#include "world/world.h"
 
 namespace {
 
-struct Change {
-    std::string what;
-    std::vector<std::unique_ptr<JournalEntry>> steps;
-};
-
-class Journal {
-public:
-    ~Journal() { gone = true; }
-
-    std::optional<Change> open;
-    std::vector<Change> done;
-    std::vector<Change> undone;
-    int pauses = 0;
-    // Set once the journal is destroyed at the end of the program, when the
-    // world's own clean-up may still ask it to forget.
-    static inline bool gone = false;
-};
-
-Journal journal;
-
-void collect(const Change& change, bool undoing, std::vector<const DungeonEntity*>& out) {
+void collect(const JournalChange& change, bool undoing, std::vector<const DungeonEntity*>& out) {
     for (const auto& step : change.steps) {
         if (undoing)
             step->removedByUndo(out);
@@ -55,32 +36,34 @@ private:
 
 }  // namespace
 
-void openChange(std::string what) {
-    closeChange();
-    journal.open = Change{std::move(what), {}};
+void openChange(World& world, std::string what) {
+    closeChange(world);
+    world.journal.open = JournalChange{std::move(what), {}};
 }
 
-void closeChange() {
+void closeChange(World& world) {
+    Journal& journal = world.journal;
     if (!journal.open) return;
-    Change change = std::move(*journal.open);
+    JournalChange change = std::move(*journal.open);
     journal.open.reset();
     if (change.steps.empty()) return;
     journal.undone.clear();
     journal.done.push_back(std::move(change));
 }
 
-bool recordingChange() { return journal.open.has_value() && journal.pauses == 0; }
+bool recordingChange(const World& world) { return world.journal.open.has_value() && world.journal.pauses == 0; }
 
-RecordingPause::RecordingPause() { ++journal.pauses; }
+RecordingPause::RecordingPause(World& world) : world_(world) { ++world_.journal.pauses; }
 
-RecordingPause::~RecordingPause() { --journal.pauses; }
+RecordingPause::~RecordingPause() { --world_.journal.pauses; }
 
-void recordEntry(std::unique_ptr<JournalEntry> entry) {
-    noteWorldChanged();
-    journal.open->steps.push_back(std::move(entry));
+void recordEntry(World& world, std::unique_ptr<JournalEntry> entry) {
+    noteWorldChanged(world);
+    world.journal.open->steps.push_back(std::move(entry));
 }
 
-std::vector<const DungeonEntity*> removedByUndo() {
+std::vector<const DungeonEntity*> removedByUndo(const World& world) {
+    const Journal& journal = world.journal;
     std::vector<const DungeonEntity*> out;
     if (journal.open && !journal.open->steps.empty())
         collect(*journal.open, true, out);
@@ -89,53 +72,56 @@ std::vector<const DungeonEntity*> removedByUndo() {
     return out;
 }
 
-std::vector<const DungeonEntity*> removedByRedo() {
+std::vector<const DungeonEntity*> removedByRedo(const World& world) {
+    const Journal& journal = world.journal;
     std::vector<const DungeonEntity*> out;
     if (!journal.undone.empty()) collect(journal.undone.back(), false, out);
     return out;
 }
 
-std::optional<std::string> undoChange() {
-    closeChange();
+std::optional<std::string> undoChange(World& world) {
+    closeChange(world);
+    Journal& journal = world.journal;
     if (journal.done.empty()) return std::nullopt;
-    Change change = std::move(journal.done.back());
+    JournalChange change = std::move(journal.done.back());
     journal.done.pop_back();
     for (auto step = change.steps.rbegin(); step != change.steps.rend(); ++step) (*step)->undo();
-    noteWorldChanged();
+    noteWorldChanged(world);
     std::string what = change.what;
     journal.undone.push_back(std::move(change));
     return what;
 }
 
-std::optional<std::string> redoChange() {
-    closeChange();
+std::optional<std::string> redoChange(World& world) {
+    closeChange(world);
+    Journal& journal = world.journal;
     if (journal.undone.empty()) return std::nullopt;
-    Change change = std::move(journal.undone.back());
+    JournalChange change = std::move(journal.undone.back());
     journal.undone.pop_back();
     for (const auto& step : change.steps) step->redo();
-    noteWorldChanged();
+    noteWorldChanged(world);
     std::string what = change.what;
     journal.done.push_back(std::move(change));
     return what;
 }
 
-void forgetHistory() {
-    if (Journal::gone) return;
+void forgetHistory(World& world) {
+    Journal& journal = world.journal;
     journal.open.reset();
     journal.done.clear();
     journal.undone.clear();
 }
 
-void retireEntities(std::vector<DungeonEntity*> retired) {
-    if (!recordingChange()) {
+void retireEntities(World& world, std::vector<DungeonEntity*> retired) {
+    if (!recordingChange(world)) {
         for (DungeonEntity* e : retired) delete e;
         return;
     }
-    recordEntry(std::make_unique<RetireEntry>(std::move(retired)));
+    recordEntry(world, std::make_unique<RetireEntry>(std::move(retired)));
 }
 
-void setField(std::string& field, std::string value) {
-    if (recordingChange()) {
+void setField(World& world, std::string& field, std::string value) {
+    if (recordingChange(world)) {
         if (field == value) return;
         const size_t shorter = std::min(field.size(), value.size());
         const size_t same = static_cast<size_t>(
@@ -144,7 +130,7 @@ void setField(std::string& field, std::string value) {
         size_t sameAtEnd = 0;
         while (sameAtEnd < shorter - same && field[field.size() - 1 - sameAtEnd] == value[value.size() - 1 - sameAtEnd])
             ++sameAtEnd;
-        recordEntry(std::make_unique<TextFieldEntry>(field, same, field.substr(same, field.size() - same - sameAtEnd),
+        recordEntry(world, std::make_unique<TextFieldEntry>(field, same, field.substr(same, field.size() - same - sameAtEnd),
                                                      value.substr(same, value.size() - same - sameAtEnd)));
     }
     field = std::move(value);

@@ -1,4 +1,4 @@
-// The history of the editors' changes to the world, which undo and redo walk.
+// The history of the editors' changes to a world, which undo and redo walk.
 // Every change an editor makes goes through the functions here, so each is
 // recorded with what it replaced: undoing costs what the change cost, not
 // what the world holds. Outside a recorded change (play, loading) they simply
@@ -14,6 +14,8 @@
 
 #include "world/entity.h"
 
+struct World;
+
 // One step of a change, which can be taken back and made again.
 class JournalEntry {
 public:
@@ -25,42 +27,61 @@ public:
     virtual void removedByRedo(std::vector<const DungeonEntity*>&) const {}
 };
 
+// The steps of one command line, undone and redone together.
+struct JournalChange {
+    std::string what;
+    std::vector<std::unique_ptr<JournalEntry>> steps;
+};
+
+// A world's history: the change being recorded, those that undo can take
+// back (latest last) and those that redo can make again.
+struct Journal {
+    std::optional<JournalChange> open;
+    std::vector<JournalChange> done;
+    std::vector<JournalChange> undone;
+    // Pauses alive; nothing is recorded while there is one.
+    int pauses = 0;
+};
+
 // Opens a change described by `what`; everything recorded until it closes is
 // one step of undo. Opening closes a change still open.
-void openChange(std::string what);
+void openChange(World& world, std::string what);
 // Closes the open change. An empty one leaves no trace; any other one drops
 // what could be redone.
-void closeChange();
-bool recordingChange();
+void closeChange(World& world);
+bool recordingChange(const World& world);
 
-// While it lives, nothing is recorded (a play-test changes only its copy of
-// the world); the open change goes on afterwards.
+// While it lives, nothing is recorded (a play-test puts back what it changed
+// itself); the open change goes on afterwards.
 class RecordingPause {
 public:
-    RecordingPause();
+    explicit RecordingPause(World& world);
     ~RecordingPause();
     RecordingPause(const RecordingPause&) = delete;
     RecordingPause& operator=(const RecordingPause&) = delete;
+
+private:
+    World& world_;
 };
 // Adds a step to the open change (called by the functions below).
-void recordEntry(std::unique_ptr<JournalEntry> entry);
+void recordEntry(World& world, std::unique_ptr<JournalEntry> entry);
 
 // What undo and redo would take out of the world, so that a caller can refuse
 // while an editor shows one of them; empty when there is nothing to do.
-std::vector<const DungeonEntity*> removedByUndo();
-std::vector<const DungeonEntity*> removedByRedo();
+std::vector<const DungeonEntity*> removedByUndo(const World& world);
+std::vector<const DungeonEntity*> removedByRedo(const World& world);
 // Take back or make again the latest change; the description of the change,
 // or nothing when there is none.
-std::optional<std::string> undoChange();
-std::optional<std::string> redoChange();
-// Starts the history afresh (a load, the end of a visit); entities that only
-// the history kept are freed.
-void forgetHistory();
+std::optional<std::string> undoChange(World& world);
+std::optional<std::string> redoChange(World& world);
+// Starts the history afresh (a load, a visit); entities that only the
+// history kept are freed.
+void forgetHistory(World& world);
 
 // Holds destroyed entities while a change could still bring them back, and
 // frees them when it no longer can. Outside a recorded change they are freed
 // at once.
-void retireEntities(std::vector<DungeonEntity*> retired);
+void retireEntities(World& world, std::vector<DungeonEntity*> retired);
 
 template <class T>
 class FieldEntry final : public JournalEntry {
@@ -77,10 +98,10 @@ private:
 
 // Sets a field of the world.
 template <class T>
-void setField(T& field, T value) {
-    if (recordingChange()) {
+void setField(World& world, T& field, T value) {
+    if (recordingChange(world)) {
         if (field == value) return;
-        recordEntry(std::make_unique<FieldEntry<T>>(field, field, value));
+        recordEntry(world, std::make_unique<FieldEntry<T>>(field, field, value));
     }
     field = std::move(value);
 }
@@ -103,7 +124,7 @@ private:
 };
 
 // Sets a text field of the world.
-void setField(std::string& field, std::string value);
+void setField(World& world, std::string& field, std::string value);
 
 template <class T>
 class ListInsertEntry final : public JournalEntry {
@@ -119,14 +140,14 @@ private:
 };
 
 template <class T>
-void insertIntoList(std::vector<T*>& list, size_t index, T* entry) {
+void insertIntoList(World& world, std::vector<T*>& list, size_t index, T* entry) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), entry);
-    if (recordingChange()) recordEntry(std::make_unique<ListInsertEntry<T>>(list, index, entry));
+    if (recordingChange(world)) recordEntry(world, std::make_unique<ListInsertEntry<T>>(list, index, entry));
 }
 
 template <class T>
-void appendToList(std::vector<T*>& list, T* entry) {
-    insertIntoList(list, list.size(), entry);
+void appendToList(World& world, std::vector<T*>& list, T* entry) {
+    insertIntoList(world, list, list.size(), entry);
 }
 
 // The entries a filter took out of a list, with the places they held.
@@ -151,8 +172,8 @@ private:
 
 // Removes every entry the predicate holds for; the others keep their order.
 template <class T, class Predicate>
-void removeFromListIf(std::vector<T*>& list, Predicate&& doomed) {
-    if (!recordingChange()) {
+void removeFromListIf(World& world, std::vector<T*>& list, Predicate&& doomed) {
+    if (!recordingChange(world)) {
         std::erase_if(list, doomed);
         return;
     }
@@ -166,14 +187,15 @@ void removeFromListIf(std::vector<T*>& list, Predicate&& doomed) {
     }
     if (removed.empty()) return;
     list.resize(kept);
-    recordEntry(std::make_unique<ListRemovalEntry<T>>(list, std::move(removed)));
+    recordEntry(world, std::make_unique<ListRemovalEntry<T>>(list, std::move(removed)));
 }
 
 // Removes the entry at the place.
 template <class T>
-void eraseFromList(std::vector<T*>& list, size_t index) {
+void eraseFromList(World& world, std::vector<T*>& list, size_t index) {
     T* const entry = list[index];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    if (recordingChange())
-        recordEntry(std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
+    if (recordingChange(world))
+        recordEntry(world,
+                    std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
 }

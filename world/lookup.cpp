@@ -85,8 +85,6 @@ bool eraseName(std::vector<std::string>& names, const std::string& name) {
     return false;
 }
 
-bool removeName(DungeonEntity& entity, const std::string& phrase) { return removeNameFrom(entity.names, phrase); }
-
 bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase) {
     if (names.size() < 2) return false;
     std::string copy = phrase;

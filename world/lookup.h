@@ -69,6 +69,7 @@ void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
 // of it and returns that name as stored; "" and the phrase unchanged if none.
 std::string extractName(std::string& phrase, std::vector<std::string> names);
 bool eraseName(std::vector<std::string>& names, const std::string& name);
-bool removeName(DungeonEntity& entity, const std::string& phrase);
-// As removeName, on a list of names: an entity keeps at least one name.
+// Removes the name the phrase holds (as extractName finds it) from the list
+// of names; false, and nothing removed, when the phrase holds none of them
+// or the list holds only one: an entity keeps at least one name.
 bool removeNameFrom(std::vector<std::string>& names, const std::string& phrase);

@@ -1,19 +1,105 @@
 #include "world/play_snapshot.h"
 
-#include "world/changes.h"
-#include "world/registry.h"
+#include <array>
+#include <tuple>
+#include <utility>
+#include <vector>
 
-PlaySnapshot::PlaySnapshot() : player_(currentPlayer), nextUid_(nextUid), changed_(worldChanged()) {
-    objects_.reserve(objects.size());
-    for (DungeonObject* o : objects) objects_.push_back({o, o->age, o->isOpen, o->contents, o->ontops});
-    rooms_.reserve(rooms.size());
-    for (DungeonRoom* r : rooms) rooms_.push_back({r, r->objects, r->creatures});
-    creatures_.reserve(creatures.size());
-    for (DungeonCreature* c : creatures) creatures_.push_back({c, c->hitpoints, c->objects});
-    exits_.reserve(exits.size());
-    for (DungeonExit* e : exits) exits_.push_back({e, e->isOpen});
+#include "world/changes.h"
+#include "world/fields.h"
+
+namespace {
+
+template <class T>
+constexpr size_t playChangedCount() {
+    size_t count = 0;
+    forEachField<T>([&](const auto& field) { count += field.playChanges ? 1 : 0; });
+    return count;
+}
+
+// Where in the kind's table the fields play may change stand.
+template <class T>
+constexpr auto playChangedPositions() {
+    std::array<size_t, playChangedCount<T>()> positions{};
+    size_t at = 0;
+    size_t found = 0;
+    forEachField<T>([&](const auto& field) {
+        if (field.playChanges) positions[found++] = at;
+        ++at;
+    });
+    return positions;
+}
+
+template <class T, size_t K>
+constexpr const auto& playChangedField() {
+    return std::get<playChangedPositions<T>()[K]>(FieldsOf<T>::table);
+}
+
+// The values of the fields play may change, for every entity of one kind;
+// each entity's values lie together, so that copying and putting back walk
+// the entities once.
+template <class T, class Changed = std::make_index_sequence<playChangedCount<T>()>>
+class KindCopy;
+
+template <class T, size_t... K>
+class KindCopy<T, std::index_sequence<K...>> {
+public:
+    explicit KindCopy(const std::vector<T*>& registry) {
+        if constexpr (sizeof...(K) == 0) return;
+        copies_.reserve(registry.size());
+        for (T* e : registry)
+            copies_.emplace_back(std::piecewise_construct, std::forward_as_tuple(e),
+                                 std::forward_as_tuple(playChangedField<T, K>().of(*e)...));
+    }
+
+    void restore() noexcept {
+        for (auto& [e, values] : copies_) ((playChangedField<T, K>().of(*e) = std::move(std::get<K>(values))), ...);
+    }
+
+private:
+    using Values = std::tuple<typename std::remove_cvref_t<decltype(playChangedField<T, K>())>::Type...>;
+    std::vector<std::pair<T*, Values>> copies_;
+};
+
+}  // namespace
+
+struct PlaySnapshot::Copies {
+    explicit Copies(World& world)
+        : rooms(world.rooms),
+          objects(world.objects),
+          creatures(world.creatures),
+          exits(world.exits),
+          actions(world.actions),
+          triggers(world.triggers),
+          effects(world.effects) {}
+
+    void restore() noexcept {
+        rooms.restore();
+        objects.restore();
+        creatures.restore();
+        exits.restore();
+        actions.restore();
+        triggers.restore();
+        effects.restore();
+    }
+
+    KindCopy<DungeonRoom> rooms;
+    KindCopy<DungeonObject> objects;
+    KindCopy<DungeonCreature> creatures;
+    KindCopy<DungeonExit> exits;
+    KindCopy<DungeonAction> actions;
+    KindCopy<DungeonTrigger> triggers;
+    KindCopy<DungeonEffect> effects;
+};
+
+PlaySnapshot::PlaySnapshot(World& world)
+    : world_(world),
+      copies_(std::make_unique<Copies>(world)),
+      player_(world.currentPlayer),
+      nextUid_(world.nextUid),
+      changed_(worldChanged(world)) {
     // The visit's player is its own; the world's stays as it was.
-    currentPlayer = nullptr;
+    world.currentPlayer = nullptr;
 }
 
 PlaySnapshot::~PlaySnapshot() { restore(); }
@@ -21,26 +107,12 @@ PlaySnapshot::~PlaySnapshot() { restore(); }
 void PlaySnapshot::restore() noexcept {
     if (restored_) return;
     restored_ = true;
-    for (ObjectState& s : objects_) {
-        s.object->age = s.age;
-        s.object->isOpen = s.isOpen;
-        s.object->contents = std::move(s.contents);
-        s.object->ontops = std::move(s.ontops);
-    }
-    for (RoomState& s : rooms_) {
-        s.room->objects = std::move(s.objects);
-        s.room->creatures = std::move(s.creatures);
-    }
-    for (CreatureState& s : creatures_) {
-        s.creature->hitpoints = s.hitpoints;
-        s.creature->objects = std::move(s.objects);
-    }
-    for (const ExitState& s : exits_) s.exit->isOpen = s.isOpen;
-    delete currentPlayer;
-    currentPlayer = player_;
-    nextUid = nextUid_;
+    copies_->restore();
+    delete world_.currentPlayer;
+    world_.currentPlayer = player_;
+    world_.nextUid = nextUid_;
     if (changed_)
-        noteWorldChanged();
+        noteWorldChanged(world_);
     else
-        noteWorldKept();
+        noteWorldKept(world_);
 }

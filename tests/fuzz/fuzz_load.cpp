@@ -12,6 +12,7 @@
 #include "persist/save.h"
 #include "world/containers.h"
 #include "world/registry.h"
+#include "world/world.h"
 
 namespace {
 
@@ -21,19 +22,21 @@ void require(bool condition, const char* what) {
     std::abort();
 }
 
-void requireUniqueUids() {
+void requireUniqueUids(const World& world) {
     std::unordered_set<int32_t> seen;
-    for (const DungeonEntity* e : entities) require(seen.insert(e->uid).second, "uids unique");
+    for (const DungeonEntity* e : world.entities) require(seen.insert(e->uid).second, "uids unique");
 }
 
-void walkEveryContainer() {
-    for (DungeonRoom* room : rooms) {
-        gatherObjects(room->objects);
+void walkEveryContainer(const World& world) {
+    ObjectGatherer gatherer(world);
+    std::vector<DungeonObject*> gathered;
+    for (DungeonRoom* room : world.rooms) {
+        gatherer.gather(room->objects, gathered);
         findObjectDeep(room->objects, "no such thing");
     }
-    for (DungeonObject* object : objects) {
+    for (DungeonObject* object : world.objects) {
         if (!object) continue;
-        gatherObjects(object->contents);
+        gatherer.gather(object->contents, gathered);
         isWithin(object, object);
     }
 }
@@ -41,22 +44,22 @@ void walkEveryContainer() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    clearWorld();
+    World world;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (!loadText(text, "fuzz.json").ok) {
-        require(entities.empty() && startRoom == nullptr && nextUid == 0, "refused load changes nothing");
+    if (!loadText(world, text, "fuzz.json").ok) {
+        require(world.entities.empty() && world.startRoom == nullptr && world.nextUid == 0,
+                "refused load changes nothing");
         return 0;
     }
-    walkEveryContainer();
-    const std::string saved = saveText();
+    walkEveryContainer(world);
+    const std::string saved = saveText(world);
 
-    require(loadText(text, "fuzz.json").ok, "second load of the same text");
-    requireUniqueUids();
-    walkEveryContainer();
+    require(loadText(world, text, "fuzz.json").ok, "second load of the same text");
+    requireUniqueUids(world);
+    walkEveryContainer(world);
 
-    clearWorld();
-    require(loadText(saved, "saved.json").ok, "saved text loads");
-    require(saveText() == saved, "saved text comes back unchanged");
-    clearWorld();
+    clearWorld(world);
+    require(loadText(world, saved, "saved.json").ok, "saved text loads");
+    require(saveText(world) == saved, "saved text comes back unchanged");
     return 0;
 }

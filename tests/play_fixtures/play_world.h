@@ -15,7 +15,7 @@ public:
     void SetUp() override {
         WorldTest::SetUp();
         room = named<DungeonRoom>({"Hall"});
-        player = startNewPlayer();
+        player = startNewPlayer(world);
         state.currentRoom = room;
         state.player = player;
     }
@@ -44,7 +44,7 @@ public:
         holder->ontops.push_back(o);
         return o;
     }
-    static DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
+    DungeonAction* action(DungeonObject* owner, const char* verb, const char* output) {
         DungeonAction* a = named<DungeonAction>({verb});
         a->output = output;
         a->parent = owner;
@@ -61,7 +61,7 @@ public:
 
     DungeonRoom* room = nullptr;
     DungeonPlayer* player = nullptr;
-    PlayState state;
+    PlayState state{world};
     size_t heard = 0;
 };
 

@@ -17,7 +17,7 @@ using Phrases = std::vector<std::string>;
 const Phrases menuPhrases = {
     "create", "CREATE lots of words", "enter", "Enter", "save {save}", "save", "save {save} more words",
     "load {load}", "load {load}", "load", "load {load} more", "exit", "page_up", "curses_resize", "dance",
-    "new",
+    "new", "help", "room",
 };
 
 const Phrases roomPhrases = {
@@ -33,8 +33,12 @@ const Phrases roomPhrases = {
     "add creature {new}", "add exit {new}", "map", "MAP now",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
     "play",
     "check", "check", "del room {name}", "del room {uid}", "del room", "set start",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases objectPhrases = {
@@ -48,6 +52,8 @@ const Phrases objectPhrases = {
     "del trigger {trigger}", "del", "exit", "EXIT", "page_down", "page_up",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases creaturePhrases = {
@@ -57,10 +63,12 @@ const Phrases creaturePhrases = {
     "del", "exit", "page_down", "page_up",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases exitPhrases = {
-    "set room {uid}", "set room", "set name {new}", "set door {bool}", "set open {bool}",
+    "set room {uid}", "set room {name}", "set room", "set name {new}", "set door {bool}", "set open {bool}",
     "set opentext {text}", "set desc {text}", "set closedtext {text}", "set closingtext {text}",
     "set openingtext {text}", "set traveltext {text}", "set colour red", "set", "edit name {new}",
     "edit room", "edit colour", "edit", "add name {new}", "add name", "add colour", "add",
@@ -68,6 +76,8 @@ const Phrases exitPhrases = {
     "add back {new}", "add back", "edit traveltext", "edit opentext", "edit desc", "edit closingtext",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases actionPhrases = {
@@ -77,6 +87,8 @@ const Phrases actionPhrases = {
     "edit effect {effect}", "edit", "exit", "page_down", "page_up", "edit output",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases triggerPhrases = {
@@ -85,6 +97,8 @@ const Phrases triggerPhrases = {
     "edit", "del effect {num}", "del", "exit", "page_down", "page_up", "edit output",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases effectPhrases = {
@@ -93,16 +107,18 @@ const Phrases effectPhrases = {
     "edit object {name}", "edit object", "edit", "exit", "page_down", "page_up",
     // Undo and redo walk every editor's changes.
     "undo", "undo", "redo", "UNDO now",
+    // Every screen takes these.
+    "help", "save", "save {save}", "room",
 };
 
 const Phrases pickerPhrases = {
     "{uid}", "{uid}", "{uid}", "{num}", "new {new}", "New {new}", "new", "12a", "exit", "page_down",
-    "page_up", "dance",
+    "page_up", "dance", "help", "save", "room",
 };
 
 const Phrases checkPhrases = {
     "{uid}", "{uid}", "{num}", "del {uid}", "del {uid}", "del {num}", "del", "undo", "redo", "exit",
-    "page_down", "page_up", "dance",
+    "page_down", "page_up", "dance", "help", "save", "room",
 };
 
 const Phrases playPhrases = {
@@ -116,7 +132,7 @@ const Phrases playPhrases = {
 // The author's map; on the player's map any key returns.
 const Phrases mapPhrases = {
     "{uid}", "{name}", "hall", "Armoury", "go {name}", "go north", "go", "exit", "page_down", "page_up",
-    "dance",
+    "dance", "help", "save {save}", "room",
 };
 
 const Phrases& phrasesFor(Screen screen) {
