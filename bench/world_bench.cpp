@@ -36,9 +36,7 @@
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/message_log.h"
 #include "play/world_turn.h"
-#include "ui/text_layout.h"
 #include "world/registry.h"
 
 namespace {
@@ -198,30 +196,6 @@ void sampleTurn(const std::string& textPath) {
     }
 }
 
-// A description of `bytes` bytes: words with markup, spaces and line breaks.
-std::string hugeText(size_t bytes) {
-    const std::string words = "A long room, its walls hung with #rred#w banners and *still* air.\xAA";
-    std::string text;
-    text.reserve(bytes + words.size());
-    while (text.size() < bytes) text += words;
-    return text;
-}
-
-// Laying out one huge text as the play log shows it (the log of a visit that
-// looked at the room) and as the text editor lays it out, with the most
-// memory the layout took beyond the text.
-void sampleHugeText(const std::string& kind, size_t bytes) {
-    const std::vector<std::string> log = {">look", hugeText(bytes)};
-    resetPeak();
-    const double before = residentBytes();
-    report(kind.c_str(), timed([&] {
-               if (kind == "log_layout") layoutMessageLog(22, 80, 0, log);
-               else layOutText(log.back(), 0, 80);
-           }));
-    report((kind + "_peak").c_str(), peakBytes() - before);
-    report("text", static_cast<double>(log.back().size()));
-}
-
 // ---- the parent: starting samples and summing them up ----
 
 struct Goal {
@@ -316,33 +290,13 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     return 0;
 }
 
-int runHugeText(size_t megabytes, int samples) {
-    Figures figures;
-    for (int i = 0; i < samples; ++i)
-        for (const char* kind : {"log_layout", "editor_layout"})
-            for (auto& [name, values] : runSample(kind, {"--bytes=" + std::to_string(megabytes << 20)}))
-                figures[name].insert(figures[name].end(), values.begin(), values.end());
-    std::printf("\none description of %zu MB, laid out at 80 columns\n", megabytes);
-    for (const char* name : {"log_layout", "editor_layout"})
-        std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
-    for (const char* name : {"log_layout", "editor_layout"}) {
-        char what[64];
-        std::snprintf(what, sizeof what, "%s peak / text", name);
-        printRatio(what, median(figures[std::string(name) + "_peak"]) / median(figures["text"]), 0);
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string kind = option(argc, argv, "sample", "");
     const int samples = std::stoi(option(argc, argv, "samples", "7"));
     try {
-        if (kind.empty()) {
-            runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
-            return runHugeText(std::stoul(option(argc, argv, "text-mb", "200")), std::min(samples, 3));
-        }
+        if (kind.empty()) return runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
         const std::string textPath = option(argc, argv, "text", "");
         const std::string directory = option(argc, argv, "dir", ".");
         if (kind == "parse") sampleParse(textPath);
@@ -350,8 +304,6 @@ int main(int argc, char** argv) {
         else if (kind == "save") sampleSave(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
         else if (kind == "turn") sampleTurn(textPath);
-        else if (kind == "log_layout" || kind == "editor_layout")
-            sampleHugeText(kind, std::stoul(option(argc, argv, "bytes", "0")));
         else if (kind == "generate") writeGenerated(std::stoul(option(argc, argv, "entities", "100000")), textPath);
         else throw std::runtime_error("unknown sample " + kind);
     } catch (const std::exception& e) {

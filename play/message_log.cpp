@@ -314,11 +314,3 @@ void MessageLogLayout::draw(WINDOW* window, int scrollBack, const std::vector<st
     }
 }
 
-std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
-                                     const std::vector<std::string>& messages) {
-    return MessageLogLayout().rowsInView(rows, columns, scrollBack, messages);
-}
-
-void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages) {
-    MessageLogLayout().draw(window, scrollBack, messages);
-}

@@ -77,8 +77,3 @@ private:
     std::vector<std::optional<Laid>> laid_;
     int columns_ = -1;
 };
-
-// The same, laying every message in view out afresh.
-std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
-                                     const std::vector<std::string>& messages);
-void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages);

@@ -34,6 +34,15 @@ std::vector<std::string> lineTexts(const std::string& message, int columns) {
     return texts;
 }
 
+// A log laid out afresh, as a visit's first drawing lays it out.
+std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack, const std::vector<std::string>& messages) {
+    return MessageLogLayout().rowsInView(rows, columns, scrollBack, messages);
+}
+
+void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages) {
+    MessageLogLayout().draw(window, scrollBack, messages);
+}
+
 // "row:text" for each row shown, top row first.
 std::vector<std::string> shownRows(int rows, int columns, int scrollBack,
                                    const std::vector<std::string>& messages) {

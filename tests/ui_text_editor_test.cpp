@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -19,6 +20,22 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C.UTF-8"); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
+
+// The layout's steps on a plain string, as the editor takes them on its text.
+TextToken tokenAt(const std::string& text, size_t start) { return tokenAt(GapText(text), start); }
+
+TextLayout layOutText(const std::string& text, size_t position, size_t columns) {
+    const GapText gapped(text);
+    TextLayout layout = beginLayout(gapped);
+    layOutLines(layout, gapped, columns, SIZE_MAX);
+    placeCursor(layout, gapped, position);
+    return layout;
+}
+
+void layOutChange(TextLayout& layout, const std::string& text, size_t start, size_t removed, size_t inserted,
+                  size_t columns) {
+    layOutChange(layout, GapText(text), start, removed, inserted, columns);
+}
 
 std::vector<std::string> lineTexts(const std::string& text, const TextLayout& layout) {
     std::vector<std::string> lines;

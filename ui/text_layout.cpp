@@ -8,26 +8,22 @@ namespace {
 
 // Called only at the start of a character, where the byte can be nothing but
 // a line break of its own.
-template <class Text>
-bool lineBreakAt(const Text& text, size_t offset) {
+bool lineBreakAt(const GapText& text, size_t offset) {
     return static_cast<unsigned char>(text[offset]) == lineBreakByte;
 }
 
-template <class Text>
-size_t cellsOfCharacterAt(const Text& text, size_t offset) {
+size_t cellsOfCharacterAt(const GapText& text, size_t offset) {
     char32_t codePoint = 0;
     return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
 }
 
-template <class Text>
-size_t cellsBetween(const Text& text, size_t from, size_t to) {
+size_t cellsBetween(const GapText& text, size_t from, size_t to) {
     size_t cells = 0;
     for (size_t i = from; i < to; i = nextCharacter(text, i)) cells += cellsOfCharacterAt(text, i);
     return cells;
 }
 
-template <class Text>
-TextToken tokenIn(const Text& text, size_t start) {
+TextToken tokenIn(const GapText& text, size_t start) {
     size_t i = start;
     if (text[i] == ' ') {
         while (i < text.size() && text[i] == ' ') ++i;
@@ -45,8 +41,8 @@ TextToken tokenIn(const Text& text, size_t start) {
 // calling startLine(offset) where each following line starts; stops as soon
 // as startLine returns false, and says whether it did. What follows a line
 // start depends only on the text from there on: at column 0 nothing wraps.
-template <class Text, class StartLine>
-bool layLinesFrom(const Text& text, size_t from, size_t width, StartLine&& startLine) {
+template <class StartLine>
+bool layLinesFrom(const GapText& text, size_t from, size_t width, StartLine&& startLine) {
     size_t column = 0;
     const auto wrap = [&](size_t at) {
         column = 0;
@@ -83,8 +79,7 @@ bool layLinesFrom(const Text& text, size_t from, size_t width, StartLine&& start
 // line only when it is wider than a line and broken at the edge; such a
 // word, two lines before, stays wider than a line whatever one key does to
 // it, so the search looks back no further.
-template <class Text>
-size_t restartLine(const VisualLines& lines, const Text& text, size_t start) {
+size_t restartLine(const VisualLines& lines, const GapText& text, size_t start) {
     const size_t line = lines.holding(start);
     const size_t searchedBack = line >= 2 ? lines.start(line - 2) : 0;
     size_t wordStart = std::min(start, text.size());
@@ -104,8 +99,7 @@ constexpr size_t mostLinesRelaid = 256;
 
 // How many bytes the change took out needs no saying: the text's length
 // before and after tells it.
-template <class Text>
-void changeLayout(TextLayout& layout, const Text& text, size_t start, size_t inserted, size_t columns) {
+void changeLayout(TextLayout& layout, const GapText& text, size_t start, size_t inserted, size_t columns) {
     VisualLines& lines = layout.lines;
     const size_t first = restartLine(lines, text, start);
     const size_t changeEnd = start + inserted;
@@ -132,8 +126,7 @@ void changeLayout(TextLayout& layout, const Text& text, size_t start, size_t ins
     if (!resumed) layout.complete = !stopped;
 }
 
-template <class Text>
-void place(TextLayout& layout, const Text& text, size_t position) {
+void place(TextLayout& layout, const GapText& text, size_t position) {
     const size_t at = std::min(position, text.size());
     layout.cursorRow = layout.lines.holding(at);
     layout.cursorColumn = cellsBetween(text, layout.lines.start(layout.cursorRow), at);
@@ -227,21 +220,9 @@ void VisualLines::replaceAtGap(size_t count, const std::vector<size_t>& starts) 
     for (size_t s : starts) slot(gapStart_++) = s;
 }
 
-size_t cellsAt(const std::string& text, size_t offset) { return cellsOfCharacterAt(text, offset); }
 size_t cellsAt(const GapText& text, size_t offset) { return cellsOfCharacterAt(text, offset); }
 
-TextToken tokenAt(const std::string& text, size_t start) { return tokenIn(text, start); }
-
-TextLayout layOutText(const std::string& text, size_t position, size_t columns) {
-    TextLayout layout;
-    layout.lines.reset(text.size());
-    layLinesFrom(text, 0, std::max<size_t>(columns, 1), [&](size_t at) {
-        layout.lines.append(at);
-        return true;
-    });
-    placeCursor(layout, text, position);
-    return layout;
-}
+TextToken tokenAt(const GapText& text, size_t start) { return tokenIn(text, start); }
 
 TextLayout beginLayout(const GapText& text) {
     TextLayout layout;
@@ -265,14 +246,8 @@ void layOutThrough(TextLayout& layout, const GapText& text, size_t columns, size
     layOutOn(layout, text, columns, [&] { return reached() && ++beyond >= linesLaidOutTogether; });
 }
 
-void layOutChange(TextLayout& layout, const std::string& text, size_t start, size_t, size_t inserted,
-                  size_t columns) {
-    changeLayout(layout, text, start, inserted, columns);
-}
-
 void layOutChange(TextLayout& layout, const GapText& text, size_t start, size_t, size_t inserted, size_t columns) {
     changeLayout(layout, text, start, inserted, columns);
 }
 
-void placeCursor(TextLayout& layout, const std::string& text, size_t position) { place(layout, text, position); }
 void placeCursor(TextLayout& layout, const GapText& text, size_t position) { place(layout, text, position); }

@@ -1,6 +1,5 @@
 // How the text editor lays a text out: tokens of words and runs of spaces,
 // and the visual lines they fill at a given width. No terminal is needed.
-// The text may be a std::string or the editor's GapText.
 #pragma once
 
 #include <cstddef>
@@ -21,11 +20,10 @@ struct TextToken {
 
 // Cells of the character that starts at `offset`; a byte that starts none
 // takes one.
-size_t cellsAt(const std::string& text, size_t offset);
 size_t cellsAt(const GapText& text, size_t offset);
 
 // The token that starts at `start`, which is before the end of the text.
-TextToken tokenAt(const std::string& text, size_t start);
+TextToken tokenAt(const GapText& text, size_t start);
 
 // One row of the laid-out text: the bytes of the text it holds, trailing
 // spaces and an ending line break included.
@@ -125,14 +123,13 @@ struct TextLayout {
     size_t cursorColumn = 0;
 };
 
-// Lays the text out `columns` cells wide. Words are never split unless one
-// is wider than a whole line; a word that does not fit the rest of a line
-// starts the next, and so does a space that would fall past the last column.
-// A line break ends its line and takes one cell there.
-TextLayout layOutText(const std::string& text, size_t position, size_t columns);
-
-// A layout of the text begun, with nothing laid out yet but the first
-// line's start; the layOut functions below take it further as it is needed.
+// A layout of the text `columns` cells wide (the width is the layOut
+// functions' to keep) begun, with nothing laid out yet but the first line's
+// start; the layOut functions below take it further as it is needed. Words
+// are never split unless one is wider than a whole line; a word that does
+// not fit the rest of a line starts the next, and so does a space that would
+// fall past the last column. A line break ends its line and takes one cell
+// there.
 TextLayout beginLayout(const GapText& text);
 // Lays the text out until the layout holds at least `lines` lines whose
 // length is known (or is complete).
@@ -146,12 +143,9 @@ void layOutThrough(TextLayout& layout, const GapText& text, size_t columns, size
 // laid out again; the cursor is left for placeCursor. When the lines never
 // come back to where they started, the layout ends a few screens after the
 // change, to be taken further as it is needed.
-void layOutChange(TextLayout& layout, const std::string& text, size_t start, size_t removed, size_t inserted,
-                  size_t columns);
 void layOutChange(TextLayout& layout, const GapText& text, size_t start, size_t removed, size_t inserted,
                   size_t columns);
 
 // Sets the layout's cursor to where the character at `position` is shown;
 // the layout must reach it.
-void placeCursor(TextLayout& layout, const std::string& text, size_t position);
 void placeCursor(TextLayout& layout, const GapText& text, size_t position);
