@@ -8,6 +8,12 @@ namespace {
 
 bool isMarker(char ch) { return ch == '`' || ch == '*' || ch == '#' || ch == '~'; }
 
+// A character of one byte and one cell that ends no word and is no marker.
+bool isPlainAscii(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte > ' ' && byte < 0x80 && !isMarker(ch);
+}
+
 // -1 when the character names no colour.
 short colourOfLetter(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
@@ -50,7 +56,7 @@ bool readWordCell(const std::string& message, size_t& i, StyledCell& look, Style
     while (i < message.size()) {
         const char ch = message[i];
         // Most text is plain ASCII: a character of its own, no marker.
-        if (static_cast<unsigned char>(ch) > ' ' && static_cast<unsigned char>(ch) < 0x80 && !isMarker(ch)) {
+        if (isPlainAscii(ch)) {
             cell = cellOf(ch, look);
             ++i;
             return true;
@@ -106,10 +112,16 @@ MarkupCells::Step MarkupCells::next() {
                 // and where it ends.
                 p.phase = Phase::InWord;
                 runEnd_ = p;
-                StyledCell cell;
                 runCells_ = 0;
                 plainWord_ = true;
-                while (readWordCell(message_, runEnd_.at, runEnd_.look, cell)) {
+                for (StyledCell cell;;) {
+                    // A stretch of plain ASCII takes a cell a byte, in the
+                    // look in force.
+                    const size_t from = runEnd_.at;
+                    while (runEnd_.at < message_.size() && isPlainAscii(message_[runEnd_.at])) ++runEnd_.at;
+                    runCells_ += static_cast<long long>(runEnd_.at - from);
+                    plainWord_ = plainWord_ && (runEnd_.at == from || !runEnd_.look.centred);
+                    if (!readWordCell(message_, runEnd_.at, runEnd_.look, cell)) break;
                     runCells_ += cellsOf(cell.character);
                     plainWord_ = plainWord_ && !cell.centred;
                 }
