@@ -52,7 +52,7 @@ void MainMenu::fillCommandMap() {
     addCommand("load", &MainMenu::handleLoad, commandHelp::load);
     addCommand("new", &MainMenu::handleNew, commandHelp::newWorld);
     addCommand(backToRoomEditorWord, &MainMenu::handleCreate, commandHelp::menuRoom);
-    addCommand("curses_resize", &MainMenu::handleCursesResize, commandHelp::cursesResize);
+    addCommand(keyWord(InputKind::Resize), &MainMenu::handleCursesResize, commandHelp::cursesResize);
 }
 
 const char* MainMenu::exitHelp() const { return commandHelp::menuExit; }
@@ -81,7 +81,7 @@ Outcome MainMenu::leave() {
     save_.lineBegins();
     // A terminal that is gone answers no question; main rescues the work.
     if (terminalLost()) return Outcome::close();
-    if (!goesAheadDespiteUnsavedWork("exit")) return Outcome::reply(unsavedWorkReply);
+    if (!goesAheadDespiteUnsavedWork(keyWord(InputKind::Escape))) return Outcome::reply(unsavedWorkReply);
     return Outcome::close();
 }
 

@@ -1,14 +1,16 @@
 // One command cycle of play: matching the line, the world turn it causes, and
 // laying out the visible log, in a small world with a short log and in a
-// world of about 100 000 entities with a log of 100 000 messages.
+// world of about 100 000 entities with a log of 100 000 messages; and the
+// same for lines that use no turn, where matching is most of the work.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "bench/world_generator.h"
 #include "play/message_log.h"
-#include "play/play_session.h"
+#include "engine/play_session.h"
 #include "world/registry.h"
 
 namespace {
@@ -24,7 +26,7 @@ void fillLog(std::vector<std::string>& log, size_t count) {
     while (log.size() < count) log.push_back(samples[log.size() % samples.size()]);
 }
 
-void commandCycle(benchmark::State& state) {
+void cycleOf(benchmark::State& state, std::initializer_list<const char*> lines) {
     World world;
     generateWorld(world, static_cast<size_t>(state.range(0)), 7);
     auto* pebble = createEntity<DungeonObject>(world);
@@ -39,8 +41,8 @@ void commandCycle(benchmark::State& state) {
     MessageLogLayout layout;
 
     for (auto _ : state) {
-        for (const char* line : {"take pebble", "drop pebble"}) {
-            session.handleLine(line);
+        for (const char* line : lines) {
+            session.command(line);
             benchmark::DoNotOptimize(layout.rowsInView(logRows, terminalColumns, 0, log));
         }
         // Triggers keep talking every turn; keep the log at the size measured.
@@ -49,12 +51,20 @@ void commandCycle(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(world.objects.size());
 }
 
+void commandCycle(benchmark::State& state) { cycleOf(state, {"take pebble", "drop pebble"}); }
+void turnlessCycle(benchmark::State& state) { cycleOf(state, {"look at pebble", "inventory"}); }
+
 BENCHMARK(commandCycle)
     ->ArgNames({"entities", "messages"})
     ->Args({100, 100})
     ->Args({100, 100000})
     ->Args({100000, 100})
     ->Args({100000, 100000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(turnlessCycle)
+    ->ArgNames({"entities", "messages"})
+    ->Args({100, 100})
+    ->Args({100000, 100})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,7 +36,7 @@
 #include "editor/room_editor.h"
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/world_turn.h"
+#include "engine/world_turn.h"
 #include "world/registry.h"
 
 namespace {

@@ -27,8 +27,10 @@
 #include "editor/editing.h"
 #include "editor/room_editor.h"
 #include "play/message_log.h"
-#include "play/play_session.h"
-#include "play/world_turn.h"
+#include "play/play_input.h"
+#include "engine/play_session.h"
+#include "engine/world_turn.h"
+#include "ui/input.h"
 #include "ui/text_editor.h"
 #include "ui/window.h"
 #include "world/check.h"
@@ -102,19 +104,20 @@ void sampleTurn(World& world, DungeonRoom& room) {
     }
 }
 
-// Play commands, each a whole cycle as the play screen makes it: the line
+// Play commands, each a whole cycle as the play screen makes it: the input
 // handled, then the log drawn into its window.
 void sampleCommand(World& world, DungeonRoom& room) {
     const ScriptedTerminal terminal(logRows + 2, terminalColumns);
     WINDOW* logWindow = makeWindow(logRows, terminalColumns, 1, 0);
     PlaySession session(world);
+    PlayInput input(session);
     session.begin(&room, startNewPlayer(world));
     MessageLogLayout log;
     const auto cycle = [&](const char* line) {
         return timed([&] {
-            session.handleLine(line);
+            input.handle(classifyLine(line));
             clearWindow(logWindow);
-            log.draw(logWindow, session.state().scrollBack, session.state().messageLog);
+            log.draw(logWindow, input.scrollBack(), session.state().messageLog);
         });
     };
     // The log's first drawing lays out what the visit began with.

@@ -40,8 +40,8 @@ ObjectListScreen::ObjectListScreen(World& world)
 
 void ObjectListScreen::fillCommandMap() {
     PickerScreen::fillCommandMap();
-    addCommand("page_up", &ObjectListScreen::handlePageUp, commandHelp::pageUp);
-    addCommand("page_down", &ObjectListScreen::handlePageDown, commandHelp::pageDown);
+    addCommand(keyWord(InputKind::PageUp), &ObjectListScreen::handlePageUp, commandHelp::pageUp);
+    addCommand(keyWord(InputKind::PageDown), &ObjectListScreen::handlePageDown, commandHelp::pageDown);
 }
 
 size_t ObjectListScreen::rowsForEntries() const {

@@ -10,7 +10,7 @@
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
 #include "editor/room_map_screen.h"
-#include "play/play_test.h"
+#include "play/trial_visit.h"
 #include "ui/draw.h"
 #include "ui/window.h"
 #include "world/containers.h"
@@ -228,7 +228,7 @@ Outcome RoomEditor::goToRoomNamed(const WordList& words) {
 
 // Everything the visit changes is put back: the editor finds the dungeon as
 // it left it.
-Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(playTestFrom(world, *room_)); }
+Outcome RoomEditor::handlePlay(const WordList&) { return Outcome::open(trialVisitFrom(world, *room_)); }
 
 // Further words are ignored, as after "exit".
 Outcome RoomEditor::handleMap(const WordList&) {

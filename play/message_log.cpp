@@ -10,6 +10,11 @@
 
 namespace {
 
+// Markup's colours are drawn as they are: they must be the curses library's.
+static_assert(colours::black == COLOR_BLACK && colours::red == COLOR_RED && colours::green == COLOR_GREEN &&
+              colours::yellow == COLOR_YELLOW && colours::blue == COLOR_BLUE && colours::magenta == COLOR_MAGENTA &&
+              colours::cyan == COLOR_CYAN && colours::white == COLOR_WHITE);
+
 // Terminal cells the character of a cell takes.
 long long cellsOf(const StyledCell& styled) {
     const int c = styled.character;
@@ -146,7 +151,7 @@ private:
     std::vector<SeenLine> lines_;
 };
 
-// Breaks the message as parseMarkup would read it, from where the reader
+// Breaks the message as MarkupCells reads it, from where the reader
 // and the breaker stand, until the message ends or `done` says so after a
 // step, handed where the reader and the breaker then stand. A word is taken
 // at once where its cells would only be counted.

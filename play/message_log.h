@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/markup.h"
+#include "engine/markup.h"
 
 using LogLine = std::vector<StyledCell>;
 

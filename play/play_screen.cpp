@@ -26,37 +26,54 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 }  // namespace
 
 PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player)
-    : PlaySession(world), start_(start), player_(player) {}
+    : start_(start), player_(player), session_(world) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 
 ScreenResult PlayScreen::run() {
     createPlayWindows();
-    begin(&start_, &player_);
+    session_.begin(&start_, &player_);
     {
         // However the visit ends, what the player carries stays in the world.
         struct EndOfVisit {
             PlaySession& session;
             ~EndOfVisit() { session.end(); }
-        } endOfVisit{*this};
+        } endOfVisit{session_};
         // So does a signal that ends the program mid-visit, before the world
         // is rescued.
-        const BeforeLastWords putDownOnEnding([this] { end(); });
+        const BeforeLastWords putDownOnEnding([this] { session_.end(); });
         bool visiting = true;
         while (visiting) {
             drawHeader();
             drawLog();
-            if (fallen()) {
+            if (session_.ended() != VisitEnd::None) {
                 awaitAnyKey();
                 break;
             }
             const Input input = reader.read(inputWindow, ">");
-            if (!survived([&] { visiting = handle(input); })) state().say(somethingWentWrongReply);
+            if (!survived([&] { visiting = carryOut(input_.handle(input)); }))
+                session_.state().say(somethingWentWrongReply);
         }
     }
     deletePlayWindows();
     clearWindow(stdscr);
     return {};
+}
+
+bool PlayScreen::carryOut(PlayInput::Then then) {
+    switch (then) {
+        case PlayInput::Then::Leave:
+            return false;
+        case PlayInput::Then::Resize:
+            resize();
+            break;
+        case PlayInput::Then::ShowMap:
+            showMap();
+            break;
+        case PlayInput::Then::Draw:
+            break;
+    }
+    return true;
 }
 
 void PlayScreen::awaitAnyKey() {
@@ -89,11 +106,11 @@ void PlayScreen::resize() {
 }
 
 void PlayScreen::showMap() {
-    VisitMapScreen map(state());
+    VisitMapScreen map(session_.state());
     const bool shown = survived([&] { map.run(); });
     // The map took the whole terminal, perhaps at another size.
     createPlayWindows();
-    if (!shown) state().say(somethingWentWrongReply);
+    if (!shown) session_.state().say(somethingWentWrongReply);
 }
 
 void PlayScreen::drawHeader() {
@@ -101,17 +118,18 @@ void PlayScreen::drawHeader() {
     clearToEol(headerWindow);
     setBackground(headerWindow, colorPair(COLOR_BLACK, COLOR_WHITE));
     writeAt(headerWindow, 0, 0, "Vorlenth");
-    const std::string name = state().currentRoom ? state().currentRoom->getName() : std::string();
+    const PlayState& state = session_.state();
+    const std::string name = state.currentRoom ? state.currentRoom->getName() : std::string();
     // A name wider than the terminal gets a column past the edge: not drawn.
     const unsigned column = centredColumn(static_cast<unsigned>(COLS), cellWidth(name));
     if (column < static_cast<unsigned>(COLS)) writeAt(headerWindow, 0, static_cast<int>(column), name);
-    writeAt(headerWindow, 0, COLS - turnCountOffset, std::to_string(state().turnCount));
+    writeAt(headerWindow, 0, COLS - turnCountOffset, std::to_string(state.turnCount));
     refreshWindow(headerWindow);
 }
 
 void PlayScreen::drawLog() {
     clearWindow(logWindow);
-    logLayout.draw(logWindow, state().scrollBack, state().messageLog);
+    logLayout.draw(logWindow, input_.scrollBack(), session_.state().messageLog);
     refreshWindow(logWindow);
 }
 

@@ -1,15 +1,17 @@
 // The screen of a visit: a header with the room and the turn count, the
-// message log, and the command line.
+// message log, and the command line. The visit itself is the engine's; the
+// screen draws what it says.
 #pragma once
 
 #include <curses.h>
 
+#include "engine/play_session.h"
 #include "play/message_log.h"
-#include "play/play_session.h"
+#include "play/play_input.h"
 #include "ui/line_reader.h"
 #include "ui/screen.h"
 
-class PlayScreen : public Screen, private PlaySession {
+class PlayScreen : public Screen {
 public:
     PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player);
     ~PlayScreen() override;
@@ -17,13 +19,15 @@ public:
     // Runs the visit until the player leaves.
     ScreenResult run() override;
 
-protected:
-    void resize() override;
-    void showMap() override;
-
 private:
+    // Carries out what an input asked for; false once the visit is left.
+    bool carryOut(PlayInput::Then then);
     // Makes the header, input and log windows at the current terminal size.
     void createPlayWindows();
+    // The terminal changed size: the windows are made again.
+    void resize();
+    // The map of where the player has been, until any key.
+    void showMap();
     void drawHeader();
     void drawLog();
     // The fallen player's last look at the log, until any key.
@@ -35,6 +39,8 @@ private:
     WINDOW* logWindow = nullptr;
     DungeonRoom& start_;
     DungeonPlayer& player_;
+    PlaySession session_;
+    PlayInput input_{session_};
     LineReader reader;
     // Each message is laid out once, as it first shows.
     MessageLogLayout logLayout;

@@ -6,7 +6,7 @@
 
 #include <curses.h>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 #include "ui/room_map.h"
 #include "ui/screen.h"
 

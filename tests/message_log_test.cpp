@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/markup.h"
+#include "tests/parsed_markup.h"
 #include "text/text_width.h"
 
 namespace {

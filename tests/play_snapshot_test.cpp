@@ -11,8 +11,8 @@
 
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/effects.h"
-#include "play/play_session.h"
+#include "engine/effects.h"
+#include "engine/play_session.h"
 #include "tests/world_fixture.h"
 #include "world/changes.h"
 #include "world/play_snapshot.h"
@@ -67,7 +67,7 @@ TEST_F(PlaySnapshotTest, PutsBackEverythingAVisitChanged) {
             line += (line.empty() ? "" : " ") + names[any(names.size())];
             if (line.starts_with("put")) line += (any(2) ? " in " : " on ") + names[any(names.size())];
             if (line.starts_with("hit")) line += " with " + names[any(names.size())];
-            session.handleLine(line);
+            session.command(line);
         }
         turnsPlayed = static_cast<size_t>(session.state().turnCount);
         EXPECT_NE(saveText(world), before) << "the visit changed the world";

@@ -117,6 +117,36 @@ TEST(LineEditor, EndingKeysReturnTextOrToken) {
     }
 }
 
+// A key comes as a key, never as its word in a line; the words typed alone
+// come as the keys they stand for.
+TEST(LineEditor, KeysAndTheirWordsComeAsKeysCarryingNoText) {
+    const struct {
+        const char* what;
+        std::vector<int> keys;
+        InputKind kind;
+        std::string text;
+        std::vector<std::string> history;
+    } cases[] = {
+        {"Escape", {'a', 'b', 27}, InputKind::Escape, "", {"exit"}},
+        {"Page Up", {'a', 'b', KEY_PPAGE}, InputKind::PageUp, "", {}},
+        {"a resize", {'a', 'b', KEY_RESIZE}, InputKind::Resize, "", {}},
+        {"exit", keysOf("exit\n"), InputKind::Escape, "", {"exit"}},
+        {"page_down", keysOf("page_down\n"), InputKind::PageDown, "", {}},
+        {"curses_resize", keysOf("curses_resize\n"), InputKind::Resize, "", {}},
+        {"exit now", keysOf("exit now\n"), InputKind::Line, "exit now", {"exit now"}},
+        {"Page_Up", keysOf("Page_Up\n"), InputKind::Line, "Page_Up", {"Page_Up"}},
+    };
+    for (const auto& c : cases) {
+        LineReader reader;
+        reader.beginLine(">");
+        for (int key : c.keys) reader.handleKey(key, columns);
+        const Input input = reader.finishInput();
+        EXPECT_EQ(input.kind, c.kind) << c.what;
+        EXPECT_EQ(input.text, c.text) << c.what;
+        EXPECT_EQ(reader.history(), c.history) << c.what;
+    }
+}
+
 TEST(LineEditor, HistoryWalksBackAndForwardWithinEntries) {
     LineReader reader;
     enterLines(reader, {"look", "take lamp"});

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/play_session.h"
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/play_session.h"
 #include "world/fields.h"
 #include "world/journal.h"
 #include "world/lookup.h"
@@ -124,7 +124,7 @@ void checkEveryField(const std::vector<T*>& (*registry)(const World&), const cha
             PlaySnapshot snapshot(world);
             PlaySession session(world);
             session.begin(world.startRoom, startNewPlayer(world));
-            for (const char* line : visit) session.handleLine(line);
+            for (const char* line : visit) session.command(line);
             EXPECT_GT(session.state().turnCount, 5);
             EXPECT_NE(saveText(world), after) << "the visit changed the world";
         }

@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* const exitWord = "exit";
 // Rows of a help line too wide for the screen after its first.
 const char* const helpIndent = "    ";
 
@@ -67,7 +66,7 @@ void CommandScreen::fillCommands() {
     help_.clear();
     fillCommandMap();
     addCommand("help", &CommandScreen::handleHelp, commandHelp::help);
-    addHandler(exitWord, [this](const WordList&) { return leave(); }, exitHelp());
+    addHandler(keyWord(InputKind::Escape), [this](const WordList&) { return leave(); }, exitHelp());
 }
 
 void CommandScreen::addHandler(const std::string& word, Handler handler, const char* help) {
@@ -180,7 +179,7 @@ void CommandScreen::handleLine(const WordList& words) {
 
 Outcome CommandScreen::dispatch(WordList words) {
     toLower(words[0]);
-    if (words[0] == exitWord) {
+    if (words[0] == keyWord(InputKind::Escape)) {
         lastLineRecognised_ = true;
         return leave();
     }
@@ -264,7 +263,7 @@ void CommandScreen::commandBegins(const std::string&) {}
 void CommandScreen::commandEnds() {}
 
 bool CommandScreen::knowsCommand(const std::string& word) const {
-    return word == exitWord || commands_.count(word) > 0;
+    return word == keyWord(InputKind::Escape) || commands_.count(word) > 0;
 }
 
 void CommandScreen::showMessage(const std::string& text) {

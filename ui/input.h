@@ -8,12 +8,13 @@ enum class InputKind { Line, PageUp, PageDown, Resize, Escape };
 
 struct Input {
     InputKind kind = InputKind::Line;
-    // The typed text of a line; for a key, the key word it stands for.
+    // The typed text of a line; a key carries none.
     std::string text;
 };
 
 // The word that stands for a key: a line that consists of exactly that word
-// acts as the key ("page_up", "page_down", "curses_resize", "exit").
+// acts as the key ("page_up", "page_down", "curses_resize", "exit"). Screens
+// whose own commands bear these words name them through it.
 const char* keyWord(InputKind key);
 
 // The one place where typed text is told from keys: the whole line must be a

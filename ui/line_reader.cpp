@@ -110,15 +110,18 @@ bool LineReader::handleKey(int key, int columns) {
     return done_;
 }
 
-std::string LineReader::finishLine() { return finishInput().text; }
+std::string LineReader::finishLine() {
+    Input input = finishInput();
+    return input.kind == InputKind::Line ? std::move(input.text) : std::string(keyWord(input.kind));
+}
 
 Input LineReader::finishInput() {
-    Input input = endedBy_ == InputKind::Line ? classifyLine(buffer_) : Input{endedBy_, buffer_};
+    Input input = endedBy_ == InputKind::Line ? classifyLine(buffer_) : Input{endedBy_, {}};
     // Paging is not worth recalling, and a resize ends no line of the
-    // user's (what was typed comes back); everything else is, Escape
-    // included.
-    if (input.kind != InputKind::PageUp && input.kind != InputKind::PageDown && input.kind != InputKind::Resize) {
-        history_.push_back(buffer_);
+    // user's (what was typed comes back); everything else is. Escape sends
+    // "exit", and is recalled as that.
+    if (input.kind == InputKind::Line || input.kind == InputKind::Escape) {
+        history_.push_back(input.kind == InputKind::Line ? buffer_ : std::string(keyWord(InputKind::Escape)));
         historyIndex_ = history_.size();
     }
     return input;
@@ -195,7 +198,6 @@ void LineReader::endWith(InputKind key) {
         interruptedOffset_ = offset_;
         resumeInterrupted_ = true;
     }
-    buffer_ = keyWord(key);
     endedBy_ = key;
     done_ = true;
 }

@@ -1,6 +1,7 @@
 #include "world/containers.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "world/lookup.h"
@@ -218,25 +219,62 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     return false;
 }
 
+namespace {
+
+// Hands `each` every list in the world that places objects: the rooms', what
+// lies inside and on top of each object, the creatures' and the player's.
+template <class Each>
+void forEachPlacingList(const World& world, DungeonPlayer* player, Each&& each) {
+    for (DungeonRoom* room : world.rooms) each(room->objects);
+    for (DungeonObject* object : world.objects) {
+        each(object->contents);
+        each(object->ontops);
+    }
+    for (DungeonCreature* creature : world.creatures) each(creature->objects);
+    if (player) each(player->inventory);
+}
+
+}  // namespace
+
 PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player) {
     for (const DungeonEffect* effect : world.effects)
         for (const DungeonObject* o : effect->transforms)
             if (o) places_.try_emplace(o);
+    notePlaces(world, player);
+}
+
+PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player, const std::vector<DungeonObject*>& wanted) {
+    for (const DungeonObject* o : wanted)
+        if (o) places_.try_emplace(o);
+    notePlaces(world, player);
+}
+
+void PlaceIndex::notePlaces(const World& world, DungeonPlayer* player) {
     if (places_.empty()) return;
-    const auto note = [&](std::vector<DungeonObject*>& list) {
+    forEachPlacingList(world, player, [&](ObjectList& list) {
         for (const DungeonObject* o : list) {
             if (!o) continue;
             const auto found = places_.find(o);
             if (found != places_.end()) found->second.push_back(&list);
         }
-    };
-    for (DungeonRoom* room : world.rooms) note(room->objects);
-    for (DungeonObject* object : world.objects) {
-        note(object->contents);
-        note(object->ontops);
-    }
-    for (DungeonCreature* creature : world.creatures) note(creature->objects);
-    if (player) note(player->inventory);
+    });
+}
+
+std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(const World& world, DungeonPlayer* player) {
+    // Every placing in one block, sorted so that an object placed twice
+    // stands beside itself: no memory for each object, and none left
+    // scattered about once it is freed.
+    std::vector<const DungeonObject*> placed;
+    placed.reserve(world.objects.size());
+    forEachPlacingList(world, player, [&](const ObjectList& list) {
+        for (const DungeonObject* o : list)
+            if (o) placed.push_back(o);
+    });
+    std::sort(placed.begin(), placed.end(), std::less<>());
+    std::unordered_set<const DungeonObject*> again;
+    for (size_t i = 1; i < placed.size(); ++i)
+        if (placed[i] == placed[i - 1]) again.insert(placed[i]);
+    return again;
 }
 
 void PlaceIndex::takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving) {

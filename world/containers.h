@@ -98,6 +98,8 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 class PlaceIndex {
 public:
     PlaceIndex(const World& world, DungeonPlayer* player);
+    // Where the objects given lie, and no others.
+    PlaceIndex(const World& world, DungeonPlayer* player, const std::vector<DungeonObject*>& wanted);
 
     // Takes the objects out of every place where they lie; the lists of
     // effects that would bring them are left alone.
@@ -108,5 +110,14 @@ public:
 
 private:
     using Places = std::vector<std::vector<DungeonObject*>*>;
+    // Walks every place in the world for those of the objects indexed.
+    void notePlaces(const World& world, DungeonPlayer* player);
+
     std::unordered_map<const DungeonObject*, Places> places_;
 };
+
+// The objects that lie in more than one place (a list that holds one twice
+// is two places), as a hand-written file may put them; one that lies inside
+// itself lies there and wherever it can be reached from. The lists of
+// transforms place nothing.
+std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(const World& world, DungeonPlayer* player);

@@ -50,28 +50,46 @@ std::string padded(const std::string& folded) {
 
 }  // namespace
 
-std::string extractName(std::string& phrase, std::vector<std::string> names) {
-    sortByLength(names);
-    // Folding can change how many bytes a character takes, so where the name
-    // is cut from the phrase is taken from `origins`.
-    std::vector<size_t> origins;
-    const std::string paddedPhrase = padded(foldCase(phrase, origins));
-    for (const std::string& name : names) {
-        // An empty name would "match" any double space and report nothing.
-        if (name.empty()) continue;
-        const std::string folded = foldCase(name);
-        const size_t at = paddedPhrase.find(padded(folded));
+FoldedPhrase::FoldedPhrase(std::string phrase) : phrase_(std::move(phrase)) {
+    // Folding can change how many bytes a character takes, so where a name
+    // is cut from the phrase is taken from `origins_`.
+    padded_ = padded(foldCase(phrase_, origins_));
+}
+
+NameFinder::NameFinder(const std::vector<std::string>& names) {
+    names_.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!names[i].empty()) names_.push_back({i, padded(foldCase(names[i]))});
+    // By the length of the name as given, as sortByLength orders them.
+    std::stable_sort(names_.begin(), names_.end(), [&](const Name& a, const Name& b) {
+        return names[a.index].size() > names[b.index].size();
+    });
+}
+
+std::optional<NameFinder::Found> NameFinder::find(const FoldedPhrase& phrase) const {
+    for (const Name& name : names_) {
+        const size_t at = phrase.padded_.find(name.padded);
         if (at == std::string::npos) continue;
         // The name starts at `at` in the folded phrase (the padding's leading
         // space is one byte before it) and ends where the next character of
         // the phrase, if any, begins.
+        const size_t folded = name.padded.size() - 2;
+        const std::vector<size_t>& origins = phrase.origins_;
         const size_t begin = origins[at];
-        const size_t end = at + folded.size() < origins.size() ? origins[at + folded.size()] : phrase.size();
-        phrase.erase(begin, end - begin);
-        trim(phrase);
-        return name;
+        const size_t end = at + folded < origins.size() ? origins[at + folded] : phrase.phrase_.size();
+        Found found{name.index, phrase.phrase_};
+        found.rest.erase(begin, end - begin);
+        trim(found.rest);
+        return found;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string extractName(std::string& phrase, std::vector<std::string> names) {
+    std::optional<NameFinder::Found> found = NameFinder(names).find(FoldedPhrase(phrase));
+    if (!found) return {};
+    phrase = std::move(found->rest);
+    return names[found->index];
 }
 
 bool eraseName(std::vector<std::string>& names, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,46 @@ void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
 // Cuts the longest of the names that occurs in the phrase as whole words out
 // of it and returns that name as stored; "" and the phrase unchanged if none.
 std::string extractName(std::string& phrase, std::vector<std::string> names);
+
+// A phrase folded once, so that many names can be looked for in it.
+class FoldedPhrase {
+public:
+    explicit FoldedPhrase(std::string phrase);
+
+private:
+    friend class NameFinder;
+    std::string phrase_;
+    // For each byte of the folded phrase, where its character starts in the
+    // phrase.
+    std::vector<size_t> origins_;
+    // The folded phrase with one space at each end.
+    std::string padded_;
+};
+
+// Names to find in phrases as extractName finds them, folded and put in the
+// order it tries them once: the longest first, names of equal length in the
+// order given. Empty names are never found.
+class NameFinder {
+public:
+    NameFinder() = default;
+    explicit NameFinder(const std::vector<std::string>& names);
+
+    struct Found {
+        // The name's place among the names given.
+        size_t index = 0;
+        // The phrase with the name cut out where it first occurs, trimmed.
+        std::string rest;
+    };
+    std::optional<Found> find(const FoldedPhrase& phrase) const;
+
+private:
+    struct Name {
+        size_t index;
+        // Folded, with one space at each end.
+        std::string padded;
+    };
+    std::vector<Name> names_;
+};
 bool eraseName(std::vector<std::string>& names, const std::string& name);
 // Removes the name the phrase holds (as extractName finds it) from the list
 // of names; false, and nothing removed, when the phrase holds none of them

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_session.h"
+#include "engine/play_state.h"
 #include "tests/world_fixture.h"
 #include "world/lookup.h"
+
+using Lines = std::vector<std::string>;
 
 class PlayTest : public WorldTest {
 public:
@@ -51,6 +54,15 @@ public:
         owner->actions.push_back(a);
         return a;
     }
+    DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
+        DungeonEffect* e = createEntity<DungeonEffect>(world);
+        e->type = type;
+        e->magnitude = magnitude;
+        e->parent = holder;
+        if (holder->kind == KindAction) static_cast<DungeonAction*>(holder)->effects.push_back(e);
+        if (holder->kind == KindTrigger) static_cast<DungeonTrigger*>(holder)->effects.push_back(e);
+        return e;
+    }
     DungeonExit* exitTo(DungeonRoom* from, const char* name, DungeonRoom* to) {
         DungeonExit* e = named<DungeonExit>({name});
         e->room = to;
@@ -65,4 +77,23 @@ public:
     size_t heard = 0;
 };
 
-using Lines = std::vector<std::string>;
+// A visit to the fixture's world, and what it has said since last asked.
+class VisitTest : public PlayTest {
+public:
+    // The visit begins in the hall, and finds the world as the test has made
+    // it.
+    void start() {
+        session.begin(room, player);
+        heardFromSession = session.state().messageLog.size();
+    }
+
+    Lines saidBy() {
+        const auto& log = session.state().messageLog;
+        Lines out(log.begin() + static_cast<std::ptrdiff_t>(heardFromSession), log.end());
+        heardFromSession = log.size();
+        return out;
+    }
+
+    PlaySession session{world};
+    size_t heardFromSession = 0;
+};

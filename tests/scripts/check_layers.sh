@@ -1,13 +1,13 @@
 #!/bin/sh
 # Fails when a source file includes a header of a folder above its own or
-# beside it: app > editor > play > ui, persist > world > text.
+# beside it: app > editor > play > ui, persist, engine > world > text.
 cd "$(dirname "$0")/../.."
 
 rank() {
     case "$1" in
         text) echo 0 ;;
         world) echo 1 ;;
-        ui | persist) echo 2 ;;
+        ui | persist | engine) echo 2 ;;
         play) echo 3 ;;
         editor) echo 4 ;;
         app) echo 5 ;;
@@ -16,7 +16,7 @@ rank() {
 }
 
 status=0
-for folder in text world ui persist play editor app; do
+for folder in text world ui persist engine play editor app; do
     own=$(rank "$folder")
     for file in "$folder"/*.h "$folder"/*.cpp; do
         [ -e "$file" ] || continue

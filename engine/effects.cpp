@@ -1,4 +1,4 @@
-#include "play/effects.h"
+#include "engine/effects.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,24 +35,25 @@ void loseHitpoints(int32_t& hitpoints, int32_t amount) {
 
 // The creature leaves the room's creatures, and what it held is left lying
 // in the room.
-void defeat(PlayState& state, DungeonCreature& creature) {
+void defeat(PlayState& state, TransformPlaces& places, DungeonCreature& creature) {
     DungeonRoom& room = *state.currentRoom;
     state.say(defeatedSentence(creature.getName()));
-    for (DungeonObject* o : creature.objects)
-        if (o) room.objects.push_back(o);
-    creature.objects.clear();
+    moveEveryObject(state, creature.objects, room.objects);
     removeFromList(room.creatures, &creature);
-    // Things moved outside a transform: where transforms' objects lie is
-    // worked out anew.
-    state.places.reset();
+    places.forget();
 }
 
 }  // namespace
 
 bool hasFallen(const PlayState& state) { return state.player && state.player->hitpoints <= 0; }
 
-Firing::Firing(PlayState& state, bool held, ObjectList* where)
-    : state_(state), root_(where ? where : defaultRoot(state, held)) {}
+PlaceIndex& TransformPlaces::index() {
+    if (!index_) index_.emplace(world_, player_);
+    return *index_;
+}
+
+Firing::Firing(PlayState& state, TransformPlaces& places, bool held, ObjectList* where)
+    : state_(state), places_(places), root_(where ? where : defaultRoot(state, held)) {}
 
 void Firing::aimAt(DungeonCreature* target) { target_ = target; }
 
@@ -74,14 +75,13 @@ void Firing::attack(const DungeonEffect& effect) {
     const std::vector<DungeonCreature*>& here = state_.currentRoom->creatures;
     if (std::find(here.begin(), here.end(), target_) == here.end()) return;
     loseHitpoints(target_->hitpoints, effect.magnitude);
-    if (target_->hitpoints <= 0) defeat(state_, *target_);
+    if (target_->hitpoints <= 0) defeat(state_, places_, *target_);
 }
 
 void Firing::transform(const DungeonEffect& effect) {
     DungeonObject* owner = ownerObject(effect);
     if (!owner || !root_) return;
-    if (!state_.places) state_.places.emplace(state_.world, state_.player);
-    PlaceIndex& places = *state_.places;
+    PlaceIndex& places = places_.index();
     ObjectList* list = findHoldingList(*root_, owner);
     if (list) {
         removeFromList(*list, owner);
@@ -100,12 +100,9 @@ void Firing::transform(const DungeonEffect& effect) {
             arriving.push_back(t);
     // Each object lies in one place: it leaves wherever it was.
     places.takeOutOfEveryPlace(arriving);
+    for (const DungeonObject* t : arriving) state_.placedTwice.erase(t);
     for (DungeonObject* t : arriving) {
         list->push_back(t);
         places.placedIn(t, *list);
     }
-}
-
-void applyEffect(PlayState& state, const DungeonEffect& effect, bool held, ObjectList* where) {
-    Firing(state, held, where).apply(effect);
 }

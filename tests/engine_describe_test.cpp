@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/describe.h"
+#include "engine/describe.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {

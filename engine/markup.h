@@ -2,8 +2,6 @@
 // runs of styled characters.
 #pragma once
 
-#include <curses.h>
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +13,20 @@
 // line-break byte's value), and its low byte is the line-break byte.
 inline constexpr int lineBreakCell = 0x1000000 | lineBreakByte;
 
+// The eight colours markup names, numbered as the curses library numbers
+// them (COLOR_BLACK to COLOR_WHITE), so that a screen draws them as they are
+// while the engine knows no terminal.
+namespace colours {
+inline constexpr short black = 0;
+inline constexpr short red = 1;
+inline constexpr short green = 2;
+inline constexpr short yellow = 3;
+inline constexpr short blue = 4;
+inline constexpr short magenta = 5;
+inline constexpr short cyan = 6;
+inline constexpr short white = 7;
+}  // namespace colours
+
 struct StyledCell {
     // A character code: text is read as UTF-8, one StyledCell per character,
     // and a byte that starts no character becomes U+FFFD. Only a line-break
@@ -22,8 +34,8 @@ struct StyledCell {
     // the terminal cells the character takes: two for a wide one, none for a
     // combining mark (drawn with the character before it).
     int character = ' ';
-    short foreground = COLOR_WHITE;
-    short background = COLOR_BLACK;
+    short foreground = colours::white;
+    short background = colours::black;
     bool bold = false;
     bool centred = false;
 };
@@ -31,16 +43,15 @@ struct StyledCell {
 // A word, a run of spaces or a run of line-break bytes.
 using Run = std::vector<StyledCell>;
 
-// Markup: "#" or "~" and a colour letter set the foreground or background,
-// "*" toggles bold, "`" toggles centring, and a marker written twice is itself
-// once. Every message starts white on black, not bold, not centred.
-std::vector<Run> parseMarkup(const std::string& message);
-
-// The cells of a message one at a time, each run parseMarkup would make
-// announced before its cells with the terminal cells it takes, so that a
-// message of any length is read in the memory of one cell. A reader can be
-// started afresh from where another stood (its position), so that a long
-// message need not be read again from its start.
+// The cells of a message one at a time, each run of it announced before its
+// cells with the terminal cells it takes, so that a message of any length is
+// read in the memory of one cell: a word (possibly empty) first, then by
+// turns a run of spaces or line breaks and a word. A reader can be started
+// afresh from where another stood (its position), so that a long message
+// need not be read again from its start. Markup: "#" or "~" and a colour
+// letter set the foreground or background, "*" toggles bold, "`" toggles
+// centring, and a marker written twice is itself once. Every message starts
+// white on black, not bold, not centred.
 class MarkupCells {
 public:
     enum class Phase : unsigned char { WordStart, InWord, SeparatorStart, InSeparator, Done };

@@ -1,4 +1,4 @@
-#include "play/world_turn.h"
+#include "engine/world_turn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "play/effects.h"
+#include "engine/effects.h"
 #include "world/containers.h"
 #include "world/pointer_table.h"
 #include "world/registry.h"
@@ -55,7 +55,7 @@ public:
     bool evilWithin(int depth) {
         const auto known = evil_.find(depth);
         if (known != evil_.end()) return known->second;
-        return evil_[depth] = anyRoomWithin(here_, depth, hasEvil);
+        return evil_[depth] = evilNearby(here_, depth);
     }
 
     // Whether the objects are those of a room at most `depth` exits away.
@@ -119,8 +119,10 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     return object.age > trigger.magnitude;
 }
 
-void fireTriggersAround(PlayState& state, Surroundings& around, DungeonObject& object, bool held,
-                        ObjectList* where) {
+// Kept out of the turn's loop over every object, which runs faster with the
+// registers to itself.
+[[gnu::noinline]] void fireTriggersAround(PlayState& state, TransformPlaces& places, Surroundings& around,
+                                          DungeonObject& object, bool held, ObjectList* where) {
     // By place, not by a copy: nothing at play changes an object's triggers.
     for (size_t i = 0; i < object.triggers.size(); ++i) {
         const DungeonTrigger* trigger = object.triggers[i];
@@ -133,7 +135,7 @@ void fireTriggersAround(PlayState& state, Surroundings& around, DungeonObject& o
         }
         if (!triggerHolds(state, around, *trigger, object, held, where)) continue;
         state.say(trigger->output);
-        Firing firing(state, held, where);
+        Firing firing(state, places, held, where);
         for (const DungeonEffect* effect : trigger->effects)
             if (effect) firing.apply(*effect);
         if (movesThings(*trigger)) around.thingsMoved();
@@ -196,8 +198,6 @@ private:
 }  // namespace
 
 void worldTurn(PlayState& state) {
-    // The player's commands have moved things since the last look.
-    state.places.reset();
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
     TurnVisits visits(state.world);
@@ -205,15 +205,11 @@ void worldTurn(PlayState& state) {
     for (DungeonRoom* room : state.world.rooms)
         if (room) visits.gather(room->objects, false);
     Surroundings around(state.currentRoom);
+    TransformPlaces places(state.world, state.player);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
         growOlder(object);
-        fireTriggersAround(state, around, object, held, root);
+        fireTriggersAround(state, places, around, object, held, root);
     });
-}
-
-void fireTriggers(PlayState& state, DungeonObject& object, bool held, ObjectList* where) {
-    Surroundings around(state.currentRoom);
-    fireTriggersAround(state, around, object, held, where);
 }
 
 bool evilNearby(const DungeonRoom* room, int depth) { return anyRoomWithin(room, depth, hasEvil); }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 
 int examineThing(PlayState& state, const std::string& phrase);
 int takeObject(PlayState& state, const std::string& phrase);

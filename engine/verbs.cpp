@@ -1,8 +1,8 @@
-#include "play/verbs.h"
+#include "engine/verbs.h"
 
 #include <optional>
 
-#include "play/describe.h"
+#include "engine/describe.h"
 #include "text/wording.h"
 #include "world/containers.h"
 #include "world/doors.h"
@@ -172,8 +172,7 @@ int takeObject(PlayState& state, const std::string& typed) {
         state.say(cannotTakeReply);
         return 0;
     }
-    removeFromList(*place.list, o);
-    inventory(state).push_back(o);
+    moveObject(state, o, *place.list, inventory(state));
     state.say(o->getName() + " taken.");
     return 1;
 }
@@ -184,8 +183,7 @@ int dropObject(PlayState& state, const std::string& typed) {
         state.say("You don't have that.");
         return 0;
     }
-    removeFromList(inventory(state), o);
-    roomObjects(state).push_back(o);
+    moveObject(state, o, inventory(state), roomObjects(state));
     state.say("You drop the " + o->getName() + ".");
     return 1;
 }
@@ -248,8 +246,7 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say(cannotTakeReply);
         return 0;
     }
-    removeFromList(*item.list, item.object);
-    place->list->push_back(item.object);
+    moveObject(state, item.object, *item.list, *place->list);
     state.say(onTop ? putOnSentence(item.object->getName(), place->holder->getName())
                     : "You put the " + item.object->getName() + " in the " + place->holder->getName() + ".");
     return 1;

@@ -1,4 +1,4 @@
-#include "play/describe.h"
+#include "engine/describe.h"
 
 #include <algorithm>
 #include <unordered_set>

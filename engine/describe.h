@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 
 // "an " before a vowel (either case), "a " before anything else.
 std::string withArticle(const std::string& noun);

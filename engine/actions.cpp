@@ -1,8 +1,8 @@
-#include "play/actions.h"
+#include "engine/actions.h"
 
 #include <algorithm>
 
-#include "play/effects.h"
+#include "engine/effects.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -36,7 +36,8 @@ bool perform(PlayState& state, const std::string& key, DungeonObject* object, bo
     if (!object) return false;
     DungeonAction* action = findByName(key, object->actions);
     if (!action || (!held && action->needToHold)) return false;
-    Firing firing(state, held);
+    TransformPlaces places(state.world, state.player);
+    Firing firing(state, places, held);
     firing.aimAt(target);
     for (const DungeonEntity* e : action->effects)
         if (e && e->kind == KindEffect) firing.apply(static_cast<const DungeonEffect&>(*e));
@@ -64,8 +65,6 @@ std::pair<std::string, std::string> splitPhrase(const WordList& words) {
 }
 
 int runAction(PlayState& state, const std::string& key, const std::string& phrase) {
-    // The verbs before it may have moved things.
-    state.places.reset();
     const WordList words = dropFillerWords(splitWords(phrase));
     if (words.empty()) {
         state.say("I don't understand.");

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "play/actions.h"
-#include "play/effects.h"
-#include "play/world_turn.h"
+#include "engine/actions.h"
+#include "engine/effects.h"
+#include "engine/world_turn.h"
 #include "tests/play_fixtures/play_world.h"
 
 namespace {
 
 using Objects = std::vector<DungeonObject*>;
+
+// One effect, as a firing of its own.
+void applyEffect(PlayState& state, const DungeonEffect& effect, bool held) {
+    TransformPlaces places(state.world, state.player);
+    Firing(state, places, held).apply(effect);
+}
 
 TEST(SplitPhrase, SeparatesObjectAndTargetAroundTheFirstPreposition) {
     struct Case {
@@ -37,15 +43,6 @@ TEST(DropFillerWords, RemovesArticlesInAnyCaseAndKeepsEmptyWords) {
 
 class Actions : public PlayTest {
 public:
-    DungeonEffect* effect(DungeonEntity* holder, int32_t type, int32_t magnitude = 0) {
-        DungeonEffect* e = createEntity<DungeonEffect>(world);
-        e->type = type;
-        e->magnitude = magnitude;
-        e->parent = holder;
-        if (holder->kind == KindAction) static_cast<DungeonAction*>(holder)->effects.push_back(e);
-        if (holder->kind == KindTrigger) static_cast<DungeonTrigger*>(holder)->effects.push_back(e);
-        return e;
-    }
     DungeonTrigger* trigger(DungeonObject* owner, int32_t type, int32_t magnitude, const char* output) {
         DungeonTrigger* t = createEntity<DungeonTrigger>(world);
         t->type = type;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
 #include "text/words.h"
 
 // Removes every "a", "the" and "my" (any letter case); empty words stay.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "play/verbs.h"
+#include "engine/verbs.h"
 #include "text/wording.h"
 #include "tests/play_fixtures/play_world.h"
 

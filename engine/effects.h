@@ -3,13 +3,32 @@
 // objects in the place of the object that owns the effect.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "play/play_state.h"
+#include "engine/play_state.h"
+#include "world/containers.h"
 
 // The player has fallen at 0 hitpoints or below: no effect applies any more,
 // and the visit ends once they have seen it.
 bool hasFallen(const PlayState& state);
+
+// Where the objects transforms bring lie, for one world turn or one action:
+// worked out when its first transform needs it, and afresh after anything
+// else has moved objects.
+class TransformPlaces {
+public:
+    TransformPlaces(const World& world, DungeonPlayer* player) : world_(world), player_(player) {}
+
+    PlaceIndex& index();
+    // Things moved outside a transform.
+    void forget() { index_.reset(); }
+
+private:
+    const World& world_;
+    DungeonPlayer* player_;
+    std::optional<PlaceIndex> index_;
+};
 
 // The effects of one action performed or one trigger fired, applied in turn.
 // Once a transform has taken the owner out of a list, the later transforms of
@@ -20,11 +39,14 @@ public:
     // list the owner was found under (the inventory or a room's objects); when
     // that is null, under the inventory when `held` and under the current
     // room's objects otherwise.
-    Firing(PlayState& state, bool held, std::vector<DungeonObject*>* where = nullptr);
+    Firing(PlayState& state, TransformPlaces& places, bool held, std::vector<DungeonObject*>* where = nullptr);
 
     // The creature the firing's attacks are aimed at; none by default, and
     // an attack without a creature changes nothing.
     void aimAt(DungeonCreature* target);
+    // A transform takes the owner object out of the list that holds it and
+    // appends the transform objects to that same list; when the owner is not
+    // there, or the effect has no owner object at all, nothing happens.
     void apply(const DungeonEffect& effect);
 
 private:
@@ -37,16 +59,9 @@ private:
     void transform(const DungeonEffect& effect);
 
     PlayState& state_;
+    TransformPlaces& places_;
     DungeonCreature* target_ = nullptr;
     std::vector<DungeonObject*>* root_;
     const DungeonObject* owner_ = nullptr;
     std::vector<DungeonObject*>* ownerList_ = nullptr;
 };
-
-// One effect, as a firing of its own. A transform takes the effect's owner
-// object out of the list that holds it, anywhere under the list chosen as for
-// Firing, and appends the transform objects to that same list. When the
-// owner is not there, or the effect has no owner object at all, nothing
-// happens.
-void applyEffect(PlayState& state, const DungeonEffect& effect, bool held,
-                 std::vector<DungeonObject*>* where = nullptr);

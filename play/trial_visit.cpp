@@ -1,4 +1,4 @@
-#include "play/play_test.h"
+#include "play/trial_visit.h"
 
 #include "play/play_screen.h"
 #include "ui/end_signals.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-class PlayTestScreen : public Screen {
+class TrialVisitScreen : public Screen {
 public:
-    PlayTestScreen(World& world, DungeonRoom& room) : world_(world), room_(room) {}
+    TrialVisitScreen(World& world, DungeonRoom& room) : world_(world), room_(room) {}
 
     ScreenResult run() override {
         // What the visit does is taken back afterwards: it is no change of
@@ -18,7 +18,7 @@ public:
         const RecordingPause notRecorded(world_);
         PlaySnapshot before(world_);
         // A signal that ends the program meanwhile rescues the world as it
-        // was before the test.
+        // was before the visit.
         const BeforeLastWords backToTheWorld([&before] { before.restore(); });
         PlayScreen(world_, room_, *startNewPlayer(world_)).run();
         return {};
@@ -31,6 +31,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> playTestFrom(World& world, DungeonRoom& room) {
-    return std::make_unique<PlayTestScreen>(world, room);
+std::unique_ptr<Screen> trialVisitFrom(World& world, DungeonRoom& room) {
+    return std::make_unique<TrialVisitScreen>(world, room);
 }

@@ -1,4 +1,4 @@
-#include "play/markup.h"
+#include "engine/markup.h"
 
 #include <cctype>
 
@@ -17,14 +17,14 @@ bool isPlainAscii(char ch) {
 // -1 when the character names no colour.
 short colourOfLetter(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'e': return COLOR_BLACK;
-        case 'b': return COLOR_BLUE;
-        case 'g': return COLOR_GREEN;
-        case 'c': return COLOR_CYAN;
-        case 'r': return COLOR_RED;
-        case 'm': return COLOR_MAGENTA;
-        case 'y': return COLOR_YELLOW;
-        case 'w': return COLOR_WHITE;
+        case 'e': return colours::black;
+        case 'b': return colours::blue;
+        case 'g': return colours::green;
+        case 'c': return colours::cyan;
+        case 'r': return colours::red;
+        case 'm': return colours::magenta;
+        case 'y': return colours::yellow;
+        case 'w': return colours::white;
         default: return -1;
     }
 }
@@ -159,18 +159,6 @@ MarkupCells::Step MarkupCells::next() {
                 return Step::End;
         }
     }
-}
-
-std::vector<Run> parseMarkup(const std::string& message) {
-    std::vector<Run> runs;
-    MarkupCells reader(message);
-    for (MarkupCells::Step step; (step = reader.next()) != MarkupCells::Step::End;) {
-        if (step == MarkupCells::Step::RunBegins)
-            runs.emplace_back();
-        else
-            runs.back().push_back(reader.cell());
-    }
-    return runs;
 }
 
 std::string literalText(const std::string& text) {

@@ -7,4 +7,4 @@
 #include "ui/screen.h"
 #include "world/world.h"
 
-std::unique_ptr<Screen> playTestFrom(World& world, DungeonRoom& room);
+std::unique_ptr<Screen> trialVisitFrom(World& world, DungeonRoom& room);

@@ -1,0 +1,208 @@
+#include "engine/play_session.h"
+
+#include <exception>
+#include <map>
+
+#include "engine/actions.h"
+#include "engine/describe.h"
+#include "engine/effects.h"
+#include "engine/markup.h"
+#include "engine/verbs.h"
+#include "engine/world_turn.h"
+#include "text/wording.h"
+#include "world/changes.h"
+#include "world/containers.h"
+
+namespace {
+
+// The keys in the order of the map, which is the order names of equal length
+// are tried in.
+template <class Target>
+void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<std::string, Target>& map) {
+    std::vector<std::string> keys;
+    keys.reserve(map.size());
+    targets.clear();
+    targets.reserve(map.size());
+    for (const auto& [key, target] : map) {
+        keys.push_back(key);
+        targets.push_back(target);
+    }
+    names = NameFinder(keys);
+}
+
+}  // namespace
+
+PlaySession::PlaySession(World& world) : state_(world) {
+    fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
+                          {
+                              {"look", &PlaySession::look},
+                              {"look at", &PlaySession::examine},
+                              {"examine", &PlaySession::examine},
+                              {"take", &PlaySession::take},
+                              {"drop", &PlaySession::drop},
+                              {"open", &PlaySession::open},
+                              {"close", &PlaySession::close},
+                              {"put", &PlaySession::put},
+                              {"place", &PlaySession::put},
+                              {"inventory", &PlaySession::inventory},
+                              {"i", &PlaySession::inventory},
+                          });
+    fillKeys<VerbHandler>(yieldingVerbs_.names, yieldingVerbs_.targets,
+                          {
+                              {"health", &PlaySession::health},
+                              {"hp", &PlaySession::health},
+                              {"help", &PlaySession::help},
+                              {"exits", &PlaySession::exits},
+                              {"map", &PlaySession::askForMap},
+                          });
+}
+
+PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
+    state_.player = player;
+    state_.currentRoom = start;
+    state_.placedTwice = objectsPlacedMoreThanOnce(state_.world, player);
+    keysStale_ = true;
+    PlayResult result{state_.messageLog.size()};
+    if (start) state_.visitedRooms.insert(start);
+    describeRoom(state_);
+    result.end = ended();
+    return result;
+}
+
+PlayResult PlaySession::command(const std::string& line) {
+    PlayResult result{state_.messageLog.size()};
+    result.end = ended();
+    if (result.end != VisitEnd::None) return result;
+    if (keysStale_) findKeys();
+    // Until the line is done: should it fail half way, anything may have
+    // moved.
+    keysStale_ = true;
+    mapAsked_ = false;
+    const int turnsBefore = state_.turnCount;
+    // The echo shows the line as typed, never as markup.
+    std::string echo(1, '>');
+    echo.append(literalText(line));
+    state_.say(std::move(echo));
+    if (!line.empty()) match(line);
+    result.turnsUsed = state_.turnCount - turnsBefore;
+    result.end = ended();
+    result.mapAsked = mapAsked_;
+    keysStale_ = result.turnsUsed != 0;
+    return result;
+}
+
+void PlaySession::match(const std::string& line) {
+    const FoldedPhrase phrase(line);
+    bool matched = false;
+    if (const auto verb = verbs_.names.find(phrase)) {
+        passTurns((this->*verbs_.targets[verb->index])(verb->rest));
+        matched = true;
+    } else if (const auto exit = exits_.names.find(phrase)) {
+        if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
+        matched = true;
+    }
+    // Action names are looked for in every line, even after a verb ran,
+    // unless that verb's turn was the player's last.
+    if (!fallen())
+        if (const auto action = actions_.names.find(phrase)) {
+            passTurns(runAction(state_, actions_.targets[action->index], action->rest));
+            matched = true;
+        }
+    if (!matched)
+        if (const auto verb = yieldingVerbs_.names.find(phrase)) {
+            passTurns((this->*yieldingVerbs_.targets[verb->index])(verb->rest));
+            matched = true;
+        }
+    if (!matched) state_.say("I don't understand...");
+    if (fallen()) state_.say(fallenReply);
+}
+
+VisitEnd PlaySession::ended() const { return hasFallen(state_) ? VisitEnd::Fell : VisitEnd::None; }
+
+void PlaySession::end() noexcept {
+    DungeonPlayer* player = state_.player;
+    DungeonRoom* room = state_.currentRoom;
+    if (!player || !room || player->inventory.empty()) return;
+    try {
+        room->objects.reserve(room->objects.size() + player->inventory.size());
+    } catch (const std::exception&) {
+        return;  // nothing has moved: the player still holds everything
+    }
+    for (DungeonObject* o : player->inventory)
+        if (o) room->objects.push_back(o);
+    player->inventory.clear();
+}
+
+void PlaySession::passTurns(int turns) {
+    if (turns < 1) return;
+    state_.turnCount += turns;
+    // Play changes the world for good: ages, doors, where things lie.
+    noteWorldChanged(state_.world);
+    worldTurn(state_);
+}
+
+void PlaySession::findKeys() {
+    findExitKeys();
+    findActionKeys();
+}
+
+void PlaySession::findExitKeys() {
+    std::map<std::string, DungeonExit*> named;
+    if (state_.currentRoom)
+        for (DungeonExit* e : state_.currentRoom->exits)
+            if (e)
+                for (const std::string& name : e->getLowerNames()) named[name] = e;
+    fillKeys(exits_.names, exits_.targets, named);
+}
+
+void PlaySession::findActionKeys() {
+    std::map<std::string, std::string> named;
+    const auto addActionsOf = [&](std::vector<DungeonObject*>& objects) {
+        for (const DungeonObject* o : gatherWithinReach(objects))
+            if (o)
+                for (const DungeonAction* a : o->actions)
+                    if (a)
+                        for (const std::string& name : a->getLowerNames()) named[name] = name;
+    };
+    if (state_.player) addActionsOf(state_.player->inventory);
+    if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
+    fillKeys(actions_.names, actions_.targets, named);
+}
+
+bool PlaySession::moveThrough(DungeonExit& exit) {
+    if (exit.isDoor && !exit.isOpen) {
+        state_.say(exit.closedText);
+        return true;
+    }
+    if (!exit.room) {
+        state_.say(leadsNowhereReply);
+        return false;
+    }
+    // No travel text is no line at all, not an empty one.
+    if (!exit.travelText.empty()) state_.say(exit.travelText);
+    state_.turnCount += 1;
+    state_.takenExits.emplace(&exit, state_.currentRoom);
+    state_.visitedRooms.insert(exit.room);
+    state_.currentRoom = exit.room;
+    // The rest of the line is matched against what the new room offers.
+    findKeys();
+    describeRoom(state_);
+    return true;
+}
+
+int PlaySession::look(const std::string&) { return describeRoom(state_); }
+int PlaySession::examine(const std::string& phrase) { return examineThing(state_, phrase); }
+int PlaySession::take(const std::string& phrase) { return takeObject(state_, phrase); }
+int PlaySession::drop(const std::string& phrase) { return dropObject(state_, phrase); }
+int PlaySession::open(const std::string& phrase) { return openThing(state_, phrase); }
+int PlaySession::close(const std::string& phrase) { return closeThing(state_, phrase); }
+int PlaySession::put(const std::string& phrase) { return putObject(state_, phrase); }
+int PlaySession::inventory(const std::string& phrase) { return showInventory(state_, phrase); }
+int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
+int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
+int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
+
+int PlaySession::askForMap(const std::string&) {
+    mapAsked_ = true;
+    return 0;
+}

@@ -1,0 +1,104 @@
+// A visit to the dungeon without a screen: it takes command lines as the
+// player types them and tells what happened, keeping the log of messages with
+// their markup for a front end to show. Matching a line against the verbs,
+// the exits of the room and the actions within reach, movement through exits
+// and the turns that commands use all happen here.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/play_state.h"
+#include "world/lookup.h"
+
+// How a visit ended, if it has.
+enum class VisitEnd {
+    None,
+    // The player fell; the log says so, and the visit goes no further.
+    Fell,
+};
+
+// What one command, or the start of a visit, did.
+struct PlayResult {
+    // Where its messages begin in the log: they are the log's entries from
+    // this one on.
+    size_t firstMessage = 0;
+    int turnsUsed = 0;
+    VisitEnd end = VisitEnd::None;
+    // The player asked for the map of where they have been.
+    bool mapAsked = false;
+};
+
+class PlaySession {
+public:
+    explicit PlaySession(World& world);
+
+    // Starts a visit in the room: the log opens with its description.
+    PlayResult begin(DungeonRoom* start, DungeonPlayer* player);
+    // One command line as typed: echoed into the log, then matched. Once the
+    // visit has ended, a line does nothing.
+    PlayResult command(const std::string& line);
+    // Ends the visit: what the player carries is put down in the room the
+    // visit ended in, after what lies there, so nothing leaves the world with
+    // the player. Does nothing once the player's hands are empty.
+    void end() noexcept;
+
+    VisitEnd ended() const;
+    bool fallen() const { return ended() == VisitEnd::Fell; }
+
+    PlayState& state() { return state_; }
+    const PlayState& state() const { return state_; }
+
+private:
+    using VerbHandler = int (PlaySession::*)(const std::string& phrase);
+
+    // Names to find in a command line, each with what it stands for.
+    template <class Target>
+    struct Keys {
+        NameFinder names;
+        std::vector<Target> targets;
+    };
+
+    // The exits of the room and the actions within reach, made anew when a
+    // line comes after a command that used turns (nothing else changes the
+    // world) and after a move.
+    void findKeys();
+    void findExitKeys();
+    void findActionKeys();
+    // Counts the turns and lets the world take its turn when any were used.
+    void passTurns(int turns);
+    // Matches the line against verbs, exits and actions, and the player's own
+    // verbs when nothing else matched.
+    void match(const std::string& line);
+    // Moves the player through an exit of the current room. A move that
+    // succeeds adds one turn to the turn count itself, without the world
+    // taking a turn. True when the attempt took time (a move that succeeds or
+    // a closed door, not a way to nowhere); the caller then passes one turn
+    // more, so a move counts two turns and a closed door one.
+    bool moveThrough(DungeonExit& exit);
+
+    int look(const std::string& phrase);
+    int examine(const std::string& phrase);
+    int take(const std::string& phrase);
+    int drop(const std::string& phrase);
+    int open(const std::string& phrase);
+    int close(const std::string& phrase);
+    int put(const std::string& phrase);
+    int inventory(const std::string& phrase);
+    int health(const std::string& phrase);
+    int help(const std::string& phrase);
+    int exits(const std::string& phrase);
+    int askForMap(const std::string& phrase);
+
+    PlayState state_;
+    Keys<VerbHandler> verbs_;
+    // Verbs tried only when a line matched nothing else, so they never hide
+    // a verb, an exit or an action of the same name.
+    Keys<VerbHandler> yieldingVerbs_;
+    Keys<DungeonExit*> exits_;
+    // Each action's name, as the action is looked up by.
+    Keys<std::string> actions_;
+    bool keysStale_ = true;
+    bool mapAsked_ = false;
+};

@@ -1,0 +1,43 @@
+// What a visit to the dungeon keeps: the world visited, the log of messages,
+// where the player is, how many turns have passed and where the player has
+// been. Everything a command does to it needs no terminal.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "world/entity.h"
+#include "world/world.h"
+
+struct PlayState {
+    explicit PlayState(World& visited) : world(visited) {}
+
+    // The world the visit takes place in.
+    World& world;
+    // Oldest first; entries are only ever appended.
+    std::vector<std::string> messageLog;
+    DungeonRoom* currentRoom = nullptr;
+    DungeonPlayer* player = nullptr;
+    int turnCount = 0;
+    // Where the player has been in this visit and the exits taken there:
+    // all that the player's map may show.
+    std::unordered_set<const DungeonRoom*> visitedRooms;
+    // Each exit taken, with the room it was taken from.
+    std::unordered_map<const DungeonExit*, DungeonRoom*> takenExits;
+    // The objects that lay in more than one place when the visit began (a
+    // hand-written file can put them so); a move takes such an object out of
+    // every place first, so play never doubles it.
+    std::unordered_set<const DungeonObject*> placedTwice;
+
+    void say(std::string message) { messageLog.push_back(std::move(message)); }
+};
+
+// Takes the object out of the list that holds it (out of every place, when it
+// lay in more than one) and appends it to `to`.
+void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
+                std::vector<DungeonObject*>& to);
+// Moves every object of `from` to the end of `to`, in order, as moveObject
+// moves one.
+void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::vector<DungeonObject*>& to);

@@ -1,0 +1,28 @@
+// What one input does in play, apart from the terminal: a line goes to the
+// visit, the page keys scroll the log, Escape leaves. The play screen reads
+// the input and draws what follows.
+#pragma once
+
+#include "engine/play_session.h"
+#include "ui/input.h"
+
+class PlayInput {
+public:
+    // What the screen does next.
+    enum class Then { Draw, Resize, ShowMap, Leave };
+
+    explicit PlayInput(PlaySession& session) : session_(session) {}
+
+    // A line sent brings the log back to its newest message. Once the visit
+    // has ended, any input leaves. Leaving ends the visit.
+    Then handle(const Input& input);
+
+    // Screen lines the log view is scrolled back from the newest.
+    int scrollBack() const { return scrollBack_; }
+
+private:
+    Then leave();
+
+    PlaySession& session_;
+    int scrollBack_ = 0;
+};
