@@ -1,10 +1,14 @@
 #include "app/command_line.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <ostream>
 
 #include "app/rescue.h"
 #include "persist/load.h"
 #include "persist/world_files.h"
+#include "text/text_width.h"
 #include "text/wording.h"
 #include "world/check.h"
 
@@ -73,12 +77,30 @@ std::string greetingAtStart(World& world, const std::string& file) {
 }
 
 int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err) {
-    const PersistOutcome loaded = loadWorld(world, file);
-    if (!loaded.ok) {
-        err << "vorlenth: " << loaded.message << '\n';
+    try {
+        const PersistOutcome loaded = loadWorld(world, file);
+        if (!loaded.ok) {
+            err << "vorlenth: " << shownOnStandardError(loaded.message) << '\n';
+            return 2;
+        }
+        const std::vector<Finding> findings = checkDungeon(world);
+        for (const Finding& finding : findings) out << finding.text << '\n';
+        return outputWritten(out, err, findings.empty() ? 0 : 1);
+    } catch (const std::bad_alloc&) {
+        err << "vorlenth: " << outOfMemoryReply << '\n';
         return 2;
     }
-    const std::vector<Finding> findings = checkDungeon(world);
-    for (const Finding& finding : findings) out << finding.text << '\n';
-    return findings.empty() ? 0 : 1;
 }
+
+int outputWritten(std::ostream& out, std::ostream& err, int status) {
+    errno = 0;
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << "vorlenth: " << outputNotWrittenNote;
+    if (error != 0) err << ": " << std::strerror(error);
+    err << '\n';
+    return 2;
+}
+
+std::string shownOnStandardError(const std::string& text) { return displayText(text); }

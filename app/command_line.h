@@ -37,5 +37,13 @@ std::string greetingAtStart(World& world, const std::string& file);
 // Loads the file into the world and writes each finding of the dungeon check
 // to `out`, one a line; a file that cannot be loaded is reported to `err`.
 // The exit status: 0 for no findings, 1 for some, 2 when the file could not
-// be loaded.
+// be loaded, memory ran out or `out` could not be written.
 int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err);
+
+// `status` once everything written to `out` has reached it; otherwise 2,
+// with the reason on `err`.
+int outputWritten(std::ostream& out, std::ostream& err, int status);
+
+// A text (a file name, a message naming one) as the screens show it, its
+// control bytes replaced, for a line on standard error.
+std::string shownOnStandardError(const std::string& text);

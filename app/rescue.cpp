@@ -16,6 +16,7 @@
 
 #include "persist/file_write.h"
 #include "persist/save.h"
+#include "text/text_width.h"
 #include "text/wording.h"
 #include "world/changes.h"
 
@@ -128,7 +129,8 @@ void rescueUnsavedWork(const World& world) {
             if (access(path.c_str(), F_OK) != 0) break;
         }
     }
-    say(stderr, rescueFailedNote(lastFailure));
+    // The reason names the file; its control bytes are shown as the screens show them.
+    say(stderr, displayText(rescueFailedNote(lastFailure)));
 }
 
 std::string rescueWaitingNotice() {

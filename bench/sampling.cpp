@@ -1,5 +1,6 @@
 #include "bench/sampling.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,12 +22,18 @@ double timed(const std::function<void()>& work) {
 
 void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
-Figures runSample(const std::string& kind, std::vector<std::string> options) {
+Figures runSample(const std::string& kind, std::vector<std::string> options, const std::vector<int>& cores) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
+        if (!cores.empty()) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int core : cores) CPU_SET(core, &set);
+            if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(126);
+        }
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);

@@ -20,9 +20,10 @@ double timed(const std::function<void()>& work);
 void report(const char* name, double value);
 
 // Runs one sample of this program in a fresh process, as `--sample=KIND`
-// with the options given ("--text=PATH" and the like), and reads back the
-// figures it reports.
-Figures runSample(const std::string& kind, std::vector<std::string> options);
+// with the options given ("--text=PATH" and the like), on the cores given
+// (all the parent may use when none are), and reads back the figures it
+// reports.
+Figures runSample(const std::string& kind, std::vector<std::string> options, const std::vector<int>& cores = {});
 
 double median(std::vector<double> values);
 // The median and the range, scaled, with the unit: "    12.345 ms  [11.0 .. 13.9]".

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,6 +133,39 @@ TEST(CommandLineRun, CheckReportsObjectsInTwoPlacesAndInsideThemselves) {
               "Object box (uid 2) lies in 2 places: in Room Hall (uid 0), inside Object box (uid 2).\n"
               "Object box (uid 2) lies inside itself.\n");
     EXPECT_EQ(run.err, "");
+}
+
+// Output that never reached standard output is no success.
+TEST(CommandLineRun, StandardOutputThatCannotBeWrittenEndsWithStatusTwo) {
+    rig::TempDir dir;
+    fs::copy_file(fixtures / "hatchery.json", dir.path() / "hatchery.json");
+    writeTroubledCastle(dir.path() / "troubled.json");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"--help"}, 2},
+        {{"--version"}, 2},
+        {{"--check", "troubled"}, 2},
+        // Nothing found is nothing to write.
+        {{"--check", "hatchery"}, 0},
+    };
+    for (const auto& c : cases) {
+        const rig::CommandResult run = rig::runCommand(c.arguments, dir.path(), std::chrono::seconds(15), "/dev/full");
+        EXPECT_EQ(run.status, c.status) << c.arguments.back();
+        EXPECT_EQ(run.err, c.status == 0 ? "" : "vorlenth: could not write standard output: No space left on device\n")
+            << c.arguments.back();
+    }
+}
+
+TEST(CommandLineRun, ControlBytesInANameAreShownAsTheScreensShowThem) {
+    rig::TempDir dir;
+    const rig::CommandResult missing = rig::runCommand({"--check", "a\x1b]0;b\x07\x01"}, dir.path());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "vorlenth: Could not open a\uFFFD]0;b\uFFFD\uFFFD.json: No such file or directory\n");
+    const rig::CommandResult misused = rig::runCommand({"-\x1b[2J"}, dir.path());
+    EXPECT_EQ(misused.status, 2);
+    EXPECT_EQ(misused.err, "vorlenth: unknown option -\uFFFD[2J\n" + usageText());
 }
 
 // `vorlenth FILE` starts on the menu with the file loaded as load would load

@@ -8,6 +8,13 @@
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
 
+// A command or key refused because memory ran out; the world is as it was.
+inline constexpr const char* outOfMemoryReply = "Out of memory.";
+
+// On standard error, after "vorlenth: ", when what the program printed
+// could not be written (a full disk, a closed pipe).
+inline constexpr const char* outputNotWrittenNote = "could not write standard output";
+
 // A number field given a word that does not begin with a whole number that
 // fits; the field keeps its value.
 inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";

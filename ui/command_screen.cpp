@@ -35,11 +35,13 @@ ScreenResult CommandScreen::run() {
     redraw();
     LineReader reader;
     while (!closing_) {
-        const Input input = reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); });
-        if (!survived([&] { handle(input); })) {
-            redraw();
-            showMessage(somethingWentWrongReply);
-        }
+        // Reading the line is part of the round: a line that memory could
+        // not hold is refused like a command that failed.
+        roundOrRecover([&] { handle(reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); })); },
+                       [&](const char* reply) {
+                           redraw();
+                           showMessage(reply);
+                       });
     }
     closeWindows();
     return result_;
@@ -154,8 +156,8 @@ void CommandScreen::handle(const Input& input) {
 
 bool CommandScreen::offerKey(int key) {
     bool taken = false;
-    if (!survived([&] { taken = takeKey(key); })) {
-        showMessage(somethingWentWrongReply);
+    if (const char* failure = failureOf([&] { taken = takeKey(key); })) {
+        showMessage(failure);
         return true;
     }
     // What the key drew in the body has taken the help's place.

@@ -68,6 +68,7 @@ void startTerminal() {
 }
 
 void stopTerminal() {
+    if (!inCursesMode) return;
     endwin();
     inCursesMode = 0;
 }

@@ -46,7 +46,8 @@ private:
     void openWindows(bool refresh);
     void closeWindows();
     void draw();
-    void handleKeyOrRecover(int key);
+    void handleKeyOrResize(int key);
+    void dropFailedKey();
     // A resize reported by the library without KEY_RESIZE still redraws.
     bool sizeChanged() const;
 

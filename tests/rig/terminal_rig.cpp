@@ -138,8 +138,9 @@ TempDir::~TempDir() {
 ScreenSession::ScreenSession(int rows, int cols) : ScreenSession(rows, cols, {}) {}
 
 ScreenSession::ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare,
-                             Start how)
-    : rows_(rows), cols_(cols), arguments_(std::move(arguments)) {
+                             Start how, std::filesystem::path program)
+    : rows_(rows), cols_(cols), arguments_(std::move(arguments)),
+      program_(program.empty() ? std::filesystem::path(VORLENTH_BINARY) : std::move(program)) {
     if (prepare) prepare(dir());
     vt_ = vterm_new(rows, cols);
     vterm_set_utf8(vt_, 1);
@@ -186,7 +187,7 @@ void ScreenSession::start(Start how) {
         std::vector<char*> argv{const_cast<char*>("vorlenth")};
         for (std::string& argument : arguments_) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        execv(VORLENTH_BINARY, argv.data());
+        execv(program_.c_str(), argv.data());
         _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -382,6 +383,11 @@ int ScreenSession::waitExit() {
 
 std::string ScreenSession::errorOutput() const { return readFile(errorLog()); }
 
+std::string ScreenSession::expectedErrorOutput() {
+    errorOutputChecked_ = true;
+    return errorOutput();
+}
+
 void ScreenSession::checkErrorOutput() {
     if (errorOutputChecked_) return;
     errorOutputChecked_ = true;
@@ -435,7 +441,7 @@ std::string ScreenSession::screenDump() const {
 }
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit) {
+                         std::chrono::milliseconds limit, const std::filesystem::path& standardOutput) {
     int outPipe[2];
     int errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
@@ -445,7 +451,8 @@ CommandResult runCommand(const std::vector<std::string>& arguments, const std::f
     if (pid == 0) {
         const int nothing = open("/dev/null", O_RDONLY);
         if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
-        dup2(outPipe[1], STDOUT_FILENO);
+        const int out = standardOutput.empty() ? outPipe[1] : open(standardOutput.c_str(), O_WRONLY);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);

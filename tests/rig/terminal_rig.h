@@ -75,8 +75,10 @@ public:
     // How the program finds its signals: as from a fresh shell, or with
     // SIGHUP ignored as under nohup.
     enum class Start { Plain, HangUpIgnored };
+    // `program` is another build of vorlenth to run (a test's own); empty
+    // for this build's.
     ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
-                  Start how = Start::Plain);
+                  Start how = Start::Plain, std::filesystem::path program = {});
     ~ScreenSession();
     ScreenSession(const ScreenSession&) = delete;
     ScreenSession& operator=(const ScreenSession&) = delete;
@@ -124,6 +126,8 @@ public:
     const std::string& outputSinceInput() const { return outputSinceInput_; }
     // What the program wrote to stderr so far.
     std::string errorOutput() const;
+    // The same, for a test that expects it: it then fails no test.
+    std::string expectedErrorOutput();
 
     std::chrono::milliseconds timeLimit{15000};
 
@@ -148,6 +152,7 @@ private:
     int rows_;
     int cols_;
     std::vector<std::string> arguments_;
+    std::filesystem::path program_;
     pid_t pid_ = -1;
     int master_ = -1;
     int slave_ = -1;
@@ -173,8 +178,11 @@ struct CommandResult {
 
 // Runs vorlenth with the arguments in the directory, its standard input at
 // end of file and its output captured; the run must end within the limit.
+// With `standardOutput` named (/dev/full, say), standard output goes there
+// instead of being captured.
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000),
+                         const std::filesystem::path& standardOutput = {});
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still
