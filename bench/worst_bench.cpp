@@ -1,8 +1,9 @@
 // The worst worlds an author can make (bench/worst_worlds.h), each measured
 // beside its plain counterpart, so that work which grows faster than the
 // world shows at once: the dungeon check (as --check runs it, and on the
-// check screen paged twenty times), a world turn, a play command with the
-// log drawn as the play screen draws it, and the text editor on a huge text.
+// check screen paged and drawn again twenty times), a world turn, a play
+// command with the log drawn as the play screen draws it, and the text
+// editor on a huge text.
 //
 // Each sample runs in a fresh process (see sampling.h) and builds its world
 // itself; a round runs every sample once, and ratios are taken within each
@@ -450,7 +451,7 @@ int main(int argc, char** argv) {
                                 option(argc, argv, "dir", "."));
         const Sizes sizes{number("doors", "100000"), number("objects", "100000"), number("depth", "10000"),
                           number("entities", "1000000"), number("text-mb", "200") << 20};
-        return runParent(sizes, static_cast<int>(number("samples", "5")));
+        return runParent(sizes, static_cast<int>(number("samples", "9")));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "worst_bench: %s\n", e.what());
         return 1;
