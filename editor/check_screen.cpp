@@ -15,9 +15,7 @@
 #include "editor/room_editor.h"
 #include "editor/trigger_editor.h"
 #include "text/text_width.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
+#include "ui/display.h"
 #include "world/changes.h"
 #include "world/check.h"
 
@@ -85,10 +83,10 @@ const std::vector<std::string>& CheckScreen::rows(size_t columns) {
 
 void CheckScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Check", choiceCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    paneLines = rows(COLS > 0 ? static_cast<size_t>(COLS) : 0);
-    drawPane();
+    titleHeader("Check", choiceCrumb);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
+    const int width = display().textColumns();
+    paneLines = rows(width > 0 ? static_cast<size_t>(width) : 0);
 }
 
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {

@@ -1,6 +1,7 @@
 #include "play/message_log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 
@@ -95,6 +96,7 @@ struct AllLines {
     std::vector<LogLine> lines{1};
     void newLine() { lines.emplace_back(); }
     void append(const StyledCell& styled) { lines.back().push_back(styled); }
+    bool keepsCells() const { return true; }
 };
 
 // How many lines there are, and nothing else.
@@ -305,6 +307,21 @@ std::vector<LogRow> MessageLogLayout::rowsInView(int rows, int columns, int scro
         rowsLeft -= static_cast<int>(drawn);
     }
     return shown;
+}
+
+std::vector<std::string> plainLines(const std::string& message) {
+    AllLines all;
+    breakMessage(message, INT_MAX, all, MarkupCells::Position{}, BreakerState{},
+                 [](const MarkupCells::Position&, BreakerState) { return false; });
+    std::vector<std::string> lines;
+    lines.reserve(all.lines.size());
+    for (const LogLine& cells : all.lines) {
+        std::string line;
+        for (const StyledCell& styled : cells) appendCharacter(line, static_cast<char32_t>(styled.character));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void MessageLogLayout::draw(WINDOW* window, int scrollBack, const std::vector<std::string>& messages) {

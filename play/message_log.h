@@ -77,3 +77,8 @@ private:
     std::vector<std::optional<Laid>> laid_;
     int columns_ = -1;
 };
+
+// The message as lines of plain text, as the log breaks it but never for
+// width: its markup left out, a line break or a centred run starting a new
+// line, trailing blanks removed.
+std::vector<std::string> plainLines(const std::string& message);

@@ -51,8 +51,10 @@ void GapText::widenGap(size_t bytes) {
 
 void GapText::replace(size_t start, size_t count, std::string_view bytes) {
     moveGapTo(start);
-    gapEnd_ += std::min(count, buffer_.size() - gapEnd_);
-    widenGap(bytes.size());
+    const size_t removed = std::min(count, buffer_.size() - gapEnd_);
+    // Widened first: should the memory not be had, the text is as it was.
+    if (gapLength() + removed < bytes.size()) widenGap(bytes.size() - removed);
+    gapEnd_ += removed;
     std::memcpy(buffer_.data() + gapStart_, bytes.data(), bytes.size());
     gapStart_ += bytes.size();
 }

@@ -21,7 +21,7 @@ public:
     // where it was and there.
     void moveGapTo(size_t at);
     // Replaces `count` bytes at `start` with `bytes`; the gap is left after
-    // what was put in.
+    // what was put in. Should memory fail, the text is left as it was.
     void replace(size_t start, size_t count, std::string_view bytes);
 
     std::string substr(size_t start, size_t length) const;

@@ -8,6 +8,7 @@
 #include "ui/draw.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
+#include "ui/line_mode.h"
 #include "ui/window.h"
 
 namespace {
@@ -33,9 +34,10 @@ TextEditor::TextEditor(std::string heading, const std::string& text) : heading_(
 TextEditor::~TextEditor() { closeWindows(); }
 
 ScreenResult TextEditor::run() {
+    if (LineMode* lines = lineMode()) return {nullptr, lines->editText(editorTitle, heading_, text_.take())};
     openWindows(true);
     while (!done_) {
-        // A round that fails leaves the text as it was, since a string
+        // A round that fails leaves the text as it was, since the text
         // changes wholly or not at all; the key is dropped, and the text laid
         // out afresh from what it holds.
         roundOrRecover(

@@ -322,8 +322,13 @@ private:
         if (currentPlayer) visit(currentPlayer->inventory, Place{Place::Carried, currentPlayer});
     }
 
-    void add(Group group, const DungeonEntity& e, std::string text, bool liesNowhere = false) {
-        groups_[group].push_back({&e, std::move(text), liesNowhere});
+    void add(Group group, const DungeonEntity& e, std::string text) { groups_[group].push_back({&e, std::move(text)}); }
+
+    // With the check screen's hint for deleting it.
+    void addLyingNowhere(Group group, const DungeonEntity& e) {
+        std::string text = named(e) + liesNowhereFinding;
+        const size_t hintAt = text.size();
+        groups_[group].push_back({&e, text + deleteHint, true, hintAt});
     }
 
     // The places are counted on the walks that look at their holders; the
@@ -413,7 +418,7 @@ private:
             place(c.objects);
             evil_ = evil_ || c.alignment < 0;
             if (lacksName(c)) add(CreaturesWithoutAName, c, named(c) + noNameFinding);
-            if (!creaturesPlaced_.contains(&c)) add(CreaturesLyingNowhere, c, named(c) + liesNowhereFinding, true);
+            if (!creaturesPlaced_.contains(&c)) addLyingNowhere(CreaturesLyingNowhere, c);
         });
     }
 
@@ -493,7 +498,7 @@ private:
         visitAhead(objects, [&](const DungeonObject& o) {
             const Placing* placing = placings_.find(&o);
             if (!placing) {
-                add(ObjectsLyingNowhere, o, named(o) + liesNowhereFinding, true);
+                addLyingNowhere(ObjectsLyingNowhere, o);
                 return;
             }
             if (placing->count >= 2) {
@@ -574,5 +579,10 @@ private:
 };
 
 }  // namespace
+
+std::string plainText(const Finding& finding) {
+    if (finding.hintAt >= finding.text.size()) return finding.text;
+    return finding.text.substr(0, finding.hintAt) + ".";
+}
 
 std::vector<Finding> checkDungeon(const World& world) { return Check(world).run(); }
