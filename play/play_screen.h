@@ -6,6 +6,7 @@
 #include <curses.h>
 
 #include "engine/play_session.h"
+#include "play/message_log.h"
 #include "play/play_input.h"
 #include "play/visit.h"
 #include "ui/line_reader.h"
@@ -42,4 +43,6 @@ private:
     PlaySession session_;
     PlayInput input_;
     LineReader reader;
+    // Each message is laid out once, as it first shows.
+    MessageLogLayout logLayout;
 };
