@@ -17,6 +17,10 @@ ScriptedTerminal::ScriptedTerminal(int rows, int columns) {
     out_ = std::fopen("/dev/null", "w");
     screen_ = newterm("xterm-256color", out_, keys_);
     if (screen_ == nullptr) throw std::runtime_error("newterm failed");
+    // The modes the program itself starts the terminal in: keys typed are
+    // not echoed, and each arrives at once.
+    cbreak();
+    noecho();
     start_color();
     // Every key is in the pipe before it is read, so an Escape is known to
     // stand alone without waiting.
