@@ -121,6 +121,18 @@ TEST(TextEditorScreen, KeysPastedTogetherAreAllTakenCursorKeysIncluded) {
     EXPECT_EQ(s.cursor(), (Position{5, 0}));
 }
 
+// Characters pasted in a row go into the text together; the line breaks,
+// tabs, characters of several bytes and the keys that edit among them keep
+// their places.
+TEST(TextEditorScreen, APastedRunKeepsItsLineBreaksTabsAndWideCharacters) {
+    ScreenSession s(6, 30);
+    openEditor(s);
+    s.type("Cold \u6f22\u6f22.\r\tdamp" + s.keyBytes(Key::Backspace) + s.keyBytes(Key::Backspace) + "rk \u00e9" +
+           s.keyBytes(Key::Up) + "!");
+    expectText(s, {"Cold \u6f22\u6f22.!\u00ac", "    dark \u00e9"});
+    EXPECT_EQ(s.cursor(), (Position{1, 11}));
+}
+
 TEST(TextEditorScreen, ResizeLaysTheTextOutAtTheNewWidth) {
     ScreenSession s(24, 80);
     openEditor(s);

@@ -48,10 +48,12 @@ ScreenResult TextEditor::run() {
                 }
                 layOut(static_cast<size_t>(std::max(COLS, 0)), static_cast<size_t>(windowRows(editWindow_)));
                 draw();
-                handleKeyOrResize(readKey(keyWindow()));
+                takeKeyOrResize(readKey(keyWindow()));
                 // Keys that came together, as a paste does, are all handled
-                // before the text is drawn again.
-                for (int key; !done_ && (key = readWaitingKey(keyWindow())) != ERR;) handleKeyOrResize(key);
+                // before the text is drawn again, and the characters typed in
+                // a row among them go into the text as one change.
+                for (int key; !done_ && (key = readWaitingKey(keyWindow())) != ERR;) takeKeyOrResize(key);
+                putTypedIn();
             },
             [&](const char*) { dropFailedKey(); });
     }
@@ -60,17 +62,19 @@ ScreenResult TextEditor::run() {
     return {nullptr, text_.take()};
 }
 
-void TextEditor::handleKeyOrResize(int key) {
+void TextEditor::takeKeyOrResize(int key) {
     if (key == KEY_RESIZE) {
+        putTypedIn();
         adoptTerminalSize();
         openWindows(false);
         return;
     }
-    handleKey(key);
+    takeKey(key);
 }
 
 void TextEditor::dropFailedKey() {
     pending_.clear();
+    typed_.clear();
     laidOut_ = false;
 }
 
@@ -79,6 +83,7 @@ void TextEditor::begin(const std::string& text) {
     position_ = 0;
     done_ = false;
     pending_.clear();
+    typed_.clear();
     layout_ = TextLayout{};
     laidOut_ = false;
     firstShownRow_ = 0;
@@ -111,7 +116,29 @@ void TextEditor::layOut(size_t columns, size_t rows) {
 }
 
 bool TextEditor::handleKey(int key) {
+    takeKey(key);
+    putTypedIn();
+    return done_;
+}
+
+void TextEditor::takeKey(int key) {
     if (!isContinuationKey(key)) pending_.clear();
+    if (isEnter(key)) {
+        typed_ += static_cast<char>(lineBreakByte);
+    } else if (isTab(key)) {
+        typed_ += tabSpaces;
+    } else if (key >= ' ' && key < 0x7F) {
+        typed_ += static_cast<char>(key);
+    } else if (key >= 0x80 && key <= 0xFF) {
+        typeByte(key);
+    } else {
+        putTypedIn();
+        moveOrDelete(key);
+        followCursor();
+    }
+}
+
+void TextEditor::moveOrDelete(int key) {
     if (keys::isBackspace(key)) {
         backspace();
     } else if (key == KEY_DC) {
@@ -128,19 +155,21 @@ bool TextEditor::handleKey(int key) {
         toLineAbove();
     } else if (key == KEY_DOWN) {
         toLineBelow();
-    } else if (isEnter(key)) {
-        insert(std::string(1, static_cast<char>(lineBreakByte)));
-    } else if (isTab(key)) {
-        insert(tabSpaces);
     } else if (key == keys::escape) {
         done_ = true;
-    } else if (key >= ' ' && key < 0x7F) {
-        insert(std::string(1, static_cast<char>(key)));
-    } else if (key >= 0x80 && key <= 0xFF) {
-        insertTyped(key);
     }
     // Anything else (function keys, control characters) has no character
     // to insert and is dropped.
+}
+
+void TextEditor::putTypedIn() {
+    if (typed_.empty()) return;
+    insert(typed_);
+    typed_.clear();
+    followCursor();
+}
+
+void TextEditor::followCursor() {
     if (laidOut_) {
         layOutThrough(layout_, text_, columns_, position_);
         placeCursor(layout_, text_, position_);
@@ -148,7 +177,6 @@ bool TextEditor::handleKey(int key) {
         layout_.lines.moveGapTo(layout_.cursorRow);
     }
     text_.moveGapTo(position_);
-    return done_;
 }
 
 void TextEditor::replaceText(size_t start, size_t count, const std::string& bytes) {
@@ -163,7 +191,7 @@ void TextEditor::insert(const std::string& bytes) {
     keepCharactersApart(seam);
 }
 
-void TextEditor::insertTyped(int key) {
+void TextEditor::typeByte(int key) {
     const char byte = static_cast<char>(key);
     if (isContinuationKey(key)) {
         // A continuation byte that carries on no character being typed.
@@ -174,7 +202,7 @@ void TextEditor::insertTyped(int key) {
     }
     char32_t ignored = 0;
     if (decodeCharacter(pending_, 0, ignored) == pending_.size()) {
-        insert(pending_);
+        typed_ += pending_;
         pending_.clear();
     } else if (!characterUnfinished(pending_, pending_.size())) {
         pending_.clear();

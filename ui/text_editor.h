@@ -46,7 +46,14 @@ private:
     void openWindows(bool refresh);
     void closeWindows();
     void draw();
-    void handleKeyOrResize(int key);
+    void takeKeyOrResize(int key);
+    // One key; a character typed is kept with those typed before it until
+    // another key, or putTypedIn, puts them into the text together.
+    void takeKey(int key);
+    void moveOrDelete(int key);
+    void putTypedIn();
+    // Lays out as far as the cursor and places it there.
+    void followCursor();
     void dropFailedKey();
     // A resize reported by the library without KEY_RESIZE still redraws.
     bool sizeChanged() const;
@@ -55,7 +62,7 @@ private:
     // Every change to the text goes through here, so the layout follows it.
     void replaceText(size_t start, size_t count, const std::string& bytes);
     void insert(const std::string& bytes);
-    void insertTyped(int key);
+    void typeByte(int key);
     void backspace();
     void deleteAtCursor();
     void keepCharactersApart(size_t seam);
@@ -88,6 +95,8 @@ private:
     // The first bytes of a UTF-8 character being typed, which arrive as keys
     // of their own; the character goes into the text once it is complete.
     std::string pending_;
+    // Characters typed, not yet in the text.
+    std::string typed_;
     // The terminal size the windows were made for.
     int windowLines_ = 0;
     int windowCols_ = 0;
