@@ -103,8 +103,10 @@ bool LineReader::handleKey(int key, int columns) {
         endWith(InputKind::PageUp);
     } else if (key == KEY_RESIZE) {
         endWith(InputKind::Resize);
-    } else {
-        insertCharacter(key);
+    } else if (!insertCharacter(key)) {
+        // Nothing changed, so the view stays: past the line's limit a
+        // paste's every key lands here.
+        return done_;
     }
     if (!done_) keepCursorInView(columns < 0 ? 0 : static_cast<size_t>(columns));
     return done_;
@@ -165,11 +167,11 @@ void LineReader::recallNewer() {
     offset_ = buffer_.size();
 }
 
-void LineReader::insertCharacter(int key) {
+bool LineReader::insertCharacter(int key) {
     // Function keys, other codes without a character of their own and
     // control characters but Tab are dropped rather than inserted as stray
     // bytes.
-    if (key < 0 || key >= KEY_MIN || (isControl(key) && key != keys::tab)) return;
+    if (key < 0 || key >= KEY_MIN || (isControl(key) && key != keys::tab)) return false;
     const char byte = static_cast<char>(key & 0xFF);
     // The later bytes of a UTF-8 character arrive as keys of their own; they
     // carry on the character already let in, for which room was kept.
@@ -178,16 +180,17 @@ void LineReader::insertCharacter(int key) {
     // The later bytes of a character refused for want of room go with it.
     if (continuation && refusedBytes_ > 0) {
         --refusedBytes_;
-        return;
+        return false;
     }
     refusedBytes_ = 0;
     if (!continues && buffer_.size() + bytesBegun(byte) > maxLineBytes) {
         refusedBytes_ = bytesBegun(byte) - 1;
-        return;
+        return false;
     }
     buffer_.insert(offset_, 1, byte);
     ++offset_;
     if (continues && !characterUnfinished(buffer_, offset_) && endsInC1Control(buffer_, offset_)) backspace();
+    return true;
 }
 
 void LineReader::endWith(InputKind key) {

@@ -60,7 +60,8 @@ private:
     void deleteUnderCursor();
     void recallOlder();
     void recallNewer();
-    void insertCharacter(int key);
+    // False when the key put nothing in.
+    bool insertCharacter(int key);
     void endWith(InputKind key);
     void keepCursorInView(size_t columns);
     // Cells available for text when the view starts at `start`.
