@@ -2,6 +2,7 @@
 
 #include "world/fields.h"
 
-void writeEntityJson(JsonText& out, const DungeonEntity& entity) {
+void writeEntityJson(JsonText& text, const DungeonEntity& entity) {
+    JsonMembers out(text);
     asItsKind(entity, [&](const auto& typed) { writeFields(out, typed); });
 }

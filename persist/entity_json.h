@@ -18,7 +18,7 @@ bool holdsFreshValue(const F& field, const typename F::Type& value) {
 }
 
 template <class F>
-void writeField(JsonText& out, const F& field, const typename F::Type& value) {
+void writeField(JsonMembers& out, const F& field, const typename F::Type& value) {
     if (field.written == Written::Never) return;
     if (field.written == Written::WhenUsed && holdsFreshValue(field, value)) return;
     if constexpr (F::type == FieldType::Int) out.intMember(field.key, value);
@@ -31,11 +31,16 @@ void writeField(JsonText& out, const F& field, const typename F::Type& value) {
 
 // The members of the kind's table, in its order, each followed by a comma.
 template <class T, class Table>
-void writeFields(JsonText& out, const T& entity, const Table& table) {
+void writeFields(JsonMembers& out, const T& entity, const Table& table) {
     std::apply([&](const auto&... field) { (writeField(out, field, field.of(entity)), ...); }, table);
 }
+template <class T, class Table>
+void writeFields(JsonText& text, const T& entity, const Table& table) {
+    JsonMembers out(text);
+    writeFields(out, entity, table);
+}
 template <class T>
-void writeFields(JsonText& out, const T& entity) {
+void writeFields(JsonMembers& out, const T& entity) {
     writeFields(out, entity, FieldsOf<T>::table);
 }
 

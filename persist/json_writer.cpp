@@ -1,8 +1,11 @@
 #include "persist/json_writer.h"
 
+#include <endian.h>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -46,8 +49,28 @@ size_t controlEscape(char* out, unsigned char c) {
     return longestEscape;
 }
 
-// The longest int32 in decimal, its sign included.
-constexpr size_t longestInteger = 11;
+// The bytes of `word` that need escaping (one below 0x20, a double quote or a
+// backslash), each marked by its top bit. A byte above one that needs it may
+// be marked too, but the lowest mark is always a byte that needs it.
+uint64_t escapedIn(uint64_t word) {
+    constexpr uint64_t ones = 0x0101010101010101;
+    constexpr uint64_t highs = 0x8080808080808080;
+    const auto zeros = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((word - ones * 0x20) & ~word & highs) | zeros(word ^ (ones * '"')) | zeros(word ^ (ones * '\\'));
+}
+
+// Where the run of bytes copied as they are that starts at `from` ends:
+// eight bytes at a time, then the last few one by one.
+size_t plainRunEnd(std::string_view text, size_t from) {
+    size_t at = from;
+    for (; text.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (const uint64_t marks = escapedIn(le64toh(word))) return at + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+    while (at < text.size() && escapeOf(text[at]) == Escape::None) ++at;
+    return at;
+}
 
 }  // namespace
 
@@ -62,33 +85,32 @@ void JsonText::grow(size_t bytes) {
     text_.resize(wanted);
 }
 
-void JsonText::integer(int32_t value) {
-    ensure(longestInteger + 1);
-    char* at = text_.data() + used_;
-    used_ = static_cast<size_t>(std::to_chars(at, at + longestInteger, value).ptr - text_.data());
+void JsonMembers::grow(size_t bytes) {
+    text_.moveTo(at_);
+    text_.ensure(bytes);
+    at_ = text_.next();
+    end_ = text_.limit();
 }
 
-void JsonText::quoted(std::string_view text) {
-    ensure(1);
-    putChar('"');
+void JsonMembers::quoted(std::string_view text) {
+    byte('"');
     size_t from = 0;
-    while (from < text.size()) {
-        size_t plain = from;
-        while (plain < text.size() && escapeOf(text[plain]) == Escape::None) ++plain;
-        ensure(plain - from + longestEscape + 1);
-        put(text.data() + from, plain - from);
+    for (;;) {
+        const size_t plain = plainRunEnd(text, from);
+        room(plain - from + longestEscape + 1);
+        std::memcpy(at_, text.data() + from, plain - from);
+        at_ += plain - from;
         if (plain == text.size()) break;
         const char ch = text[plain];
         if (escapeOf(ch) == Escape::Backslash) {
-            putChar('\\');
-            putChar(ch);
+            *at_++ = '\\';
+            *at_++ = ch;
         } else {
-            used_ += controlEscape(text_.data() + used_, static_cast<unsigned char>(ch));
+            at_ += controlEscape(at_, static_cast<unsigned char>(ch));
         }
         from = plain + 1;
     }
-    ensure(1);
-    putChar('"');
+    *at_++ = '"';
 }
 
 std::string JsonText::take() {

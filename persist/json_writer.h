@@ -4,6 +4,7 @@
 // only separated by commas, with none after the last.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,64 +15,15 @@
 
 // A document being written into one buffer that grows as it fills: keys,
 // numbers and escaped strings go straight into it, with no text of their own
-// on the way.
+// on the way. JsonMembers writes into it.
 class JsonText {
 public:
     explicit JsonText(size_t expectedBytes = 0);
 
-    // Defined here, so that where a key is a literal its length is known
-    // where it is written.
-    void intMember(std::string_view key, int32_t value) {
-        openMember(key);
-        integer(value);
-        putChar(',');
-    }
-    void boolMember(std::string_view key, bool value) {
-        openMember(key);
-        if (value)
-            raw("true,");
-        else
-            raw("false,");
-    }
-    // Double quote and backslash get a backslash, bytes below 0x20 become
-    // JSON escapes; every other byte, 0x80 and above included, is copied as
-    // it is.
-    void stringMember(std::string_view key, const std::string& value) {
-        openMember(key);
-        quoted(value);
-        raw(",");
-    }
-    // Nothing for a null reference: a missing member is how the format says
-    // "none".
-    void linkMember(std::string_view key, const DungeonEntity* target) {
-        if (target) intMember(key, target->uid);
-    }
-    void stringListMember(std::string_view key, const std::vector<std::string>& values) {
-        openMember(key);
-        raw("[");
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) raw(",");
-            quoted(values[i]);
-        }
-        raw("],");
-    }
-    // Null entries (left by uids a file could not resolve) have no written
-    // form and are skipped.
-    template <class T>
-    void linkListMember(std::string_view key, const std::vector<T*>& targets) {
-        openMember(key);
-        raw("[");
-        for (const T* target : targets) {
-            if (!target) continue;
-            integer(target->uid);
-            putChar(',');
-        }
-        raw("],");
-    }
-
     void raw(std::string_view text) {
         ensure(text.size());
-        put(text.data(), text.size());
+        std::memcpy(text_.data() + used_, text.data(), text.size());
+        used_ += text.size();
     }
 
     // The text written so far; the buffer is left empty.
@@ -83,28 +35,114 @@ public:
     void clear() { used_ = 0; }
 
 private:
-    void openMember(std::string_view key) {
-        ensure(key.size() + 3);
-        putChar('"');
-        put(key.data(), key.size());
-        put("\":", 2);
-    }
+    friend class JsonMembers;
+
+    char* next() { return text_.data() + used_; }
+    char* limit() { return text_.data() + text_.size(); }
+    void moveTo(const char* at) { used_ = static_cast<size_t>(at - text_.data()); }
     void ensure(size_t bytes) {
         if (text_.size() - used_ < bytes) grow(bytes);
     }
     void grow(size_t bytes);
-    void put(const char* bytes, size_t count) {
-        std::memcpy(text_.data() + used_, bytes, count);
-        used_ += count;
-    }
-    // Only after ensure has made room.
-    void putChar(char ch) { text_[used_++] = ch; }
-    // Writes the number and makes room for one byte after it.
-    void integer(int32_t value);
-    void quoted(std::string_view text);
 
     // Longer than what is written: `used_` bytes of it hold the text, and
     // the rest is room made ahead.
     std::string text_;
     size_t used_ = 0;
+};
+
+// Writes into a JsonText through a place of its own, which the compiler can
+// keep in a register: a byte written through the buffer's own fields would
+// make it read them again after every byte. The text has what was written
+// once this is gone.
+class JsonMembers {
+public:
+    explicit JsonMembers(JsonText& text) : text_(text), at_(text.next()), end_(text.limit()) {}
+    ~JsonMembers() { text_.moveTo(at_); }
+    JsonMembers(const JsonMembers&) = delete;
+    JsonMembers& operator=(const JsonMembers&) = delete;
+
+    void intMember(std::string_view key, int32_t value) {
+        openMember(key);
+        integer(value);
+        byte(',');
+    }
+    void boolMember(std::string_view key, bool value) {
+        openMember(key);
+        if (value)
+            raw("true,");
+        else
+            raw("false,");
+    }
+    // Double quote and backslash get a backslash, bytes below 0x20 become
+    // JSON escapes; every other byte, 0x80 and above included, is copied as
+    // it is.
+    void stringMember(std::string_view key, std::string_view value) {
+        openMember(key);
+        quoted(value);
+        byte(',');
+    }
+    // Nothing for a null reference: a missing member is how the format says
+    // "none".
+    void linkMember(std::string_view key, const DungeonEntity* target) {
+        if (target) intMember(key, target->uid);
+    }
+    void stringListMember(std::string_view key, const std::vector<std::string>& values) {
+        openMember(key);
+        byte('[');
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) byte(',');
+            quoted(values[i]);
+        }
+        raw("],");
+    }
+    // Null entries (left by uids a file could not resolve) have no written
+    // form and are skipped.
+    template <class T>
+    void linkListMember(std::string_view key, const std::vector<T*>& targets) {
+        openMember(key);
+        byte('[');
+        for (const T* target : targets) {
+            if (!target) continue;
+            integer(target->uid);
+            byte(',');
+        }
+        raw("],");
+    }
+
+    void raw(std::string_view text) {
+        room(text.size());
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void byte(char ch) {
+        room(1);
+        *at_++ = ch;
+    }
+
+private:
+    // The longest int32 in decimal, its sign included.
+    static constexpr size_t longestInteger = 11;
+
+    void openMember(std::string_view key) {
+        room(key.size() + 3);
+        *at_++ = '"';
+        std::memcpy(at_, key.data(), key.size());
+        at_ += key.size();
+        std::memcpy(at_, "\":", 2);
+        at_ += 2;
+    }
+    void integer(int32_t value) {
+        room(longestInteger);
+        at_ = std::to_chars(at_, at_ + longestInteger, value).ptr;
+    }
+    void quoted(std::string_view text);
+    void room(size_t bytes) {
+        if (static_cast<size_t>(end_ - at_) < bytes) grow(bytes);
+    }
+    void grow(size_t bytes);
+
+    JsonText& text_;
+    char* at_;
+    char* end_;
 };

@@ -26,12 +26,15 @@ constexpr unsigned mostMakers = 3;
 // milliseconds, about what handing its parts from thread to thread costs.
 constexpr size_t smallestShared = 8 * entitiesPerPart;
 
+// Each list holds entities of its own kind only, so each is written as that
+// kind without asking.
 template <class T>
-void writeEntities(JsonText& out, const std::vector<T*>& list, size_t begin, size_t end) {
+void writeEntities(JsonText& text, const std::vector<T*>& list, size_t begin, size_t end) {
+    JsonMembers out(text);
     for (size_t i = begin; i < end; ++i) {
         if (!list[i]) continue;
-        out.raw("{");
-        writeEntityJson(out, *list[i]);
+        out.byte('{');
+        writeFields(out, *list[i]);
         out.raw("},\n");
     }
 }

@@ -23,33 +23,33 @@ namespace fs = std::filesystem;
 // One member, or one entity's members, as the save text holds them.
 std::string jsonInt(std::string_view key, int32_t value) {
     JsonText out;
-    out.intMember(key, value);
+    JsonMembers(out).intMember(key, value);
     return out.take();
 }
 std::string jsonBool(std::string_view key, bool value) {
     JsonText out;
-    out.boolMember(key, value);
+    JsonMembers(out).boolMember(key, value);
     return out.take();
 }
 std::string jsonString(std::string_view key, const std::string& value) {
     JsonText out;
-    out.stringMember(key, value);
+    JsonMembers(out).stringMember(key, value);
     return out.take();
 }
 std::string jsonLink(std::string_view key, const DungeonEntity* target) {
     JsonText out;
-    out.linkMember(key, target);
+    JsonMembers(out).linkMember(key, target);
     return out.take();
 }
 std::string jsonStringList(std::string_view key, const std::vector<std::string>& values) {
     JsonText out;
-    out.stringListMember(key, values);
+    JsonMembers(out).stringListMember(key, values);
     return out.take();
 }
 template <class T>
 std::string jsonLinkList(std::string_view key, const std::vector<T*>& targets) {
     JsonText out;
-    out.linkListMember(key, targets);
+    JsonMembers(out).linkListMember(key, targets);
     return out.take();
 }
 std::string entityJson(const DungeonEntity& entity) {
@@ -123,6 +123,32 @@ TEST(MemberEncoders, EscapeQuotesBackslashesAndControlBytesOnly) {
     for (const Row& row : rows) {
         EXPECT_EQ(jsonString("k", row.text), "\"k\":\"" + row.written + "\",");
         EXPECT_EQ(jsonStringList("k", {row.text}), "\"k\":[\"" + row.written + "\"],");
+    }
+}
+
+// Long strings are looked through several bytes at a time: every byte, at
+// every place of such a stretch and with a space or another of itself after
+// it, is written as it is written on its own.
+TEST(MemberEncoders, EveryByteIsWrittenAmidALongStringAsOnItsOwn) {
+    JsonText out;
+    const auto inner = [&](const std::string& text) {
+        out.clear();
+        JsonMembers(out).stringMember("k", text);
+        const std::string_view member = out.written();
+        return std::string(member.substr(5, member.size() - 7));
+    };
+    for (int value = 0; value < 256; ++value) {
+        const std::string byte(1, static_cast<char>(value));
+        const std::string alone = inner(byte);
+        for (size_t place = 0; place < 17; ++place) {
+            for (const std::string& after : {std::string(" "), byte}) {
+                std::string text(19, 'a');
+                text.replace(place, 1 + after.size(), byte + after);
+                const std::string expected =
+                    text.substr(0, place) + alone + inner(after) + text.substr(place + 1 + after.size());
+                ASSERT_EQ(inner(text), expected) << "byte " << value << " at " << place;
+            }
+        }
     }
 }
 
