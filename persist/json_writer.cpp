@@ -59,14 +59,27 @@ uint64_t escapedIn(uint64_t word) {
     return ((word - ones * 0x20) & ~word & highs) | zeros(word ^ (ones * '"')) | zeros(word ^ (ones * '\\'));
 }
 
+uint64_t wordAt(std::string_view text, size_t at) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return le64toh(word);
+}
+
 // Where the run of bytes copied as they are that starts at `from` ends:
-// eight bytes at a time, then the last few one by one.
+// eight bytes at a time, then the text's last eight when they begin within
+// the run (its bytes before `at` are plain, so no mark comes from them), and
+// otherwise the last few one by one.
 size_t plainRunEnd(std::string_view text, size_t from) {
+    constexpr size_t wordBytes = sizeof(uint64_t);
+    const auto firstMark = [](uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; };
     size_t at = from;
-    for (; text.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (const uint64_t marks = escapedIn(le64toh(word))) return at + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    for (; text.size() - at >= wordBytes; at += wordBytes)
+        if (const uint64_t marks = escapedIn(wordAt(text, at))) return at + firstMark(marks);
+    if (at == text.size()) return at;
+    if (text.size() >= from + wordBytes) {
+        const size_t last = text.size() - wordBytes;
+        const uint64_t marks = escapedIn(wordAt(text, last)) & (~uint64_t{0} << (8 * (at - last)));
+        return marks ? last + firstMark(marks) : text.size();
     }
     while (at < text.size() && escapeOf(text[at]) == Escape::None) ++at;
     return at;

@@ -18,8 +18,11 @@ namespace {
 
 // About what one entity takes in the file, for the room a text reserves.
 constexpr size_t typicalEntityBytes = 256;
-// Entities per part of the document: a part's text is about a megabyte.
+// Entities per part of the document: a part's text is about a megabyte. The
+// first parts are smaller, so that the disk has their bytes to write while
+// the rest is made.
 constexpr size_t entitiesPerPart = 4096;
+constexpr size_t entitiesInFirstPart = 256;
 // More threads making the text than this would wait for the disk.
 constexpr unsigned mostMakers = 3;
 // A world of no more entities is made on one thread: its text takes a few
@@ -39,13 +42,15 @@ void writeEntities(JsonText& text, const std::vector<T*>& list, size_t begin, si
     }
 }
 
-// One array of the document, in parts of a few thousand entities; the first
-// part opens it and the last closes it.
+// One array of the document, in parts of up to a few thousand entities, each
+// part twice as large as the one before it until they are full size; the
+// first part opens it and the last closes it.
 template <class T>
-void addArray(std::vector<TextPart>& parts, std::string_view key, const std::vector<T*>& list) {
+void addArray(std::vector<TextPart>& parts, size_t& partSize, std::string_view key, const std::vector<T*>& list) {
     size_t begin = 0;
     do {
-        const size_t end = std::min(list.size(), begin + entitiesPerPart);
+        const size_t end = std::min(list.size(), begin + partSize);
+        partSize = std::min(2 * partSize, entitiesPerPart);
         parts.push_back([key, &list, begin, end](JsonText& out) {
             if (begin == 0) {
                 out.raw("\"");
@@ -79,13 +84,14 @@ std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
 std::vector<TextPart> documentParts(const World& world, const std::vector<DungeonRoom*>& roomOrder) {
     std::vector<TextPart> parts;
     parts.push_back([](JsonText& out) { out.raw("{\n"); });
-    addArray(parts, "rooms", roomOrder);
-    addArray(parts, "objects", world.objects);
-    addArray(parts, "creatures", world.creatures);
-    addArray(parts, "exits", world.exits);
-    addArray(parts, "effects", world.effects);
-    addArray(parts, "triggers", world.triggers);
-    addArray(parts, "actions", world.actions);
+    size_t partSize = entitiesInFirstPart;
+    addArray(parts, partSize, "rooms", roomOrder);
+    addArray(parts, partSize, "objects", world.objects);
+    addArray(parts, partSize, "creatures", world.creatures);
+    addArray(parts, partSize, "exits", world.exits);
+    addArray(parts, partSize, "effects", world.effects);
+    addArray(parts, partSize, "triggers", world.triggers);
+    addArray(parts, partSize, "actions", world.actions);
     parts.push_back([](JsonText& out) { out.raw("}"); });
     return parts;
 }

@@ -1,5 +1,6 @@
 #include "persist/text_parts.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -11,7 +12,10 @@
 
 namespace {
 
-// About what a piece made here holds before it is handed on.
+// About what a piece made here holds before it is handed on: little at
+// first, so that the disk has something to write soon, then twice as much
+// each time up to a megabyte.
+constexpr size_t firstPieceBytes = size_t{1} << 16;
 constexpr size_t pieceBytes = size_t{1} << 20;
 
 }  // namespace
@@ -122,7 +126,8 @@ private:
     std::vector<std::thread> threads_;
 };
 
-TextInParts::TextInParts(const std::vector<TextPart>& parts, unsigned makers) : parts_(parts) {
+TextInParts::TextInParts(const std::vector<TextPart>& parts, unsigned makers)
+    : parts_(parts), pieceTarget_(firstPieceBytes) {
     if (makers < 2) return;
     try {
         makers_ = std::make_unique<Makers>(parts, makers);
@@ -137,6 +142,7 @@ TextInParts::~TextInParts() = default;
 std::string_view TextInParts::next() {
     if (makers_) return makers_->next();
     piece_.clear();
-    while (nextPart_ < parts_.size() && piece_.written().size() < pieceBytes) parts_[nextPart_++](piece_);
+    while (nextPart_ < parts_.size() && piece_.written().size() < pieceTarget_) parts_[nextPart_++](piece_);
+    pieceTarget_ = std::min(2 * pieceTarget_, pieceBytes);
     return piece_.written();
 }

@@ -16,7 +16,8 @@ using TextPart = std::function<void(JsonText& out)>;
 // The text of the parts, a piece at a time and in order. The parts are made
 // on up to `makers` threads of their own, a few ahead of the piece taken;
 // with fewer than two makers, or where no thread can be started, they are
-// made here, as each piece is asked for, into pieces of about a megabyte.
+// made here, as each piece is asked for, into pieces that grow to about a
+// megabyte.
 // Each piece is written into a buffer that a later piece reuses.
 class TextInParts {
 public:
@@ -38,5 +39,6 @@ private:
     std::unique_ptr<Makers> makers_;
     // Made here: the next part to make, and the one buffer for every piece.
     size_t nextPart_ = 0;
+    size_t pieceTarget_;
     JsonText piece_;
 };

@@ -127,8 +127,8 @@ TEST(MemberEncoders, EscapeQuotesBackslashesAndControlBytesOnly) {
 }
 
 // Long strings are looked through several bytes at a time: every byte, at
-// every place of such a stretch and with a space or another of itself after
-// it, is written as it is written on its own.
+// every place of strings of several lengths and with a space or another of
+// itself after it, is written as it is written on its own.
 TEST(MemberEncoders, EveryByteIsWrittenAmidALongStringAsOnItsOwn) {
     JsonText out;
     const auto inner = [&](const std::string& text) {
@@ -140,13 +140,15 @@ TEST(MemberEncoders, EveryByteIsWrittenAmidALongStringAsOnItsOwn) {
     for (int value = 0; value < 256; ++value) {
         const std::string byte(1, static_cast<char>(value));
         const std::string alone = inner(byte);
-        for (size_t place = 0; place < 17; ++place) {
-            for (const std::string& after : {std::string(" "), byte}) {
-                std::string text(19, 'a');
-                text.replace(place, 1 + after.size(), byte + after);
-                const std::string expected =
-                    text.substr(0, place) + alone + inner(after) + text.substr(place + 1 + after.size());
-                ASSERT_EQ(inner(text), expected) << "byte " << value << " at " << place;
+        for (size_t length : {8, 13, 19}) {
+            for (size_t place = 0; place + 2 <= length; ++place) {
+                for (const std::string& after : {std::string(" "), byte}) {
+                    std::string text(length, 'a');
+                    text.replace(place, 1 + after.size(), byte + after);
+                    const std::string expected =
+                        text.substr(0, place) + alone + inner(after) + text.substr(place + 1 + after.size());
+                    ASSERT_EQ(inner(text), expected) << "byte " << value << " at " << place << " of " << length;
+                }
             }
         }
     }
