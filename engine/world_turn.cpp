@@ -178,6 +178,12 @@ public:
                 __builtin_prefetch(&ahead->age);
                 __builtin_prefetch(&ahead->triggers);
             }
+            // Nearer, whose list of triggers has arrived by now: its first
+            // trigger.
+            if (i + lookAhead / 2 < visits_.size()) {
+                const std::vector<DungeonTrigger*>& triggers = visits_[i + lookAhead / 2].object->triggers;
+                if (!triggers.empty()) __builtin_prefetch(triggers.front());
+            }
             visit(*visits_[i].object, visits_[i].held, visits_[i].root);
         }
     }
