@@ -227,27 +227,46 @@ TEST_F(Lookup, WalkersEndOnContainmentLoopsAndDeepNesting) {
     EXPECT_TRUE(isWithin(last, top));
 }
 
+struct Extraction {
+    const char* phrase;
+    std::vector<std::string> names;
+    const char* name;
+    const char* rest;
+};
+
+const Extraction extractions[] = {
+    {"take red lamp", {"lamp", "red lamp"}, "red lamp", "take"},
+    {"take lamppost", {"lamp", "red lamp"}, "", "take lamppost"},
+    {"look at the lamp", {"look", "look at"}, "look at", "the lamp"},
+    {"look  at lamp", {"look", "look at"}, "look", "at lamp"},
+    {"Take LAMP now", {"lamp"}, "lamp", "Take  now"},
+    {"lamp i", {"i", "inventory"}, "i", "lamp"},
+    {"NORTH", {"North"}, "North", ""},
+    {"  take  ", {"take", ""}, "take", ""},
+    {"a  b", {""}, "", "a  b"},
+    {"go east then north", {"east", "north"}, "north", "go east then"},
+    {"bar foo", {"foo", "bar"}, "foo", "bar"},
+    {"west west", {"west"}, "west", "west"},
+    {"open gate", {"gate", "GATE"}, "gate", "open"},
+    {"look  at lamp", {"look  at", "look"}, "look  at", "lamp"},
+};
+
 TEST_F(Lookup, ExtractNameCutsTheLongestWholeWordName) {
-    struct Row {
-        const char* phrase;
-        std::vector<std::string> names;
-        const char* name;
-        const char* rest;
-    };
-    const Row rows[] = {
-        {"take red lamp", {"lamp", "red lamp"}, "red lamp", "take"},
-        {"take lamppost", {"lamp", "red lamp"}, "", "take lamppost"},
-        {"look at the lamp", {"look", "look at"}, "look at", "the lamp"},
-        {"look  at lamp", {"look", "look at"}, "look", "at lamp"},
-        {"Take LAMP now", {"lamp"}, "lamp", "Take  now"},
-        {"lamp i", {"i", "inventory"}, "i", "lamp"},
-        {"NORTH", {"North"}, "North", ""},
-        {"  take  ", {"take", ""}, "take", ""},
-        {"a  b", {""}, "", "a  b"},
-    };
-    for (const Row& row : rows) {
+    for (const Extraction& row : extractions) {
         std::string phrase = row.phrase;
         EXPECT_EQ(extractName(phrase, row.names), row.name) << row.phrase;
+        EXPECT_EQ(phrase, row.rest) << row.phrase;
+    }
+}
+
+// Among more names than a phrase has stretches of words, the phrase's
+// stretches are looked up instead: the same name, cut from the same place.
+TEST_F(Lookup, ExtractNameFindsTheSameAmongManyNames) {
+    for (const Extraction& row : extractions) {
+        std::vector<std::string> names = row.names;
+        for (int i = 0; i < 1000; ++i) names.push_back("zz" + std::to_string(i));
+        std::string phrase = row.phrase;
+        EXPECT_EQ(extractName(phrase, names), row.name) << row.phrase;
         EXPECT_EQ(phrase, row.rest) << row.phrase;
     }
 }

@@ -64,25 +64,54 @@ NameFinder::NameFinder(const std::vector<std::string>& names) {
     std::stable_sort(names_.begin(), names_.end(), [&](const Name& a, const Name& b) {
         return names[a.index].size() > names[b.index].size();
     });
+    places_.reserve(names_.size());
+    for (size_t k = 0; k < names_.size(); ++k) {
+        const std::string& padded = names_[k].padded;
+        places_.try_emplace(padded.substr(1, padded.size() - 2), k);
+        longest_ = std::max(longest_, padded.size() - 2);
+    }
+}
+
+std::optional<size_t> NameFinder::firstHeldByStretches(const FoldedPhrase& phrase) const {
+    const std::string& padded = phrase.padded_;
+    std::vector<size_t> spaces;
+    for (size_t i = 0; i < padded.size(); ++i)
+        if (padded[i] == ' ') spaces.push_back(i);
+    size_t first = names_.size();
+    size_t looked = 0;
+    for (size_t a = 0; a < spaces.size(); ++a) {
+        for (size_t b = a + 1; b < spaces.size() && spaces[b] - spaces[a] - 1 <= longest_; ++b) {
+            if (++looked > names_.size()) return std::nullopt;
+            const auto found = places_.find(padded.substr(spaces[a] + 1, spaces[b] - spaces[a] - 1));
+            if (found != places_.end()) first = std::min(first, found->second);
+        }
+    }
+    return first;
+}
+
+size_t NameFinder::firstHeld(const FoldedPhrase& phrase) const {
+    if (const std::optional<size_t> first = firstHeldByStretches(phrase)) return *first;
+    for (size_t k = 0; k < names_.size(); ++k)
+        if (phrase.padded_.find(names_[k].padded) != std::string::npos) return k;
+    return names_.size();
 }
 
 std::optional<NameFinder::Found> NameFinder::find(const FoldedPhrase& phrase) const {
-    for (const Name& name : names_) {
-        const size_t at = phrase.padded_.find(name.padded);
-        if (at == std::string::npos) continue;
-        // The name starts at `at` in the folded phrase (the padding's leading
-        // space is one byte before it) and ends where the next character of
-        // the phrase, if any, begins.
-        const size_t folded = name.padded.size() - 2;
-        const std::vector<size_t>& origins = phrase.origins_;
-        const size_t begin = origins[at];
-        const size_t end = at + folded < origins.size() ? origins[at + folded] : phrase.phrase_.size();
-        Found found{name.index, phrase.phrase_};
-        found.rest.erase(begin, end - begin);
-        trim(found.rest);
-        return found;
-    }
-    return std::nullopt;
+    const size_t k = firstHeld(phrase);
+    if (k == names_.size()) return std::nullopt;
+    const Name& name = names_[k];
+    const size_t at = phrase.padded_.find(name.padded);
+    // The name starts at `at` in the folded phrase (the padding's leading
+    // space is one byte before it) and ends where the next character of the
+    // phrase, if any, begins.
+    const size_t folded = name.padded.size() - 2;
+    const std::vector<size_t>& origins = phrase.origins_;
+    const size_t begin = origins[at];
+    const size_t end = at + folded < origins.size() ? origins[at + folded] : phrase.phrase_.size();
+    Found found{name.index, phrase.phrase_};
+    found.rest.erase(begin, end - begin);
+    trim(found.rest);
+    return found;
 }
 
 std::string extractName(std::string& phrase, std::vector<std::string> names) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "text/words.h"
@@ -87,7 +88,9 @@ private:
 
 // Names to find in phrases as extractName finds them, folded and put in the
 // order it tries them once: the longest first, names of equal length in the
-// order given. Empty names are never found.
+// order given. Empty names are never found. Among many names a phrase's own
+// stretches of whole words are looked up instead of every name being looked
+// for, with the same result.
 class NameFinder {
 public:
     NameFinder() = default;
@@ -107,7 +110,18 @@ private:
         // Folded, with one space at each end.
         std::string padded;
     };
+    // The first of the names, in the order tried, that the phrase holds;
+    // names_.size() when it holds none.
+    size_t firstHeld(const FoldedPhrase& phrase) const;
+    // The same by looking up the phrase's stretches between two spaces that
+    // are no longer than the longest name; nullopt when there are more of
+    // them than names, and looking for each name costs less.
+    std::optional<size_t> firstHeldByStretches(const FoldedPhrase& phrase) const;
+
     std::vector<Name> names_;
+    // Each folded name (without its spaces) and its first place in names_.
+    std::unordered_map<std::string, size_t> places_;
+    size_t longest_ = 0;
 };
 bool eraseName(std::vector<std::string>& names, const std::string& name);
 // Removes the name the phrase holds (as extractName finds it) from the list
