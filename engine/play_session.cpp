@@ -136,13 +136,15 @@ void PlaySession::end() noexcept {
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
+    const bool exitKeysHold = worldChangeCount(state_.world) == exitKeysAt_;
     // Play changes the world for good: ages, doors, where things lie.
     noteWorldChanged(state_.world);
     worldTurn(state_);
+    if (exitKeysHold) exitKeysAt_ = worldChangeCount(state_.world);
 }
 
 void PlaySession::findKeys() {
-    findExitKeys();
+    if (state_.currentRoom != exitKeysRoom_ || worldChangeCount(state_.world) != exitKeysAt_) findExitKeys();
     findActionKeys();
 }
 
@@ -153,6 +155,8 @@ void PlaySession::findExitKeys() {
             if (e)
                 for (const std::string& name : e->getLowerNames()) named[name] = e;
     fillKeys(exits_.names, exits_.targets, named);
+    exitKeysRoom_ = state_.currentRoom;
+    exitKeysAt_ = worldChangeCount(state_.world);
 }
 
 void PlaySession::findActionKeys() {

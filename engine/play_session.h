@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ private:
 
     // The exits of the room and the actions within reach, made anew when a
     // line comes after a command that used turns (nothing else changes the
-    // world) and after a move.
+    // world) and after a move; the exits only when the room is another or
+    // the world changed other than by this visit's turns, which move no exit
+    // and name none.
     void findKeys();
     void findExitKeys();
     void findActionKeys();
@@ -97,6 +100,10 @@ private:
     // a verb, an exit or an action of the same name.
     Keys<VerbHandler> yieldingVerbs_;
     Keys<DungeonExit*> exits_;
+    // The room the exits' keys were made for, and the world's change count
+    // they hold for.
+    const DungeonRoom* exitKeysRoom_ = nullptr;
+    uint64_t exitKeysAt_ = 0;
     // Each action's name, as the action is looked up by.
     Keys<std::string> actions_;
     bool keysStale_ = true;

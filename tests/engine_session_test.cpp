@@ -7,6 +7,7 @@
 #include "tests/parsed_markup.h"
 #include "tests/play_fixtures/play_world.h"
 #include "text/wording.h"
+#include "world/changes.h"
 
 namespace {
 
@@ -184,6 +185,28 @@ TEST_F(Session, AnExitWithoutATravelTextAddsNoLine) {
     start();
     session.command("ladder");
     EXPECT_EQ(saidBy(), (Lines{">ladder", "Attic."}));
+}
+
+// The exits' names are kept from one command to the next while only the
+// visit's own turns change the world; any other change finds them anew.
+TEST_F(Session, ExitsChangedBetweenCommandsAreFoundOnceTheWorldNotesIt) {
+    DungeonRoom* attic = named<DungeonRoom>({"Attic"});
+    attic->description = "Attic.";
+    start();
+    session.command("drop lamp");
+    session.command("take lamp");
+    exitTo(room, "ladder", attic);
+    session.command("ladder");
+    EXPECT_EQ(session.state().currentRoom, attic);
+
+    exitTo(attic, "hatch", room);
+    session.command("hatch");
+    ASSERT_EQ(session.state().currentRoom, room);
+    room->exits.front()->setName("steps");
+    noteWorldChanged(world);
+    saidBy();
+    session.command("steps");
+    EXPECT_EQ(saidBy(), (Lines{">steps", "You go down.", "Cellar."}));
 }
 
 TEST_F(Session, TheLaterOfTwoExitsWithOneNameWins) {
