@@ -139,8 +139,9 @@ void PlaySession::passTurns(int turns) {
     const bool exitKeysHold = worldChangeCount(state_.world) == exitKeysAt_;
     // Play changes the world for good: ages, doors, where things lie.
     noteWorldChanged(state_.world);
-    worldTurn(state_);
+    // What the turn itself notes, beyond this, finds the exits anew.
     if (exitKeysHold) exitKeysAt_ = worldChangeCount(state_.world);
+    worldTurn(state_);
 }
 
 void PlaySession::findKeys() {

@@ -64,8 +64,8 @@ private:
     // The exits of the room and the actions within reach, made anew when a
     // line comes after a command that used turns (nothing else changes the
     // world) and after a move; the exits only when the room is another or
-    // the world changed other than by this visit's turns, which move no exit
-    // and name none.
+    // the world changed other than by the note of this visit's own turns,
+    // which move no exit and name none.
     void findKeys();
     void findExitKeys();
     void findActionKeys();
