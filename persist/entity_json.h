@@ -34,17 +34,7 @@ template <class T, class Table>
 void writeFields(JsonMembers& out, const T& entity, const Table& table) {
     std::apply([&](const auto&... field) { (writeField(out, field, field.of(entity)), ...); }, table);
 }
-template <class T, class Table>
-void writeFields(JsonText& text, const T& entity, const Table& table) {
-    JsonMembers out(text);
-    writeFields(out, entity, table);
-}
 template <class T>
 void writeFields(JsonMembers& out, const T& entity) {
     writeFields(out, entity, FieldsOf<T>::table);
 }
-
-// The entity's members in the order of the file format, each followed by a
-// comma, without the surrounding braces; nothing for the player, which is
-// never saved.
-void writeEntityJson(JsonText& out, const DungeonEntity& entity);

@@ -98,32 +98,36 @@ void JsonText::grow(size_t bytes) {
     text_.resize(wanted);
 }
 
-void JsonMembers::grow(size_t bytes) {
-    text_.moveTo(at_);
-    text_.ensure(bytes);
-    at_ = text_.next();
-    end_ = text_.limit();
+JsonMembers::Place JsonMembers::grown(JsonText& text, Place place, size_t bytes) {
+    text.moveTo(place.at);
+    text.ensure(bytes);
+    return {text.next(), text.limit()};
 }
 
-void JsonMembers::quoted(std::string_view text) {
-    byte('"');
+JsonMembers::Place JsonMembers::quotedAt(JsonText& text, Place place, std::string_view value) {
+    const auto room = [&](size_t bytes) {
+        if (static_cast<size_t>(place.end - place.at) < bytes) place = grown(text, place, bytes);
+    };
+    room(1);
+    *place.at++ = '"';
     size_t from = 0;
     for (;;) {
-        const size_t plain = plainRunEnd(text, from);
+        const size_t plain = plainRunEnd(value, from);
         room(plain - from + longestEscape + 1);
-        std::memcpy(at_, text.data() + from, plain - from);
-        at_ += plain - from;
-        if (plain == text.size()) break;
-        const char ch = text[plain];
+        std::memcpy(place.at, value.data() + from, plain - from);
+        place.at += plain - from;
+        if (plain == value.size()) break;
+        const char ch = value[plain];
         if (escapeOf(ch) == Escape::Backslash) {
-            *at_++ = '\\';
-            *at_++ = ch;
+            *place.at++ = '\\';
+            *place.at++ = ch;
         } else {
-            at_ += controlEscape(at_, static_cast<unsigned char>(ch));
+            place.at += controlEscape(place.at, static_cast<unsigned char>(ch));
         }
         from = plain + 1;
     }
-    *at_++ = '"';
+    *place.at++ = '"';
+    return place;
 }
 
 std::string JsonText::take() {

@@ -52,13 +52,15 @@ private:
 };
 
 // Writes into a JsonText through a place of its own, which the compiler can
-// keep in a register: a byte written through the buffer's own fields would
-// make it read them again after every byte. The text has what was written
-// once this is gone.
+// keep in registers: a byte written through the buffer's own fields would
+// make it read them again after every byte. What is out of line is handed
+// the place rather than this object, which then need not be kept up to date
+// in memory around each call. The text has what was written once this is
+// gone.
 class JsonMembers {
 public:
-    explicit JsonMembers(JsonText& text) : text_(text), at_(text.next()), end_(text.limit()) {}
-    ~JsonMembers() { text_.moveTo(at_); }
+    explicit JsonMembers(JsonText& text) : text_(text), place_{text.next(), text.limit()} {}
+    ~JsonMembers() { text_.moveTo(place_.at); }
     JsonMembers(const JsonMembers&) = delete;
     JsonMembers& operator=(const JsonMembers&) = delete;
 
@@ -112,37 +114,45 @@ public:
 
     void raw(std::string_view text) {
         room(text.size());
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
+        put(text);
     }
     void byte(char ch) {
         room(1);
-        *at_++ = ch;
+        *place_.at++ = ch;
     }
 
 private:
+    // Where the next byte goes, and where the room made for it ends.
+    struct Place {
+        char* at;
+        char* end;
+    };
+
     // The longest int32 in decimal, its sign included.
     static constexpr size_t longestInteger = 11;
 
     void openMember(std::string_view key) {
         room(key.size() + 3);
-        *at_++ = '"';
-        std::memcpy(at_, key.data(), key.size());
-        at_ += key.size();
-        std::memcpy(at_, "\":", 2);
-        at_ += 2;
+        *place_.at++ = '"';
+        put(key);
+        put("\":");
     }
     void integer(int32_t value) {
         room(longestInteger);
-        at_ = std::to_chars(at_, at_ + longestInteger, value).ptr;
+        place_.at = std::to_chars(place_.at, place_.at + longestInteger, value).ptr;
     }
-    void quoted(std::string_view text);
+    void quoted(std::string_view text) { place_ = quotedAt(text_, place_, text); }
+    // Only once room is made.
+    void put(std::string_view bytes) {
+        std::memcpy(place_.at, bytes.data(), bytes.size());
+        place_.at += bytes.size();
+    }
     void room(size_t bytes) {
-        if (static_cast<size_t>(end_ - at_) < bytes) grow(bytes);
+        if (static_cast<size_t>(place_.end - place_.at) < bytes) place_ = grown(text_, place_, bytes);
     }
-    void grow(size_t bytes);
+    static Place grown(JsonText& text, Place place, size_t bytes);
+    static Place quotedAt(JsonText& text, Place place, std::string_view value);
 
     JsonText& text_;
-    char* at_;
-    char* end_;
+    Place place_;
 };

@@ -52,9 +52,14 @@ std::string jsonLinkList(std::string_view key, const std::vector<T*>& targets) {
     JsonMembers(out).linkListMember(key, targets);
     return out.take();
 }
+// The entity's members as its kind writes them, without the braces;
+// nothing for the player, which is never saved.
 std::string entityJson(const DungeonEntity& entity) {
     JsonText out;
-    writeEntityJson(out, entity);
+    {
+        JsonMembers members(out);
+        asItsKind(entity, [&](const auto& typed) { writeFields(members, typed); });
+    }
     return out.take();
 }
 
@@ -280,7 +285,10 @@ TEST_F(Saving, AMemberWrittenOnlyWhenUsedIsLeftOutWhileItHoldsANewEntitysValue) 
     };
     const auto written = [&](const DungeonObject& o) {
         JsonText out;
-        writeFields(out, o, table);
+        {
+            JsonMembers members(out);
+            writeFields(members, o, table);
+        }
         return out.take();
     };
     DungeonObject* box = object("box");
