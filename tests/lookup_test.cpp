@@ -299,19 +299,13 @@ TEST_F(LookupInALocale, NamesMatchInAnyLetterCaseBeyondAscii) {
 }
 
 TEST_F(LookupInALocale, ExtractNameCutsWhatWasTypedEvenWhenFoldingChangesItsLength) {
-    struct Row {
-        const char* phrase;
-        std::vector<std::string> names;
-        const char* name;
-        const char* rest;
-    };
-    const Row rows[] = {
+    const Extraction rows[] = {
         {"nimm \u00c4PFEL jetzt", {"\u00e4pfel"}, "\u00e4pfel", "nimm  jetzt"},
         {"\u00f6ffne \u212aISTE jetzt", {"Kiste"}, "Kiste", "\u00f6ffne  jetzt"},
         {"\u00f6ffne \u212aISTE", {"kiste"}, "kiste", "\u00f6ffne"},
         {"\u212aISTE", {"kiste"}, "kiste", ""},
     };
-    for (const Row& row : rows) {
+    for (const Extraction& row : rows) {
         std::string phrase = row.phrase;
         EXPECT_EQ(extractName(phrase, row.names), row.name) << row.phrase;
         EXPECT_EQ(phrase, row.rest) << row.phrase;
