@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/effects.h"
+#include "engine/verbs.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -36,6 +37,7 @@ bool perform(PlayState& state, const std::string& key, DungeonObject* object, bo
     if (!object) return false;
     DungeonAction* action = findByName(key, object->actions);
     if (!action || (!held && action->needToHold)) return false;
+    state.named = object;
     TransformPlaces places(state.world, state.player);
     Firing firing(state, places, held);
     firing.aimAt(target);
@@ -43,6 +45,23 @@ bool perform(PlayState& state, const std::string& key, DungeonObject* object, bo
         if (e && e->kind == KindEffect) firing.apply(static_cast<const DungeonEffect&>(*e));
     state.say(action->output);
     return true;
+}
+
+// The things within reach, carried or in the room, that carry the name and
+// an action of the key's that can be used with them there.
+std::vector<const DungeonEntity*> usableNamed(PlayState& state, const std::string& key, const std::string& name) {
+    const std::string folded = foldCase(name);
+    std::vector<const DungeonEntity*> found;
+    const auto addFrom = [&](std::vector<DungeonObject*>& list, bool held) {
+        for (const DungeonObject* o : gatherWithinReach(list)) {
+            const DungeonAction* action = findByName(key, o->actions);
+            if (!action || (!held && action->needToHold) || !hasFoldedName(*o, folded)) continue;
+            if (std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+        }
+    };
+    addFrom(state.player->inventory, true);
+    addFrom(state.currentRoom->objects, false);
+    return found;
 }
 
 }  // namespace
@@ -72,6 +91,7 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
     }
     auto [objectPhrase, targetPhrase] = splitPhrase(words);
     if (objectPhrase.empty() && targetPhrase.empty()) objectPhrase = joined(words);
+    if (asksWhich(state, objectPhrase, usableNamed(state, key, objectPhrase))) return 0;
     DungeonCreature* target = creatureAimedAt(state, targetPhrase);
     if (perform(state, key, findWithinReach(state.player->inventory, objectPhrase), true, target)) return 1;
     if (perform(state, key, findWithinReach(state.currentRoom->objects, objectPhrase), false, target)) return 1;

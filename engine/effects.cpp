@@ -5,6 +5,7 @@
 
 #include "text/wording.h"
 #include "world/containers.h"
+#include "world/journal.h"
 #include "world/lookup.h"
 
 namespace {
@@ -29,8 +30,8 @@ ObjectList* defaultRoot(PlayState& state, bool held) {
 }
 
 // Widened so that a huge magnitude from a file cannot overflow.
-void loseHitpoints(int32_t& hitpoints, int32_t amount) {
-    hitpoints = static_cast<int32_t>(std::max<int64_t>(int64_t{hitpoints} - amount, INT32_MIN));
+void loseHitpoints(World& world, int32_t& hitpoints, int32_t amount) {
+    setField(world, hitpoints, static_cast<int32_t>(std::max<int64_t>(int64_t{hitpoints} - amount, INT32_MIN)));
 }
 
 // The creature leaves the room's creatures, and what it held is left lying
@@ -39,7 +40,9 @@ void defeat(PlayState& state, TransformPlaces& places, DungeonCreature& creature
     DungeonRoom& room = *state.currentRoom;
     state.say(defeatedSentence(creature.getName()));
     moveEveryObject(state, creature.objects, room.objects);
-    removeFromList(room.creatures, &creature);
+    const auto at = std::find(room.creatures.begin(), room.creatures.end(), &creature);
+    if (at != room.creatures.end())
+        eraseFromList(state.world, room.creatures, static_cast<size_t>(at - room.creatures.begin()));
     places.forget();
 }
 
@@ -60,21 +63,25 @@ void Firing::aimAt(DungeonCreature* target) { target_ = target; }
 void Firing::apply(const DungeonEffect& effect) {
     // Nothing brings a fallen player back, nor goes on around them.
     if (hasFallen(state_)) return;
-    if (effect.type == EffectHeal && state_.player) heal(*state_.player, effect.magnitude);
+    if (effect.type == EffectHeal && state_.player) {
+        const int32_t before = state_.player->hitpoints;
+        heal(*state_.player, effect.magnitude);
+        fieldChanged(state_.world, state_.player->hitpoints, before);
+    }
     if (effect.type == EffectDamage) damage(effect);
     if (effect.type == EffectAttack) attack(effect);
     if (effect.type == EffectTransform) transform(effect);
 }
 
 void Firing::damage(const DungeonEffect& effect) {
-    if (effect.magnitude > 0 && state_.player) loseHitpoints(state_.player->hitpoints, effect.magnitude);
+    if (effect.magnitude > 0 && state_.player) loseHitpoints(state_.world, state_.player->hitpoints, effect.magnitude);
 }
 
 void Firing::attack(const DungeonEffect& effect) {
     if (effect.magnitude <= 0 || !target_ || !state_.currentRoom) return;
     const std::vector<DungeonCreature*>& here = state_.currentRoom->creatures;
     if (std::find(here.begin(), here.end(), target_) == here.end()) return;
-    loseHitpoints(target_->hitpoints, effect.magnitude);
+    loseHitpoints(state_.world, target_->hitpoints, effect.magnitude);
     if (target_->hitpoints <= 0) defeat(state_, places_, *target_);
 }
 
@@ -84,7 +91,8 @@ void Firing::transform(const DungeonEffect& effect) {
     PlaceIndex& places = places_.index();
     ObjectList* list = findHoldingList(*root_, owner);
     if (list) {
-        removeFromList(*list, owner);
+        const auto at = std::find(list->begin(), list->end(), owner);
+        eraseFromList(state_.world, *list, static_cast<size_t>(at - list->begin()));
         places.takenFrom(owner, *list);
     } else if (owner == owner_ && ownerList_)
         list = ownerList_;
@@ -99,10 +107,10 @@ void Firing::transform(const DungeonEffect& effect) {
         if (t && !isWithin(container, t) && std::find(arriving.begin(), arriving.end(), t) == arriving.end())
             arriving.push_back(t);
     // Each object lies in one place: it leaves wherever it was.
-    places.takeOutOfEveryPlace(arriving);
-    for (const DungeonObject* t : arriving) state_.placedTwice.erase(t);
+    places.takeOutOfEveryPlace(state_.world, arriving);
+    for (const DungeonObject* t : arriving) state_.notePlacedOnce(t);
     for (DungeonObject* t : arriving) {
-        list->push_back(t);
+        appendToList(state_.world, *list, t);
         places.placedIn(t, *list);
     }
 }

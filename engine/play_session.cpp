@@ -1,17 +1,22 @@
 #include "engine/play_session.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "engine/actions.h"
 #include "engine/describe.h"
 #include "engine/effects.h"
 #include "engine/markup.h"
+#include "engine/restore.h"
 #include "engine/verbs.h"
 #include "engine/world_turn.h"
 #include "text/wording.h"
 #include "world/changes.h"
 #include "world/containers.h"
+#include "world/directions.h"
 
 namespace {
 
@@ -30,9 +35,106 @@ void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<st
     names = NameFinder(keys);
 }
 
+bool isPronoun(const std::string& word) {
+    const std::string lowered = toLowerCopy(word);
+    return lowered == "it" || lowered == "them";
+}
+
+// The words of an answer, folded, without a leading article.
+WordList answerWords(const std::string& answer) {
+    WordList words = splitWords(foldCase(answer));
+    if (!words.empty() && (words[0] == "a" || words[0] == "an" || words[0] == "the")) words.erase(words.begin());
+    return words;
+}
+
+// Whether every word is a word of one of the thing's names.
+bool namesHoldEveryWord(const DungeonEntity& thing, const WordList& words) {
+    WordList own;
+    for (const std::string& name : thing.names)
+        for (const std::string& w : splitWords(foldCase(name))) own.push_back(w);
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return std::find(own.begin(), own.end(), w) != own.end(); });
+}
+
+// The one candidate the answer names: by a whole name, else by words of its
+// names; null when it names none or more than one.
+const DungeonEntity* chosenBy(const std::string& answer, const std::vector<const DungeonEntity*>& candidates) {
+    const WordList words = answerWords(answer);
+    if (words.empty()) return nullptr;
+    const auto onlyOne = [&](auto&& fits) -> const DungeonEntity* {
+        const DungeonEntity* chosen = nullptr;
+        for (const DungeonEntity* c : candidates) {
+            if (!fits(*c)) continue;
+            if (chosen) return nullptr;
+            chosen = c;
+        }
+        return chosen;
+    };
+    const std::string whole = joinWords(words, 0, ' ');
+    if (const DungeonEntity* named = onlyOne([&](const DungeonEntity& c) { return hasFoldedName(c, whole); }))
+        return named;
+    return onlyOne([&](const DungeonEntity& c) { return namesHoldEveryWord(c, words); });
+}
+
+// The first word of a phrase: the name of a file to save, restore or write.
+std::string firstWord(const std::string& phrase) {
+    const WordList words = splitWords(phrase);
+    return words.empty() ? std::string() : words.front();
+}
+
 }  // namespace
 
-PlaySession::PlaySession(World& world) : state_(world) {
+// While it lives, what play changes is recorded as one step of the visit,
+// which undo can take back. A change the editors have open meanwhile (the
+// room editor's, around a play-test), and a pause of their recording, are
+// set aside and go on afterwards.
+class PlaySession::Recording {
+public:
+    explicit Recording(PlaySession& session) : session_(session), world_(session.state_.world) {
+        // Room is made first, so that keeping the step cannot fail.
+        session_.history_.reserve(session_.history_.size() + 1);
+        outer_ = std::move(world_.journal.open);
+        world_.journal.open.emplace();
+        outerPauses_ = std::exchange(world_.journal.pauses, 0);
+        visit_.room = session_.state_.currentRoom;
+        visit_.turnCount = session_.state_.turnCount;
+        session_.state_.changes = &visit_;
+    }
+
+    ~Recording() {
+        JournalChange change = std::move(*world_.journal.open);
+        world_.journal.open = std::move(outer_);
+        world_.journal.pauses = outerPauses_;
+        session_.state_.changes = nullptr;
+        if (session_.undoing_ || !changedSomething(change)) return;
+        change.what = std::move(what_);
+        session_.history_.push_back(Step{std::move(change), std::move(visit_)});
+        session_.progressUnkept_ = !session_.keptByCommand_;
+    }
+
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    // What undo names the step by.
+    void describe(std::string what) { what_ = std::move(what); }
+
+private:
+    bool changedSomething(const JournalChange& change) const {
+        const PlayState& state = session_.state_;
+        return !change.steps.empty() || state.turnCount != visit_.turnCount || state.currentRoom != visit_.room ||
+               !visit_.visited.empty() || !visit_.taken.empty() || !visit_.placedOnce.empty() ||
+               visit_.replaced.has_value();
+    }
+
+    PlaySession& session_;
+    World& world_;
+    std::optional<JournalChange> outer_;
+    int outerPauses_ = 0;
+    VisitChanges visit_;
+    std::string what_;
+};
+
+PlaySession::PlaySession(World& world, GameFiles* files) : state_(world), files_(files) {
     fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
                           {
                               {"look", &PlaySession::look},
@@ -49,11 +151,17 @@ PlaySession::PlaySession(World& world) : state_(world) {
                           });
     fillKeys<VerbHandler>(yieldingVerbs_.names, yieldingVerbs_.targets,
                           {
+                              {"x", &PlaySession::examine},
+                              {"get", &PlaySession::take},
                               {"health", &PlaySession::health},
                               {"hp", &PlaySession::health},
                               {"help", &PlaySession::help},
                               {"exits", &PlaySession::exits},
                               {"map", &PlaySession::askForMap},
+                              {"undo", &PlaySession::undo},
+                              {"save", &PlaySession::save},
+                              {"restore", &PlaySession::restore},
+                              {"transcript", &PlaySession::transcript},
                           });
 }
 
@@ -66,6 +174,7 @@ PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
     result.end = ended();
+    if (files_) files_->logged(state_.messageLog);
     return result;
 }
 
@@ -78,17 +187,58 @@ PlayResult PlaySession::command(const std::string& line) {
     // moved.
     keysStale_ = true;
     mapAsked_ = false;
+    undoing_ = false;
+    keptByCommand_ = false;
     const int turnsBefore = state_.turnCount;
+    const size_t stepsBefore = history_.size();
     // The echo shows the line as typed, never as markup.
     std::string echo(1, '>');
     echo.append(literalText(line));
     state_.say(std::move(echo));
-    if (!line.empty()) match(line);
+    {
+        Recording recording(*this);
+        carryOut(line, recording);
+    }
     result.turnsUsed = state_.turnCount - turnsBefore;
     result.end = ended();
     result.mapAsked = mapAsked_;
-    keysStale_ = result.turnsUsed != 0;
+    result.asks = question_ != Question::None;
+    // Only a command that changed something can have changed what is at hand.
+    keysStale_ = undoing_ || history_.size() != stepsBefore;
+    if (files_) files_->logged(state_.messageLog);
     return result;
+}
+
+void PlaySession::carryOut(const std::string& typed, Recording& recording) {
+    const Question asked = std::exchange(question_, Question::None);
+    askedBefore_ = std::exchange(askedToReplace_, std::string());
+    std::string line = typed;
+    if (asked == Question::Quit) {
+        const WordList words = splitWords(typed);
+        if (const auto yes = words.size() == 1 ? parseBool(words[0]) : std::nullopt) {
+            if (*yes)
+                left_ = true;
+            else
+                state_.say(stayReply);
+            return;
+        }
+    } else if (asked == Question::Which) {
+        std::string answered = answeredLine(typed);
+        if (!answered.empty()) line = std::move(answered);
+    }
+    if (line.empty()) return;
+    matchedLine_ = withPronounsMeant(line);
+    repeating_ = false;
+    match(matchedLine_);
+    if (state_.asked) {
+        question_ = Question::Which;
+        askedLine_ = matchedLine_;
+        which_ = std::move(*state_.asked);
+        state_.asked.reset();
+    }
+    if (!repeating_) lastLine_ = matchedLine_;
+    recording.describe(matchedLine_);
+    if (fallen()) state_.say(fallenReply);
 }
 
 void PlaySession::match(const std::string& line) {
@@ -98,12 +248,15 @@ void PlaySession::match(const std::string& line) {
         passTurns((this->*verbs_.targets[verb->index])(verb->rest));
         matched = true;
     } else if (const auto exit = exits_.names.find(phrase)) {
-        if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
+        DungeonExit& way = *exits_.targets[exit->index];
+        state_.named = &way;
+        if (moveThrough(way)) passTurns(1);
         matched = true;
     }
     // Action names are looked for in every line, even after a verb ran,
-    // unless that verb's turn was the player's last.
-    if (!fallen())
+    // unless that verb's turn was the player's last or it asked which thing
+    // was meant.
+    if (!fallen() && !state_.asked)
         if (const auto action = actions_.names.find(phrase)) {
             passTurns(runAction(state_, actions_.targets[action->index], action->rest));
             matched = true;
@@ -113,24 +266,126 @@ void PlaySession::match(const std::string& line) {
             passTurns((this->*yieldingVerbs_.targets[verb->index])(verb->rest));
             matched = true;
         }
+    if (!matched) matched = matchWholeLine(line);
     if (!matched) state_.say("I don't understand...");
-    if (fallen()) state_.say(fallenReply);
 }
 
-VisitEnd PlaySession::ended() const { return hasFallen(state_) ? VisitEnd::Fell : VisitEnd::None; }
+bool PlaySession::matchWholeLine(const std::string& line) {
+    const WordList words = splitWords(foldCase(line));
+    if (words.size() == 1) {
+        const std::string& word = words[0];
+        if (word == "l") {
+            look({});
+            return true;
+        }
+        if (word == "z" || word == "wait") {
+            state_.say(timePassesReply);
+            passTurns(1);
+            return true;
+        }
+        if (word == "q" || word == "quit") {
+            state_.say(leaveQuestion);
+            question_ = Question::Quit;
+            return true;
+        }
+        if (word == "g" || word == "again") {
+            // Set first: a repeat is never what is repeated next.
+            repeating_ = true;
+            if (lastLine_.empty()) {
+                state_.say(nothingToRepeatReply);
+            } else {
+                matchedLine_ = lastLine_;
+                match(lastLine_);
+            }
+            return true;
+        }
+    }
+    const size_t way = words.size() == 2 && words[0] == "go" ? 1 : 0;
+    if (words.size() != way + 1 || !directionNamed(words[way])) return false;
+    goTowards(words[way]);
+    return true;
+}
+
+void PlaySession::goTowards(const std::string& directionWord) {
+    const Direction wanted = directionNamed(directionWord)->direction;
+    for (DungeonExit* e : state_.currentRoom->exits) {
+        if (!e) continue;
+        for (const std::string& name : e->getLowerNames()) {
+            const auto named = directionNamed(name);
+            if (!named || named->direction != wanted) continue;
+            state_.named = e;
+            if (moveThrough(*e)) passTurns(1);
+            return;
+        }
+    }
+    state_.say(cannotGoThatWayReply);
+}
+
+std::string PlaySession::withPronounsMeant(const std::string& line) {
+    if (!state_.named) return line;
+    WordList words = splitWords(line);
+    if (std::none_of(words.begin(), words.end(), isPronoun)) return line;
+    // A thing called "it" is meant by its name.
+    if (namedAtHand(state_, "it") || namedAtHand(state_, "them")) return line;
+    const std::string name = nameToCall(state_, *state_.named);
+    for (std::string& word : words)
+        if (isPronoun(word)) word = name;
+    return joinWords(words, 0, ' ');
+}
+
+std::string PlaySession::answeredLine(const std::string& answer) const {
+    const DungeonEntity* chosen = chosenBy(answer, which_.candidates);
+    if (!chosen) return {};
+    const std::optional<NameFinder::Found> found = NameFinder({which_.name}).find(FoldedPhrase(askedLine_));
+    if (!found) return {};
+    std::string line = askedLine_;
+    line.replace(found->begin, found->end - found->begin, distinctName(*chosen, which_.candidates));
+    return line;
+}
+
+VisitEnd PlaySession::ended() const {
+    if (hasFallen(state_)) return VisitEnd::Fell;
+    return left_ ? VisitEnd::Left : VisitEnd::None;
+}
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
     DungeonRoom* room = state_.currentRoom;
     if (!player || !room || player->inventory.empty()) return;
     try {
-        room->objects.reserve(room->objects.size() + player->inventory.size());
+        Recording recording(*this);
+        World& world = state_.world;
+        // Both lists are made in full before either changes, so a failure to
+        // find memory leaves everything where it was.
+        std::vector<DungeonObject*> there = room->objects;
+        for (DungeonObject* o : player->inventory)
+            if (o) there.push_back(o);
+        std::unique_ptr<JournalEntry> laid, emptied;
+        if (recordingChange(world)) {
+            laid = std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(room->objects, room->objects, there);
+            emptied = std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(player->inventory,
+                                                                                 player->inventory,
+                                                                                 std::vector<DungeonObject*>{});
+            makeRoomForSteps(world, 2);
+        }
+        room->objects.swap(there);
+        player->inventory.clear();
+        if (laid) recordEntry(world, std::move(laid));
+        if (emptied) recordEntry(world, std::move(emptied));
     } catch (const std::exception&) {
-        return;  // nothing has moved: the player still holds everything
+        // Nothing has moved: the player still holds everything.
     }
-    for (DungeonObject* o : player->inventory)
-        if (o) room->objects.push_back(o);
-    player->inventory.clear();
+}
+
+JournalChange PlaySession::takeChanges(std::string what) {
+    JournalChange all{std::move(what), {}};
+    size_t count = 0;
+    for (const Step& step : history_) count += step.world.steps.size();
+    all.steps.reserve(count);
+    for (Step& step : history_)
+        for (std::unique_ptr<JournalEntry>& entry : step.world.steps) all.steps.push_back(std::move(entry));
+    history_.clear();
+    return all;
 }
 
 void PlaySession::passTurns(int turns) {
@@ -181,8 +436,8 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
     // No travel text is no line at all, not an empty one.
     if (!exit.travelText.empty()) state_.say(exit.travelText);
     state_.turnCount += 1;
-    state_.takenExits.emplace(&exit, state_.currentRoom);
-    state_.visitedRooms.insert(exit.room);
+    state_.noteTaken(&exit, state_.currentRoom);
+    state_.noteVisited(exit.room);
     state_.currentRoom = exit.room;
     // The rest of the line is matched against what the new room offers.
     findKeys();
@@ -204,5 +459,99 @@ int PlaySession::exits(const std::string& phrase) { return listExits(state_, phr
 
 int PlaySession::askForMap(const std::string&) {
     mapAsked_ = true;
+    return 0;
+}
+
+// Takes back the last step as the journal recorded it, then puts the visit
+// back where it stood before it. The undo itself leaves no step.
+int PlaySession::undo(const std::string&) {
+    undoing_ = true;
+    if (history_.empty()) {
+        state_.say(cannotUndoFurtherReply);
+        return 0;
+    }
+    Step step = std::move(history_.back());
+    history_.pop_back();
+    std::vector<std::unique_ptr<JournalEntry>>& steps = step.world.steps;
+    for (auto entry = steps.rbegin(); entry != steps.rend(); ++entry) (*entry)->undo();
+    VisitChanges& visit = step.visit;
+    for (const DungeonRoom* r : visit.visited) state_.visitedRooms.erase(r);
+    for (const DungeonExit* e : visit.taken) state_.takenExits.erase(e);
+    for (const DungeonObject* o : visit.placedOnce) state_.placedTwice.insert(o);
+    if (visit.replaced) {
+        state_.visitedRooms = std::move(visit.replaced->visitedRooms);
+        state_.takenExits = std::move(visit.replaced->takenExits);
+        state_.placedTwice = std::move(visit.replaced->placedTwice);
+    }
+    const bool moved = state_.currentRoom != visit.room;
+    state_.currentRoom = visit.room;
+    state_.turnCount = visit.turnCount;
+    if (!steps.empty()) noteWorldChanged(state_.world);
+    progressUnkept_ = true;
+    state_.say(undoneReply(step.world.what));
+    if (moved) describeRoom(state_);
+    return 0;
+}
+
+int PlaySession::save(const std::string& phrase) {
+    if (!files_) {
+        state_.say(noGameFilesReply);
+        return 0;
+    }
+    const std::string name = phrase.empty() ? gameName_ : firstWord(phrase);
+    if (name.empty()) {
+        state_.say(saveGameWhereReply);
+        return 0;
+    }
+    const GameFiles::Saving saving = files_->saveGame(name, state_, askedBefore_ == name);
+    state_.say(saving.reply);
+    if (saving.asked) askedToReplace_ = name;
+    if (saving.saved) {
+        progressUnkept_ = false;
+        gameName_ = name;
+    }
+    return 0;
+}
+
+int PlaySession::restore(const std::string& phrase) {
+    if (!files_) {
+        state_.say(noGameFilesReply);
+        return 0;
+    }
+    const std::string name = phrase.empty() ? gameName_ : firstWord(phrase);
+    if (name.empty()) {
+        state_.say(restoreWhatReply);
+        return 0;
+    }
+    const GameFiles::Reading reading = files_->readGame(name);
+    if (!reading.game) {
+        state_.say(reading.reply);
+        return 0;
+    }
+    if (!restoreGame(state_, *reading.game)) {
+        state_.say(otherDungeonReply(reading.file));
+        return 0;
+    }
+    keptByCommand_ = true;
+    progressUnkept_ = false;
+    gameName_ = name;
+    state_.named = nullptr;
+    state_.say(restoredReply(reading.file));
+    describeRoom(state_);
+    return 0;
+}
+
+int PlaySession::transcript(const std::string& phrase) {
+    if (!files_) {
+        state_.say(noGameFilesReply);
+        return 0;
+    }
+    const std::string name = firstWord(phrase);
+    if (name.empty())
+        state_.say(transcriptWhereReply);
+    else if (toLowerCopy(name) == "off")
+        state_.say(files_->stopTranscript());
+    else
+        state_.say(files_->startTranscript(name));
     return 0;
 }

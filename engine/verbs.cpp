@@ -1,10 +1,12 @@
 #include "engine/verbs.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/describe.h"
 #include "text/wording.h"
 #include "world/containers.h"
+#include "world/journal.h"
 #include "world/lookup.h"
 
 namespace {
@@ -14,24 +16,30 @@ using ObjectList = std::vector<DungeonObject*>;
 ObjectList& roomObjects(PlayState& state) { return state.currentRoom->objects; }
 ObjectList& inventory(PlayState& state) { return state.player->inventory; }
 
+// The objects within reach of the lists that carry the name, each once.
+std::vector<const DungeonEntity*> objectsNamed(const std::string& name,
+                                               std::initializer_list<std::vector<DungeonObject*>*> lists) {
+    const std::string folded = foldCase(name);
+    std::vector<const DungeonEntity*> found;
+    for (std::vector<DungeonObject*>* list : lists)
+        for (const DungeonObject* o : gatherWithinReach(*list))
+            if (hasFoldedName(*o, folded) && std::find(found.begin(), found.end(), o) == found.end())
+                found.push_back(o);
+    return found;
+}
+
 // The room is looked at before what the player carries.
 DungeonObject* findNearby(PlayState& state, const std::string& phrase) {
     if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
     return findWithinReach(inventory(state), phrase);
 }
 
-// Whether anything at hand (within reach in the room or carried, a creature
-// or an exit of the room) has the name.
-bool namesSomethingAtHand(PlayState& state, const std::string& name) {
-    return findNearby(state, name) || findByName(name, state.currentRoom->creatures) ||
-           findByName(name, state.currentRoom->exits);
-}
 
 // The name a phrase means: as typed when something at hand has that name,
 // else without a leading "a", "an", "the" or "my".
 std::string meantName(PlayState& state, const std::string& phrase) {
     const size_t space = phrase.find(' ');
-    if (space == std::string::npos || namesSomethingAtHand(state, phrase)) return phrase;
+    if (space == std::string::npos || namedAtHand(state, phrase)) return phrase;
     const std::string first = toLowerCopy(phrase.substr(0, space));
     if (first != "a" && first != "an" && first != "the" && first != "my") return phrase;
     std::string rest = phrase.substr(space + 1);
@@ -81,9 +89,9 @@ DungeonExit* otherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
 }
 
 // Opens or closes the door, and its other side with it.
-void setDoorOpen(DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
-    door.isOpen = open;
-    if (DungeonExit* other = otherSide(door, doorRoom)) other->isOpen = open;
+void setDoorOpen(World& world, DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
+    setField(world, door.isOpen, open);
+    if (DungeonExit* other = otherSide(door, doorRoom)) setField(world, other->isOpen, open);
 }
 
 int openExit(PlayState& state, const std::string& phrase) {
@@ -92,11 +100,12 @@ int openExit(PlayState& state, const std::string& phrase) {
         state.say("You don't see that here.");
         return 0;
     }
+    state.named = e;
     if (!e->isDoor || e->isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    setDoorOpen(*e, state.currentRoom, true);
+    setDoorOpen(state.world, *e, state.currentRoom, true);
     state.say(e->openingText);
     return 1;
 }
@@ -107,11 +116,12 @@ int closeExit(PlayState& state, const std::string& phrase) {
         state.say("You don't see that here.");
         return 0;
     }
+    state.named = e;
     if (!e->isDoor || !e->isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    setDoorOpen(*e, state.currentRoom, false);
+    setDoorOpen(state.world, *e, state.currentRoom, false);
     state.say(e->closingText);
     return 1;
 }
@@ -129,7 +139,9 @@ struct PutPlace {
 
 // The place the words after " in " or " on " name, or a refusal said.
 std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where) {
-    DungeonObject* holder = locateCarriedFirst(state, meantName(state, where)).object;
+    const std::string name = meantName(state, where);
+    if (asksWhich(state, name, objectsNamed(name, {&inventory(state), &roomObjects(state)}))) return std::nullopt;
+    DungeonObject* holder = locateCarriedFirst(state, name).object;
     if (!holder) {
         state.say("You flounder about, with no success.");
         return std::nullopt;
@@ -146,15 +158,105 @@ std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string
     return PutPlace{holder, &holder->contents};
 }
 
+// Things at hand of other kinds that carry the name: the room's creatures and
+// exits.
+void addCreaturesAndExitsNamed(PlayState& state, const std::string& name, std::vector<const DungeonEntity*>& found) {
+    for (const DungeonCreature* c : findAllByName(name, state.currentRoom->creatures, SIZE_MAX)) found.push_back(c);
+    for (const DungeonExit* e : findAllByName(name, state.currentRoom->exits, SIZE_MAX)) found.push_back(e);
+}
+
+// Anything within reach, in the room or carried, with the name.
+std::vector<const DungeonEntity*> nearbyNamed(PlayState& state, const std::string& name) {
+    std::vector<const DungeonEntity*> found = objectsNamed(name, {&roomObjects(state), &inventory(state)});
+    addCreaturesAndExitsNamed(state, name, found);
+    return found;
+}
+
+// "take all": everything within reach in the room that can be taken, each
+// with a line of its own; what lies in or on a thing taken goes with it.
+int takeEverything(PlayState& state) {
+    std::vector<DungeonObject*> taken;
+    for (DungeonObject* o : gatherWithinReach(roomObjects(state))) {
+        if (!o->canTake) continue;
+        if (std::any_of(taken.begin(), taken.end(), [&](const DungeonObject* t) { return isWithin(o, t); })) continue;
+        std::vector<DungeonObject*>* list = findHoldingList(roomObjects(state), o);
+        if (!list) continue;
+        moveObject(state, o, *list, inventory(state));
+        taken.push_back(o);
+        state.say(takenLine(o->getName()));
+    }
+    if (taken.empty()) state.say(nothingToTakeReply);
+    return taken.empty() ? 0 : 1;
+}
+
+// "drop all": everything carried, each with a line of its own.
+int dropEverything(PlayState& state) {
+    const std::vector<DungeonObject*> carried = inventory(state);
+    int dropped = 0;
+    for (DungeonObject* o : carried) {
+        if (!o) continue;
+        moveObject(state, o, inventory(state), roomObjects(state));
+        ++dropped;
+        state.say(droppedLine(o->getName()));
+    }
+    if (dropped == 0) state.say(nothingToDropReply);
+    return dropped == 0 ? 0 : 1;
+}
+
+// Whether the phrase means everything: "all", when nothing at hand has that
+// name.
+bool meansEverything(PlayState& state, const std::string& phrase) {
+    return toLowerCopy(phrase) == "all" && !namedAtHand(state, phrase);
+}
+
 }  // namespace
+
+bool namedAtHand(PlayState& state, const std::string& name) {
+    return findNearby(state, name) || findByName(name, state.currentRoom->creatures) ||
+           findByName(name, state.currentRoom->exits);
+}
+
+std::string nameToCall(PlayState& state, const DungeonEntity& thing) {
+    for (const std::string& name : thing.names) {
+        const std::vector<const DungeonEntity*> named = nearbyNamed(state, name);
+        if (std::all_of(named.begin(), named.end(), [&](const DungeonEntity* e) { return e == &thing; })) return name;
+    }
+    return thing.getName();
+}
+
+bool asksWhich(PlayState& state, const std::string& name, const std::vector<const DungeonEntity*>& candidates) {
+    if (candidates.size() < 2) return false;
+    std::vector<std::string> told;
+    for (const DungeonEntity* c : candidates) {
+        const std::string own = distinctName(*c, candidates);
+        if (own.empty()) return false;  // no name tells it from the others: the first will do
+        told.push_back(own);
+    }
+    state.asked = WhichOne{name, candidates};
+    state.say(whichDoYouMeanQuestion(told));
+    return true;
+}
+
+std::string distinctName(const DungeonEntity& thing, const std::vector<const DungeonEntity*>& among) {
+    for (const std::string& name : thing.names) {
+        const std::string folded = foldCase(name);
+        const bool shared = std::any_of(among.begin(), among.end(), [&](const DungeonEntity* other) {
+            return other != &thing && hasFoldedName(*other, folded);
+        });
+        if (!shared) return name;
+    }
+    return {};
+}
 
 int examineThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
+    if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
     const DungeonObject* o = findNearby(state, phrase);
     if (!o) {
         examineCreature(state, phrase);
         return 0;
     }
+    state.named = o;
     if (!o->description.empty()) {
         state.say(o->description);
         sayOpenState(state, *o);
@@ -166,10 +268,13 @@ int examineThing(PlayState& state, const std::string& typed) {
 }
 
 int takeObject(PlayState& state, const std::string& typed) {
+    if (meansEverything(state, typed)) return takeEverything(state);
     const std::string phrase = meantName(state, typed);
+    if (asksWhich(state, phrase, objectsNamed(phrase, {&roomObjects(state)}))) return 0;
     ObjectPlace place = locateWithinReach(roomObjects(state), phrase);
     if (!place.object) {
-        if (findByName(phrase, inventory(state))) {
+        if (DungeonObject* held = findByName(phrase, inventory(state))) {
+            state.named = held;
             state.say("You already have that.");
             return 0;
         }
@@ -180,6 +285,7 @@ int takeObject(PlayState& state, const std::string& typed) {
         state.say("You try to take it, but it seems futile");
         return 0;
     }
+    state.named = o;
     if (!o->canTake) {
         state.say(cannotTakeReply);
         return 0;
@@ -190,11 +296,16 @@ int takeObject(PlayState& state, const std::string& typed) {
 }
 
 int dropObject(PlayState& state, const std::string& typed) {
-    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
+    if (meansEverything(state, typed)) return dropEverything(state);
+    const std::string phrase = meantName(state, typed);
+    const std::vector<DungeonObject*> carried = findAllByName(phrase, inventory(state), SIZE_MAX);
+    if (asksWhich(state, phrase, {carried.begin(), carried.end()})) return 0;
+    DungeonObject* o = findByName(phrase, inventory(state));
     if (!o) {
         state.say("You don't have that.");
         return 0;
     }
+    state.named = o;
     moveObject(state, o, inventory(state), roomObjects(state));
     state.say("You drop the " + o->getName() + ".");
     return 1;
@@ -202,13 +313,15 @@ int dropObject(PlayState& state, const std::string& typed) {
 
 int openThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
+    if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
     DungeonObject* o = findNearby(state, phrase);
     if (!o) return openExit(state, phrase);
+    state.named = o;
     if (!o->canOpen || o->isOpen) {
         state.say("You can't open that");
         return 0;
     }
-    o->isOpen = true;
+    setField(state.world, o->isOpen, true);
     if (o->contents.empty()) {
         state.say("You open the " + o->getName() + ", it is empty.");
     } else {
@@ -220,13 +333,15 @@ int openThing(PlayState& state, const std::string& typed) {
 
 int closeThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
+    if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
     DungeonObject* o = findNearby(state, phrase);
     if (!o) return closeExit(state, phrase);
+    state.named = o;
     if (!o->canOpen || !o->isOpen) {
         state.say("You can't close that.");
         return 0;
     }
-    o->isOpen = false;
+    setField(state.world, o->isOpen, false);
     state.say("You close the " + o->getName() + ".");
     return 1;
 }
@@ -243,12 +358,14 @@ int putObject(PlayState& state, const std::string& phrase) {
     const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4));
     if (!place) return 0;
     const std::string what = meantName(state, phrase.substr(0, at));
+    if (asksWhich(state, what, objectsNamed(what, {&inventory(state), &roomObjects(state)}))) return 0;
     // Looked up before it is taken so that a refusal leaves it where it lies.
     const ObjectPlace item = locateCarriedFirst(state, what);
     if (!item.object) {
         state.say("You don't have that.");
         return 0;
     }
+    state.named = item.object;
     if (isWithin(place->holder, item.object)) {
         state.say(putIntoItselfReply);
         return 0;

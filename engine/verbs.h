@@ -7,9 +7,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/play_state.h"
 
+// "take all" and "drop all" (when nothing at hand is called "all") take
+// or drop each thing in one turn, each with a line of its own.
 int examineThing(PlayState& state, const std::string& phrase);
 int takeObject(PlayState& state, const std::string& phrase);
 int dropObject(PlayState& state, const std::string& phrase);
@@ -22,6 +25,21 @@ int showHealth(PlayState& state, const std::string& phrase);
 int showHelp(PlayState& state, const std::string& phrase);
 // The first names of the room's exits.
 int listExits(PlayState& state, const std::string& phrase);
+
+// Whether anything at hand (within reach in the room or carried, a creature
+// or an exit of the room) has the name.
+bool namedAtHand(PlayState& state, const std::string& name);
+// A name that calls the thing among those at hand: the first of its names
+// that nothing else at hand carries, else its first name.
+std::string nameToCall(PlayState& state, const DungeonEntity& thing);
+
+// When a name fits several things the command could mean, each of which
+// has a name of its own that tells it from the others, asks which one is
+// meant (state.asked) and returns true; the command then does nothing.
+bool asksWhich(PlayState& state, const std::string& name, const std::vector<const DungeonEntity*>& candidates);
+// The first of the thing's names that none of the others carries; "" when
+// each is carried by another.
+std::string distinctName(const DungeonEntity& thing, const std::vector<const DungeonEntity*>& among);
 
 // Refusal of a take of an object that cannot be taken; nothing moves.
 inline const std::string cannotTakeReply = "You can't take that.";

@@ -8,6 +8,7 @@
 
 #include "engine/effects.h"
 #include "world/containers.h"
+#include "world/journal.h"
 #include "world/registry.h"
 
 namespace {
@@ -117,8 +118,54 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     }
 }
 
-void growOlder(DungeonObject& o) {
-    if (o.age < INT32_MAX) ++o.age;
+// Every object one world turn visits, in the order it visits them, from
+// the world as it stands.
+template <class Each>
+void forEachVisited(const World& world, DungeonPlayer* player, Each&& each) {
+    ObjectGatherer gatherer(world);
+    ObjectList gathered;
+    const auto gatherFrom = [&](const ObjectList& root) {
+        gathered.clear();
+        gatherer.gather(root, gathered);
+        for (DungeonObject* o : gathered) each(*o);
+    };
+    if (player) gatherFrom(player->inventory);
+    for (const DungeonRoom* room : world.rooms)
+        if (room) gatherFrom(room->objects);
+}
+
+// The ages a world turn added, recorded as one step of the command's change
+// without a step for each object: taking it back finds the same objects
+// again, as the world is then as it was when the turn gathered them, and
+// makes each one turn younger, but for those that had no older age to reach.
+class AgingEntry final : public JournalEntry {
+public:
+    AgingEntry(const World& world, DungeonPlayer* player) : world_(world), player_(player) {}
+
+    // An object met at the oldest age there is, which stayed there.
+    void stayedAt(DungeonObject& o) { stayed_.push_back(&o); }
+
+    void undo() override {
+        forEachVisited(world_, player_, [](DungeonObject& o) { --o.age; });
+        for (DungeonObject* o : stayed_) ++o->age;
+    }
+    void redo() override {
+        forEachVisited(world_, player_, [](DungeonObject& o) {
+            if (o.age < INT32_MAX) ++o.age;
+        });
+    }
+
+private:
+    const World& world_;
+    DungeonPlayer* player_;
+    std::vector<DungeonObject*> stayed_;
+};
+
+void growOlder(DungeonObject& o, AgingEntry* aging) {
+    if (o.age < INT32_MAX)
+        ++o.age;
+    else if (aging)
+        aging->stayedAt(o);
 }
 
 // The objects a world turn visits, gathered a top-level list (the
@@ -130,14 +177,14 @@ void growOlder(DungeonObject& o) {
 // once everything is gathered.
 class TurnVisits {
 public:
-    explicit TurnVisits(const World& world) : gatherer_(world) {}
+    TurnVisits(const World& world, AgingEntry* aging) : gatherer_(world), aging_(aging) {}
 
     void gather(ObjectList& root, bool held) {
         gathered_.clear();
         gatherer_.gather(root, gathered_);
         for (DungeonObject* o : gathered_) {
             if (o->triggers.empty())
-                growOlder(*o);
+                growOlder(*o, aging_);
             else
                 visits_.push_back({o, &root, held});
         }
@@ -157,6 +204,8 @@ public:
         }
     }
 
+    AgingEntry* aging() const { return aging_; }
+
 private:
     static constexpr size_t lookAhead = 8;
 
@@ -166,6 +215,7 @@ private:
         bool held;
     };
     ObjectGatherer gatherer_;
+    AgingEntry* aging_;
     ObjectList gathered_;
     std::vector<Visit> visits_;
 };
@@ -175,14 +225,22 @@ private:
 void worldTurn(PlayState& state) {
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
-    TurnVisits visits(state.world);
+    // The ages are recorded before anything a trigger does, so that they are
+    // taken back after it.
+    AgingEntry* aging = nullptr;
+    if (recordingChange(state.world)) {
+        auto entry = std::make_unique<AgingEntry>(state.world, state.player);
+        aging = entry.get();
+        recordEntry(state.world, std::move(entry));
+    }
+    TurnVisits visits(state.world, aging);
     if (state.player) visits.gather(state.player->inventory, true);
     for (DungeonRoom* room : state.world.rooms)
         if (room) visits.gather(room->objects, false);
     Surroundings around(state.currentRoom);
     TransformPlaces places(state.world, state.player);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
-        growOlder(object);
+        growOlder(object, visits.aging());
         fireTriggersAround(state, places, around, object, held, root);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
@@ -176,13 +177,78 @@ inline std::string putOnSentence(const std::string& item, const std::string& sur
     return "You put the " + item + " on the " + surface + ".";
 }
 
+// Play: "take all" and "drop all", a line for each thing, or nothing to do.
+inline std::string takenLine(const std::string& name) { return name + ": taken."; }
+inline std::string droppedLine(const std::string& name) { return name + ": dropped."; }
+inline constexpr const char* nothingToTakeReply = "There is nothing here to take.";
+inline constexpr const char* nothingToDropReply = "You have nothing to drop.";
+
+// Play: a name that fits several things at hand, each named by a name that
+// tells it from the others.
+inline std::string whichDoYouMeanQuestion(const std::vector<std::string>& names) {
+    std::string question = "Which do you mean";
+    for (size_t i = 0; i < names.size(); ++i) {
+        question += i == 0 ? ", the " : i + 1 == names.size() ? " or the " : ", the ";
+        question += names[i];
+    }
+    return question + "?";
+}
+
+// Play: "wait", a compass word without an exit that way, "again" before any
+// command, and "quit" with its question and a no for an answer.
+inline constexpr const char* timePassesReply = "Time passes.";
+inline constexpr const char* cannotGoThatWayReply = "You can't go that way.";
+inline constexpr const char* nothingToRepeatReply = "There is nothing to repeat.";
+inline constexpr const char* leaveQuestion = "Do you want to leave the dungeon? Type yes or no.";
+inline constexpr const char* stayReply = "You stay.";
+
+// Play: undo with nothing left to take back ("Undone: ..." otherwise, as in
+// the editors).
+inline constexpr const char* cannotUndoFurtherReply = "You can't undo any further.";
+
+// Play: saved games and the transcript.
+inline constexpr const char* noGameFilesReply = "Nothing can be kept in files here.";
+inline constexpr const char* saveGameWhereReply = "Save the game as what? Type save and a name.";
+inline constexpr const char* restoreWhatReply = "Restore which game? Type restore and its name.";
+inline std::string gameSavedReply(const std::string& file) { return "Game saved in " + file + "."; }
+inline std::string notAGameQuestion(const std::string& file) {
+    return file + " holds no saved game: save again to replace it.";
+}
+inline std::string noGameInFileReply(const std::string& file) { return file + " holds no saved game."; }
+inline std::string otherDungeonReply(const std::string& file) { return file + " is a game of another dungeon."; }
+inline std::string restoredReply(const std::string& file) { return "Restored " + file + "."; }
+inline constexpr const char* transcriptWhereReply = "Write the transcript where? Type transcript and a name, or transcript off.";
+inline std::string transcriptStartedReply(const std::string& file) { return "Writing a transcript to " + file + "."; }
+inline constexpr const char* transcriptEndedReply = "The transcript ends here.";
+inline constexpr const char* noTranscriptReply = "No transcript is being written.";
+
+// The main menu after a visit that changed the world.
+inline constexpr const char* visitChangedReply = "The visit changed the world; undo takes it back.";
+
+// The main menu's load into a world that is not empty, and a load done.
+inline std::string loadIntoWorldQuestion(const std::string& file) {
+    return "The world is not empty: load again to add " + file + " to it, or new to start afresh.";
+}
+inline std::string countOf(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+inline std::string loadedCountsReply(const std::string& file, size_t rooms, size_t objects) {
+    return "Loaded " + file + ": " + countOf(rooms, "room", "rooms") + ", " + countOf(objects, "object", "objects") +
+           ".";
+}
+
 // Play: the "help" verb, one message a line.
 inline constexpr const char* helpLine1 =
-    "You can look, look at or examine a thing, take, drop, open or close it, put it in or on another, and "
-    "ask for your inventory (i), your health (hp), the exits, a map of where you have been and this help.";
+    "You can look (l), look at or examine a thing (x), take (get), drop, open or close it, put it in or on another, "
+    "take all or drop all, and ask for your inventory (i), your health (hp), the exits, a map of where you have "
+    "been and this help.";
 inline constexpr const char* helpLines[] = {
     helpLine1,
-    "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
+    "Type an exit's name to go through it (n, s, e, w, ne, nw, se, sw, u, d, in and out go that way, and go north "
+    "too), and an action's name with a thing at hand to use it, as in rub lamp; it and them mean what you last named.",
+    "Wait (z) lets a turn pass, again (g) repeats your last command, undo takes it back, save NAME and restore NAME "
+    "keep and bring back a game, transcript NAME writes what follows to NAME.txt (transcript off stops), and quit (q) "
+    "leaves.",
     "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
 };
 

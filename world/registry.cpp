@@ -90,6 +90,49 @@ DungeonPlayer* startNewPlayer(World& world) {
 
 namespace {
 
+// The player a new one replaced, kept while the change that made the new
+// one could be taken back; whichever of the two is not the current player
+// when the step is forgotten is freed with it.
+class PlayerEntry final : public JournalEntry {
+public:
+    PlayerEntry(World& world, DungeonPlayer* before, DungeonPlayer* after)
+        : world_(world), before_(before), after_(after) {}
+    ~PlayerEntry() override { delete (applied_ ? before_ : after_); }
+    void undo() override {
+        world_.currentPlayer = before_;
+        applied_ = false;
+    }
+    void redo() override {
+        world_.currentPlayer = after_;
+        applied_ = true;
+    }
+
+private:
+    World& world_;
+    DungeonPlayer* before_;
+    DungeonPlayer* after_;
+    bool applied_ = true;
+};
+
+}  // namespace
+
+DungeonPlayer* startNewPlayerIn(World& world, JournalChange& change) {
+    auto player = std::make_unique<DungeonPlayer>();
+    const int32_t uidBefore = world.nextUid;
+    int32_t uid = uidBefore == noUid ? followingUid(uidBefore) : uidBefore;
+    auto counted = std::make_unique<FieldEntry<int32_t>>(world.nextUid, uidBefore, followingUid(uid));
+    auto replaced = std::make_unique<PlayerEntry>(world, world.currentPlayer, player.get());
+    change.steps.reserve(change.steps.size() + 2);
+    player->uid = uid;
+    world.nextUid = followingUid(uid);
+    world.currentPlayer = player.release();
+    change.steps.push_back(std::move(counted));
+    change.steps.push_back(std::move(replaced));
+    return world.currentPlayer;
+}
+
+namespace {
+
 using EntitySet = std::unordered_set<const DungeonEntity*>;
 
 // Adds to `doomed` everything the entities pending hold, at any depth, each

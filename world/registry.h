@@ -36,6 +36,9 @@ T* createEntity(World& world) {
 // Makes a new player the current one; the previous player is freed (nothing
 // else refers to it once its visit is over).
 DungeonPlayer* startNewPlayer(World& world);
+// The same, recorded as steps of the change: taking it back brings back the
+// previous player and the uid counter as they were.
+DungeonPlayer* startNewPlayerIn(World& world, JournalChange& change);
 
 // Takes the entity out of its registry and `entities`, out of every list of
 // every entity and of the current player's inventory, clears every `parent`
