@@ -1,39 +1,45 @@
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/main_menu.h"
-#include "app/rescue.h"
-#include "persist/file_write.h"
-#include "ui/end_signals.h"
-#include "ui/keys.h"
-#include "ui/terminal.h"
+#include "app/screens.h"
+#include "ui/failure.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(const std::vector<std::string>& arguments) {
     World world;
-    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << usageText();
-            return 0;
+            return outputWritten(std::cout, std::cerr, exitStatus::ok);
         case CommandLine::Action::Version:
             std::cout << versionText();
-            return 0;
+            return outputWritten(std::cout, std::cerr, exitStatus::ok);
         case CommandLine::Action::Misused:
-            std::cerr << "vorlenth: " << line.problem << '\n' << usageText();
-            return 2;
+            std::cerr << "vorlenth: " << shownOnStandardError(line.problem) << '\n' << usageText();
+            return exitStatus::trouble;
         case CommandLine::Action::Check:
-            return printCheck(world, line.file, std::cout, std::cerr);
+            return printCheck(world, line.files, std::cout, std::cerr);
+        case CommandLine::Action::Json:
+            return printJson(world, line.file, std::cout, std::cerr);
         case CommandLine::Action::Play:
+        case CommandLine::Action::Visit:
             break;
     }
-    const std::string greeting = greetingAtStart(world, line.file);
-    startTerminal();
-    handleEndSignals([&world] { rescueUnsavedWork(world); }, removeUnfinishedFile);
-    MainMenu(world, greeting).run();
-    stopTerminal();
-    // The terminal went away without a hang-up: the work is kept as a hang-up
-    // would keep it.
-    if (terminalLost()) rescueUnsavedWork(world);
+    return runScreens(world, line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = exitStatus::trouble;
+    if (const char* failure = failureOf([&] { status = run(std::vector<std::string>(argv + 1, argv + argc)); })) {
+        std::fprintf(stderr, "vorlenth: %s\n", failure);
+        return exitStatus::trouble;
+    }
+    return status;
 }

@@ -16,6 +16,7 @@
 
 #include "persist/file_write.h"
 #include "persist/save.h"
+#include "text/text_width.h"
 #include "text/wording.h"
 #include "world/changes.h"
 
@@ -98,8 +99,10 @@ std::vector<std::string> rescuePlaces() {
     return places;
 }
 
+// The path may come from anyone's directory names: its control characters
+// are shown, never sent to the terminal.
 void say(std::FILE* stream, const std::string& line) {
-    std::fputs((line + "\n").c_str(), stream);
+    std::fputs((visibleText(line) + "\n").c_str(), stream);
     std::fflush(stream);
 }
 

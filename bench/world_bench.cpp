@@ -1,7 +1,9 @@
 // Loading, saving and the world turn in large generated worlds, next to the
 // floors under each: json-parser's parse of the same text alone with its
-// default allocation, a plain write and fsync of the same bytes, and one walk
-// over every object a turn visits.
+// default allocation, the same bytes streamed to a file as a save must write
+// them (and a plain write and fsync of them), and one walk over every object
+// a turn visits. Loads and saves are measured on every core the process may
+// use, on one core and on two, each beside the same work on one thread.
 //
 // Each sample runs in a fresh process, so that the heap one measurement
 // leaves behind (a freed parse tree, a freed world) cannot slow or speed up
@@ -11,6 +13,7 @@
 // ratios the goals are stated in.
 #include <fcntl.h>
 #include <json.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,13 +29,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "bench/process_memory.h"
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
+#include "persist/in_parallel.h"
 #include "persist/load.h"
 #include "persist/save.h"
 #include "play/message_log.h"
@@ -73,8 +76,8 @@ void writeFile(const std::string& path, const std::string& text) {
 
 void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
-void loadOrFail(World& world, const std::string& text) {
-    if (!loadText(world, text, "bench.json").ok) throw std::runtime_error("saved text does not load");
+void loadOrFail(World& world, const std::string& text, unsigned builders = 0) {
+    if (!loadText(world, text, "bench.json", builders).ok) throw std::runtime_error("saved text does not load");
 }
 
 // One whole cycle of the room editor on the start room, as after any key
@@ -93,6 +96,13 @@ void sampleParse(const std::string& textPath) {
     if (!root) throw std::runtime_error("saved text does not parse");
     json_value_free(root);
     report("parse_and_free", secondsSince(start));
+}
+
+// A load on one thread alone, for the threads' gain.
+void sampleLoadAlone(const std::string& textPath) {
+    World world;
+    const std::string text = readFile(textPath);
+    report("load_one", timed([&] { loadOrFail(world, text, 1); }));
 }
 
 void sampleLoad(const std::string& textPath) {
@@ -121,19 +131,56 @@ void sampleLoad(const std::string& textPath) {
     report("file", static_cast<double>(text.size()));
 }
 
-void sampleSave(const std::string& textPath, const std::string& directory) {
+// A save as "save" makes it ("save"), or with the text made on one thread
+// alone ("save_one"), into a file that does not exist yet.
+void sampleSave(const std::string& kind, const std::string& textPath, const std::string& directory) {
     World world;
     {
         const std::string text = readFile(textPath);
         loadOrFail(world, text);
     }
-    report("save_text", timed([&] { saveText(world); }));
+    if (kind == "save") report("save_text", timed([&] { saveText(world); }));
     const std::string name = directory + "/saved";
     unlink((name + ".json").c_str());
-    report("save", timed([&] {
-               if (!saveWorld(world, name).ok) throw std::runtime_error("save failed");
+    const unsigned makers = kind == "save" ? saveThreads(world) : 1;
+    report(kind.c_str(), timed([&] {
+               if (!saveWorld(world, name, makers).ok) throw std::runtime_error("save failed");
            }));
     if (readFile(name + ".json") != readFile(textPath)) throw std::runtime_error("saved text differs");
+}
+
+bool writeAllOf(int fd, const char* bytes, size_t count) {
+    for (size_t done = 0; done < count;) {
+        const ssize_t n = write(fd, bytes + done, count - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The floor under a save: the same bytes written as a save must write them
+// and nothing made on the way, a megabyte at a time, each sent on to the
+// disk at once, then one fsync, the rename into place and the directory's
+// sync.
+void sampleStream(const std::string& textPath, const std::string& directory) {
+    constexpr size_t piece = size_t{1} << 20;
+    const std::string text = readFile(textPath);
+    const std::string path = directory + "/streamed.json";
+    unlink(path.c_str());
+    report("stream", timed([&] {
+               std::string temporary = path + ".XXXXXX";
+               const int fd = mkstemp(temporary.data());
+               bool written = fd >= 0;
+               for (size_t at = 0; written && at < text.size(); at += piece) {
+                   const size_t count = std::min(piece, text.size() - at);
+                   written = writeAllOf(fd, text.data() + at, count);
+                   sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(count), SYNC_FILE_RANGE_WRITE);
+               }
+               if (!written || fsync(fd) != 0 || close(fd) != 0 || rename(temporary.c_str(), path.c_str()) != 0)
+                   throw std::runtime_error("stream failed");
+               const int dirFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+               if (dirFd < 0 || fsync(dirFd) != 0 || close(dirFd) != 0) throw std::runtime_error("stream failed");
+           }));
 }
 
 void sampleWrite(const std::string& textPath, const std::string& directory) {
@@ -239,12 +286,19 @@ void sampleHugeText(const std::string& kind, size_t bytes) {
 // ---- the parent: starting samples and summing them up ----
 
 // Runs one sample in a fresh process with the options given ("--text=PATH"
-// and the like) and reads back the figures it reports.
-Figures runSample(const std::string& kind, std::vector<std::string> options) {
+// and the like), on the cores given (all the parent may use when none are),
+// and reads back the figures it reports.
+Figures runSample(const std::string& kind, std::vector<std::string> options, const std::vector<int>& cores = {}) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
     if (child == 0) {
+        if (!cores.empty()) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int core : cores) CPU_SET(core, &set);
+            if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(126);
+        }
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
@@ -297,8 +351,11 @@ const Goal goals[] = {
     {"first key / second key", "first_key", "second_key", 2.0},
     {"held after load / file", "held", "file", 2.0},
     {"peak during load / file", "peak", "file", 0},
+    {"save / streamed write", "save", "stream", 1.3},
     {"save / write+fsync", "save", "write", 1.5},
     {"save text, one thread / write+fsync", "save_text", "write", 0},
+    {"load / load on one thread", "load", "load_one", 0},
+    {"save / save on one thread", "save", "save_one", 0},
     {"world turn / walk", "turn", "walk", 2.0},
 };
 
@@ -348,11 +405,61 @@ size_t writeGenerated(size_t size, const std::string& textPath) {
     return entityCount;
 }
 
+// The first `count` cores of those this process may use.
+std::vector<int> firstCores(size_t count) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return cores;
+    for (int core = 0; core < CPU_SETSIZE && cores.size() < count; ++core)
+        if (CPU_ISSET(core, &set)) cores.push_back(core);
+    return cores;
+}
+
+std::string coreList(const std::vector<int>& cores) {
+    std::string list;
+    for (int core : cores) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(core);
+    }
+    return list;
+}
+
+// Loads and saves on one core and on two (as under taskset -c 0 and
+// taskset -c 0,1), each beside the same work on one thread and the streamed
+// floor, rounds as in the main run.
+void runFewCores(const std::vector<size_t>& sizes, int samples, std::map<size_t, std::string>& textPaths,
+                 const std::string& directory) {
+    const char* const kinds[] = {"load", "load_one", "save", "save_one", "stream", "write"};
+    for (size_t count : {size_t{1}, size_t{2}}) {
+        const std::vector<int> cores = firstCores(count);
+        if (cores.size() < count) continue;
+        std::map<size_t, Figures> bySize;
+        for (int i = 0; i < samples; ++i)
+            for (size_t size : sizes)
+                for (const char* kind : kinds)
+                    for (auto& [name, values] :
+                         runSample(kind, {"--text=" + textPaths[size], "--dir=" + directory}, cores))
+                        bySize[size][name].insert(bySize[size][name].end(), values.begin(), values.end());
+        for (size_t size : sizes) {
+            Figures& figures = bySize[size];
+            std::printf("\n%zu core%s (taskset -c %s), world of %zu: a file of %.1f MB\n", count,
+                        count == 1 ? "" : "s", coreList(cores).c_str(), size, median(figures["file"]) / 1e6);
+            for (const char* name : kinds) std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
+            printRoundRatios("load / load on one thread", figures["load"], figures["load_one"], 1.05);
+            printRoundRatios("save / save on one thread", figures["save"], figures["save_one"], 1.05);
+            printRoundRatios("save / streamed write", figures["save"], figures["stream"], 1.3);
+            printRoundRatios("save / write+fsync", figures["save"], figures["write"], 0);
+            std::fflush(stdout);
+        }
+    }
+}
+
 int runParent(const std::vector<size_t>& sizes, int samples) {
     char pattern[] = "/tmp/vorlenth-bench-XXXXXX";
     const std::string directory = mkdtemp(pattern);
-    std::printf("world_bench: %u cores, %d rounds, each sample in a fresh process\n",
-                std::thread::hardware_concurrency(), samples);
+    std::printf("world_bench: %u cores this process may use, %d rounds, each sample in a fresh process\n",
+                usableCores(), samples);
     std::map<size_t, Figures> bySize;
     std::map<size_t, std::string> textPaths;
     std::map<size_t, size_t> entityCounts;
@@ -364,7 +471,7 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     // close together and their scaling can be taken round by round too.
     for (int i = 0; i < samples; ++i)
         for (size_t size : sizes)
-            for (const char* kind : {"parse", "load", "save", "write", "turn"})
+            for (const char* kind : {"parse", "load", "load_one", "save", "save_one", "stream", "write", "turn"})
                 for (auto& [name, values] : runSample(kind, {"--text=" + textPaths[size], "--dir=" + directory}))
                     bySize[size][name].insert(bySize[size][name].end(), values.begin(), values.end());
 
@@ -372,15 +479,15 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
         const size_t entityCount = entityCounts[size];
         Figures& figures = bySize[size];
         std::printf("\n%zu entities, a file of %.1f MB\n", entityCount, median(figures["file"]) / 1e6);
-        for (const char* name : {"parse", "parse_and_free", "load", "first_key", "second_key", "save_text", "save",
-                                 "write", "first_turn", "cold_turn", "turn", "walk"})
+        for (const char* name : {"parse", "parse_and_free", "load", "load_one", "first_key", "second_key",
+                                 "save_text", "save", "save_one", "stream", "write", "first_turn", "cold_turn",
+                                 "turn", "walk"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
         for (const char* name : {"held", "peak"})
             std::printf("  %-16s %s\n", name, spread(figures[name], 1e-6, "MB").c_str());
         for (const Goal& goal : goals)
             printRoundRatios(goal.what, figures[goal.numerator], figures[goal.denominator], goal.limit);
         std::fflush(stdout);
-        unlink(textPaths[size].c_str());
     }
     if (sizes.size() > 1) {
         std::printf("\nscaling, each size against the one before it (goal: 10x entities <= 11x time)\n");
@@ -400,7 +507,10 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
             }
         }
     }
-    for (const char* leftover : {"/saved.json", "/written.json"}) unlink((directory + leftover).c_str());
+    runFewCores(sizes, samples, textPaths, directory);
+    for (size_t size : sizes) unlink(textPaths[size].c_str());
+    for (const char* leftover : {"/saved.json", "/written.json", "/streamed.json"})
+        unlink((directory + leftover).c_str());
     rmdir(directory.c_str());
     return 0;
 }
@@ -436,7 +546,9 @@ int main(int argc, char** argv) {
         const std::string directory = option(argc, argv, "dir", ".");
         if (kind == "parse") sampleParse(textPath);
         else if (kind == "load") sampleLoad(textPath);
-        else if (kind == "save") sampleSave(textPath, directory);
+        else if (kind == "load_one") sampleLoadAlone(textPath);
+        else if (kind == "save" || kind == "save_one") sampleSave(kind, textPath, directory);
+        else if (kind == "stream") sampleStream(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
         else if (kind == "turn") sampleTurn(textPath);
         else if (kind == "log_layout" || kind == "editor_layout")

@@ -3,8 +3,6 @@
 #include <curses.h>
 
 #include "editor/effect_list.h"
-#include "ui/color.h"
-#include "ui/window.h"
 
 ActionEditor::ActionEditor(Authoring& authoring, DungeonAction& action)
     : EffectListEditor(authoring, action, "Action"), action_(action) {}
@@ -15,13 +13,11 @@ EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
 
 void ActionEditor::draw() {
     drawHeader();
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(action_));
     paneLines.push_back(fittedTextLine("[Set](Output):", action_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(action_.needToHold));
     addEffectLines();
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 std::vector<DungeonEffect*> ActionEditor::effectsShown() const { return shownEffects(action_.effects); }

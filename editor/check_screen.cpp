@@ -15,9 +15,7 @@
 #include "editor/room_editor.h"
 #include "editor/trigger_editor.h"
 #include "text/text_width.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
+#include "ui/display.h"
 #include "world/check.h"
 
 namespace {
@@ -63,13 +61,13 @@ std::vector<std::string> CheckScreen::otherLinesHelp() const { return {commandHe
 
 void CheckScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Check", choiceCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    titleHeader("Check", choiceCrumb);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
+    const int width = display().textColumns();
+    const size_t columns = width > 0 ? static_cast<size_t>(width) : 0;
     for (const Finding& finding : checkDungeon(world))
         for (std::string& row : wrapAtSpaces(finding.text, columns, continuationIndent)) paneLines.push_back(std::move(row));
     if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
-    drawPane();
 }
 
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {

@@ -8,9 +8,6 @@
 #include "editor/effect_list.h"
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
@@ -34,9 +31,9 @@ void EffectEditor::fillEditorCommands() {
 void EffectEditor::draw() {
     beginDraw();
     const DungeonEntity* holder = effect_.parent;
-    drawBreadcrumbHeader(windows.header, 3, "Effect", nameOf(holder ? holder->parent : nullptr),
+    breadcrumbHeader(3, "Effect", nameOf(holder ? holder->parent : nullptr),
                          nameOf(holder), effect_.getName());
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     std::string menu = "| ";
     for (const std::string& name : effectTypeNames) menu += name + " | ";
     paneLines.push_back(menu);
@@ -44,8 +41,6 @@ void EffectEditor::draw() {
     if (showsMagnitude(effect_.type))
         paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(effect_.magnitude));
     if (effect_.type == EffectTransform) addListLines(paneLines, "[Set/Add/Del/Edit](Object):", effect_.transforms);
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome EffectEditor::handleAdd(const WordList& words) {

@@ -4,7 +4,6 @@
 
 #include "editor/effect_editor.h"
 #include "editor/effect_list.h"
-#include "ui/draw.h"
 
 EffectListEditor::EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title)
     : EditorScreen(authoring), holder_(holder), title_(title), editing_(authoring, holder) {}
@@ -24,7 +23,7 @@ std::vector<TextField> EffectListEditor::textFields() {
 void EffectListEditor::drawHeader() {
     beginDraw();
     const DungeonEntity* object = holder_.parent;
-    drawBreadcrumbHeader(windows.header, 3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
+    breadcrumbHeader(3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
                          holder_.getName());
 }
 

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "editor/room_list_screen.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/directions.h"
 #include "world/lookup.h"
 #include "world/places.h"
@@ -66,7 +64,7 @@ void ExitEditor::fillEditorCommands() {
 
 void ExitEditor::draw() {
     beginDraw();
-    drawBreadcrumbHeader(windows.header, 2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
+    breadcrumbHeader(2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(exit_));
     paneLines.push_back(fittedTextLine("[Set](TravelText):", exit_.travelText));
     paneLines.push_back("[Set/Edit](Room):" + destinationName(exit_));
@@ -78,8 +76,6 @@ void ExitEditor::draw() {
         paneLines.push_back(fittedTextLine("[Set](OpeningText):", exit_.openingText));
         paneLines.push_back(fittedTextLine("[Set](ClosingText):", exit_.closingText));
     }
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome ExitEditor::chooseDestination() {

@@ -12,7 +12,6 @@
 #include "editor/room_map_screen.h"
 #include "play/trial_visit.h"
 #include "ui/draw.h"
-#include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
@@ -58,7 +57,7 @@ std::vector<TextField> RoomEditor::textFields() {
 
 void RoomEditor::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Room", room_->getName());
+    titleHeader("Room", room_->getName());
     paneLines.push_back("[Set](Name):" + room_->getName());
     paneLines.push_back(descriptionLine("[Edit](Desc):", room_->description));
     paneLines.push_back(std::string("[Set](Light)[T/F]:") + (room_->hasLight ? "T" : "F"));
@@ -68,10 +67,6 @@ void RoomEditor::draw() {
     for (const DungeonExit* e : room_->exits)
         if (e) paneLines.push_back("  " + e->getName() + crumbSeparator + destinationName(*e));
     paneLines.push_back("[Go](Exit/Blank):");
-    drawPane();
-    refreshWindow(windows.inputLine);
-    refreshWindow(windows.messageLine);
-    refreshWindow(windows.body);
 }
 
 Outcome RoomEditor::handleSet(const WordList& words) {

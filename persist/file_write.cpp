@@ -13,7 +13,6 @@
 #include <initializer_list>
 #include <mutex>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -74,13 +73,17 @@ MadeFile makeUnfinishedFile(const std::string& directory, const std::string& bas
                                                                                    : base.size();
     const std::string pattern = inDirectory(directory, base.substr(0, kept) + tail);
     if (pattern.size() >= sizeof unfinishedPath) return {-1, "", ENAMETOOLONG};
+    // The name's room is had before the file is made, so that nothing can
+    // fail once it exists.
+    MadeFile made{-1, pattern, 0};
     // Held, so that a handler never sees the name half made.
     SignalsHeld held;
     std::memcpy(unfinishedPath, pattern.c_str(), pattern.size() + 1);
-    const int fd = mkstemp(unfinishedPath);
-    if (fd < 0) return {-1, "", errno};
+    made.fd = mkstemp(unfinishedPath);
+    if (made.fd < 0) return {-1, "", errno};
     unfinishedKnown = 1;
-    return {fd, unfinishedPath, 0};
+    std::memcpy(made.path.data(), unfinishedPath, made.path.size());
+    return made;
 }
 
 void forgetUnfinished() { unfinishedKnown = 0; }
@@ -233,12 +236,14 @@ int publish(const std::string& temporary, const std::string& path, bool mayRepla
     return link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
+}  // namespace
+
 // Syncs a file on a thread of its own whenever asked, so that the bytes
 // written so far reach the disk while the rest of the text is made, and the
 // last sync has little left to wait for. The thread starts at the first
-// request (a small file never needs one); where no thread can be had, the
-// last sync simply does all the work.
-class EarlySync {
+// request (a small file never needs one); where no thread can be had, for
+// whatever reason, the last sync simply does all the work.
+class SafeFile::EarlySync {
 public:
     explicit EarlySync(int fd) : fd_(fd) {}
     ~EarlySync() { finish(); }
@@ -246,7 +251,7 @@ public:
     EarlySync& operator=(const EarlySync&) = delete;
 
     void request() {
-        if (!thread_.joinable()) start();
+        if (!thread_.joinable() && !unstartable_) start();
         {
             std::lock_guard lock(mutex_);
             wanted_ = true;
@@ -273,7 +278,8 @@ private:
         const SignalsHeld held;
         try {
             thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
+        } catch (...) {
+            unstartable_ = true;
         }
     }
 
@@ -295,90 +301,118 @@ private:
     std::condition_variable wake_;
     bool wanted_ = false;
     bool finishing_ = false;
+    bool unstartable_ = false;
     int error_ = 0;
     std::thread thread_;
 };
 
-// The pieces go into the file as they come; once one is in, its pages are
-// sent to the disk at once and synced while the next piece is made.
-int writePieces(int fd, const TextMaker& make) {
-    int error = 0;
-    off_t written = 0;
-    EarlySync early(fd);
-    make([&](std::string_view piece) {
-        if (error != 0) return;
-        if (!writeAll(fd, piece)) {
-            error = errno;
-            return;
-        }
-        sync_file_range(fd, written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
-        // A text of one piece is left to the last sync alone.
-        if (written > 0) early.request();
-        written += static_cast<off_t>(piece.size());
-    });
-    const int syncError = early.finish();
-    return error != 0 ? error : syncError;
-}
-
-PersistOutcome writeFile(const std::string& shownPath, const TextMaker& make, bool mayReplace) {
-    const std::string path = followLink(shownPath);
+SafeFile::SafeFile(const std::string& path, Replacing replacing)
+    : shownPath_(path), path_(followLink(path)), mayReplace_(replacing == Replacing::Allowed) {
     struct stat target {};
-    const bool exists = stat(path.c_str(), &target) == 0;
-    if (exists && !mayReplace) return {false, failure(shownPath, EEXIST)};
-    if (exists && S_ISDIR(target.st_mode)) return {false, failure(shownPath, EISDIR)};
-    // A FIFO, a device or a socket is left as it is, never replaced by a file.
-    if (exists && !S_ISREG(target.st_mode)) return notRegularFile(shownPath);
-    // The rename would replace a file the user may not write; refuse it as
-    // opening it for writing would.
-    if (exists && !openableForWriting(path)) return {false, failure(shownPath, errno)};
-
-    const std::string directory = directoryOf(path);
-    const MadeFile temporary = makeUnfinishedFile(directory, baseNameOf(path), ".");
+    const bool exists = stat(path_.c_str(), &target) == 0;
+    if (exists && !mayReplace_) {
+        refuse(failure(shownPath_, EEXIST));
+    } else if (exists && S_ISDIR(target.st_mode)) {
+        refuse(failure(shownPath_, EISDIR));
+    } else if (exists && !S_ISREG(target.st_mode)) {
+        // A FIFO, a device or a socket is left as it is, never replaced by a file.
+        refuse(notRegularFile(shownPath_).message);
+    } else if (exists && !openableForWriting(path_)) {
+        // The rename would replace a file the user may not write; refuse it
+        // as opening it for writing would.
+        refuse(failure(shownPath_, errno));
+    }
+    if (refused_) return;
+    directory_ = directoryOf(path_);
+    MadeFile temporary = makeUnfinishedFile(directory_, baseNameOf(path_), ".");
     if (temporary.fd < 0) {
         // A directory that takes no new file may still let its files be written.
-        if (exists && (temporary.error == EACCES || temporary.error == EPERM)) {
-            std::string text;
-            make([&text](std::string_view piece) { text.append(piece); });
-            return writeInPlace(path, shownPath, text);
-        }
-        return {false, failure(shownPath, temporary.error)};
+        if (exists && (temporary.error == EACCES || temporary.error == EPERM))
+            inPlace_ = true;
+        else
+            refuse(failure(shownPath_, temporary.error));
+        return;
     }
-    int error = 0;
-    if (!takeOverFrom(temporary.fd, exists ? &target : nullptr)) error = errno;
+    fd_ = temporary.fd;
+    temporaryPath_ = std::move(temporary.path);
+    if (!takeOverFrom(fd_, exists ? &target : nullptr)) error_ = errno;
     try {
-        if (error == 0) error = writePieces(temporary.fd, make);
+        early_ = std::make_unique<EarlySync>(fd_);
     } catch (...) {
-        // Out of memory while the text was made: nothing is left behind.
-        close(temporary.fd);
-        unlink(temporary.path.c_str());
-        forgetUnfinished();
+        abandon();
         throw;
     }
-    if (error == 0 && fsync(temporary.fd) != 0) error = errno;
-    if (close(temporary.fd) != 0 && error == 0) error = errno;
-    if (error == 0) error = publish(temporary.path, path, mayReplace);
-    // A new file is linked in, so its temporary name goes in any case.
-    if (error != 0 || !mayReplace) unlink(temporary.path.c_str());
+}
+
+SafeFile::~SafeFile() { abandon(); }
+
+void SafeFile::refuse(std::string message) {
+    refused_ = true;
+    refusal_ = {false, std::move(message)};
+}
+
+// Nothing is left behind of a write that never reached commit().
+void SafeFile::abandon() noexcept {
+    if (fd_ < 0) return;
+    early_.reset();
+    close(fd_);
+    fd_ = -1;
+    unlink(temporaryPath_.c_str());
     forgetUnfinished();
-    if (error != 0) return {false, failure(shownPath, error)};
-    syncDirectory(directory);
+}
+
+// Once a piece is in, its pages are sent to the disk at once and synced
+// while the next piece is made.
+void SafeFile::write(std::string_view piece) {
+    if (inPlace_) {
+        gathered_.append(piece);
+        return;
+    }
+    if (error_ != 0 || fd_ < 0) return;
+    if (!writeAll(fd_, piece)) {
+        error_ = errno;
+        return;
+    }
+    sync_file_range(fd_, written_, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+    // A text of one piece is left to the last sync alone.
+    if (written_ > 0) early_->request();
+    written_ += static_cast<off_t>(piece.size());
+}
+
+PersistOutcome SafeFile::commit() {
+    if (refused_) return refusal_;
+    if (inPlace_) return writeInPlace(path_, shownPath_, gathered_);
+    const int syncError = early_->finish();
+    int error = error_ != 0 ? error_ : syncError;
+    if (error == 0 && fsync(fd_) != 0) error = errno;
+    if (close(fd_) != 0 && error == 0) error = errno;
+    fd_ = -1;
+    if (error == 0) error = publish(temporaryPath_, path_, mayReplace_);
+    // A new file is linked in, so its temporary name goes in any case.
+    if (error != 0 || !mayReplace_) unlink(temporaryPath_.c_str());
+    forgetUnfinished();
+    if (error != 0) return {false, failure(shownPath_, error)};
+    syncDirectory(directory_);
     return {true, "File written"};
 }
 
-TextMaker whole(const std::string& text) {
-    return [&text](const TextSink& sink) { sink(text); };
+namespace {
+
+PersistOutcome writeWhole(const std::string& path, const std::string& text, SafeFile::Replacing replacing) {
+    SafeFile file(path, replacing);
+    if (file.refused()) return file.refusal();
+    file.write(text);
+    return file.commit();
 }
 
 }  // namespace
 
 PersistOutcome writeFileSafely(const std::string& path, const std::string& text) {
-    return writeFile(path, whole(text), true);
+    return writeWhole(path, text, SafeFile::Replacing::Allowed);
 }
 
-PersistOutcome writeFileSafely(const std::string& path, const TextMaker& make) { return writeFile(path, make, true); }
-
 PersistOutcome writeNewFile(const std::string& path, const std::string& text) {
-    return writeFile(path, whole(text), false);
+    return writeWhole(path, text, SafeFile::Replacing::Refused);
 }
 
 void removeUnfinishedFile() noexcept {

@@ -2,7 +2,9 @@
 // it behind: what "save" and the rescue of unsaved work write through.
 #pragma once
 
-#include <functional>
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,13 +23,48 @@
 // the target had already changed).
 PersistOutcome writeFileSafely(const std::string& path, const std::string& text);
 
-// What a text made a piece at a time is handed to, and what makes it.
-using TextSink = std::function<void(std::string_view piece)>;
-using TextMaker = std::function<void(const TextSink& sink)>;
-// The same for a text that `make` hands over in pieces: each piece is
-// written, and sent on its way to the disk, while the next one is made.
-// Where the file is rewritten in place, the whole text is made first.
-PersistOutcome writeFileSafely(const std::string& path, const TextMaker& make);
+// A file written safely a piece at a time, for a text too large to be held
+// whole: each piece goes into the temporary file as it comes and is sent on
+// its way to the disk while the next one is made; commit() syncs it and puts
+// it in place. Where the file is to be rewritten in place, the pieces are
+// gathered and written at commit(). A file never committed is removed.
+class SafeFile {
+public:
+    enum class Replacing { Allowed, Refused };
+    SafeFile(const std::string& path, Replacing replacing);
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Whether the write could not even begin; the refusal says why.
+    bool refused() const { return refused_; }
+    const PersistOutcome& refusal() const { return refusal_; }
+
+    // A failed write is kept for commit() to report.
+    void write(std::string_view piece);
+    PersistOutcome commit();
+
+private:
+    class EarlySync;
+
+    void refuse(std::string message);
+    void abandon() noexcept;
+
+    std::string shownPath_;
+    std::string path_;
+    bool mayReplace_;
+    bool refused_ = false;
+    PersistOutcome refusal_;
+    int fd_ = -1;
+    std::string temporaryPath_;
+    std::string directory_;
+    int error_ = 0;
+    off_t written_ = 0;
+    std::unique_ptr<EarlySync> early_;
+    // Only for a rewrite in place: the whole text.
+    bool inPlace_ = false;
+    std::string gathered_;
+};
 
 // The same for a file that must not exist yet: an existing one, even one
 // made meanwhile, is left alone and the write refused ("File exists").

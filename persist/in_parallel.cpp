@@ -1,8 +1,10 @@
 #include "persist/in_parallel.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -27,7 +29,9 @@ void inParallel(size_t count, unsigned workers, const RangeWork& work) {
         for (size_t k = 1; k < ranges; ++k) {
             try {
                 threads.emplace_back(doRange, k);
-            } catch (const std::system_error&) {
+            } catch (...) {
+                // Whatever kept the thread from starting, want of memory
+                // included, the calling thread does its range.
                 here.push_back(k);
             }
         }
@@ -36,4 +40,17 @@ void inParallel(size_t count, unsigned workers, const RangeWork& work) {
     for (std::thread& thread : threads) thread.join();
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
+}
+
+unsigned usableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&allowed), 1));
+    // More cores than the set holds: the machine's count is close enough.
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+bool addressSpaceLimited() {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }

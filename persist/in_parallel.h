@@ -12,3 +12,11 @@ using RangeWork = std::function<void(size_t begin, size_t end)>;
 // started is done on the calling thread. What a range throws is thrown here
 // (the first range's first), after all have ended.
 void inParallel(size_t count, unsigned workers, const RangeWork& work);
+
+// The cores this process may run on (those its affinity allows), at least one.
+unsigned usableCores();
+
+// Whether the process runs under a limit on its address space (ulimit -v).
+// Each thread takes address space of its own, a stack and an arena of the C
+// library's heap, which one thread alone would not need.
+bool addressSpaceLimited();

@@ -51,17 +51,11 @@ constexpr size_t longestInteger = 11;
 
 }  // namespace
 
-constexpr size_t pieceBytes = size_t{1} << 20;
-
 JsonText::JsonText(size_t expectedBytes) { text_.reserve(expectedBytes); }
 
-JsonText::JsonText(Sink sink) : sink_(std::move(sink)) { text_.reserve(2 * pieceBytes); }
-
 // Room is made a step at a time, so that each step is cleared while it is in
-// the cache, just before it is written over. A text with a sink hands a full
-// piece on instead of growing past it.
+// the cache, just before it is written over.
 void JsonText::grow(size_t bytes) {
-    if (sink_ && used_ >= pieceBytes) flush();
     constexpr size_t step = size_t{1} << 18;
     const size_t wanted = used_ + std::max(bytes, step);
     if (wanted > text_.capacity()) text_.reserve(std::max(text_.capacity() * 2, wanted));
@@ -95,12 +89,6 @@ void JsonText::quoted(std::string_view text) {
     }
     ensure(1);
     putChar('"');
-}
-
-void JsonText::flush() {
-    if (used_ == 0) return;
-    sink_(std::string_view(text_.data(), used_));
-    used_ = 0;
 }
 
 std::string JsonText::take() {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +17,7 @@
 // on the way.
 class JsonText {
 public:
-    // Where a text too large to hold whole goes, a piece at a time.
-    using Sink = std::function<void(std::string_view piece)>;
-
     explicit JsonText(size_t expectedBytes = 0);
-    // A text handed to the sink in pieces of about a megabyte as it is
-    // written (and the last piece by flush()), instead of held whole.
-    explicit JsonText(Sink sink);
 
     // Defined here, so that where a key is a literal its length is known
     // where it is written.
@@ -83,8 +76,11 @@ public:
 
     // The text written so far; the buffer is left empty.
     std::string take();
-    // Hands what is written and not yet handed on to the sink.
-    void flush();
+    // The text written so far, valid until more is written.
+    std::string_view written() const { return {text_.data(), used_}; }
+    // Starts again from nothing, keeping the room the buffer has, so that
+    // one buffer can hold one text after another.
+    void clear() { used_ = 0; }
 
 private:
     void openMember(std::string_view key) {
@@ -111,5 +107,4 @@ private:
     // the rest is room made ahead.
     std::string text_;
     size_t used_ = 0;
-    Sink sink_;
 };

@@ -16,7 +16,6 @@
 #include <new>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -166,14 +165,6 @@ private:
     std::vector<DungeonEntity*>& found;
 };
 
-// Threads for building and linking the entities of a large file; the work
-// of a small one is done before threads could start.
-unsigned buildersFor(size_t count) {
-    constexpr size_t smallestShared = 8192;
-    constexpr unsigned mostBuilders = 4;
-    return count < smallestShared ? 1 : std::min(std::thread::hardware_concurrency(), mostBuilders);
-}
-
 // Every element that stands for an entity, in the file's order, with the
 // kind of its array. The first entity of a rooms array becomes the start
 // room (of the last such array, should a file hold several).
@@ -184,15 +175,18 @@ void listArray(const json_value& array, EntityKind kind, Staging& staging) {
     if (kind == KindRoom && staging.entities.size() > before) staging.startRoomAt = before;
 }
 
-// Each entity is built from its element alone, so the elements are shared
-// out among threads.
-void stageDocument(const json_value& root, Staging& staging) {
+void listDocument(const json_value& root, Staging& staging) {
     for (const json_object_entry& member : root.u.object) {
         const EntityKind* kind = kindOfArray(std::string_view(member.name, member.name_length));
         if (kind && member.value->type == json_array) listArray(*member.value, *kind, staging);
     }
+}
+
+// Each entity is built from its element alone, so the elements are shared
+// out among threads.
+void buildStaged(Staging& staging, unsigned builders) {
     std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) staged[i].entity = readEntity(staged[i].kind, *staged[i].source);
     });
     if (staging.startRoomAt < staged.size())
@@ -201,14 +195,32 @@ void stageDocument(const json_value& root, Staging& staging) {
 
 // Linking reads the index and changes only the entity linked, so the
 // entities are shared out among threads as for building them.
-void resolveStaged(const Staging& staging, std::pmr::memory_resource* memory) {
+void resolveStaged(const Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
     const FileIndex index(staging.entities, memory);
     const std::pmr::vector<StagedEntity>& staged = staging.entities;
-    inParallel(staged.size(), buildersFor(staged.size()), [&staged, &index](size_t begin, size_t end) {
+    inParallel(staged.size(), builders, [&staged, &index](size_t begin, size_t end) {
         std::vector<DungeonEntity*> found;
         for (size_t i = begin; i < end; ++i)
             resolveLinks(*staged[i].entity, FileLinks(*staged[i].source, index, found));
     });
+}
+
+void buildAndLink(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
+    buildStaged(staging, builders);
+    resolveStaged(staging, builders, memory);
+}
+
+// What threads ran out of memory for, one thread may still manage: each
+// thread's share of the heap is memory the others cannot use.
+void buildAndLinkAsMemoryAllows(Staging& staging, unsigned builders, std::pmr::memory_resource* memory) {
+    try {
+        buildAndLink(staging, builders, memory);
+    } catch (const std::bad_alloc&) {
+        if (builders == 1) throw;
+        for (StagedEntity& s : staging.entities) s.entity.reset();
+        staging.startRoom = nullptr;
+        buildAndLink(staging, 1, memory);
+    }
 }
 
 // The start of the longest run of uids that nothing holds; used only when a
@@ -350,11 +362,13 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
-PersistOutcome loadDocument(World& world, const json_value& root, std::pmr::memory_resource* memory) {
+PersistOutcome loadDocument(World& world, const json_value& root, unsigned builders,
+                            std::pmr::memory_resource* memory) {
     const bool intoEmptyWorld = world.entities.empty();
     Staging staging(memory);
-    stageDocument(root, staging);
-    resolveStaged(staging, memory);
+    listDocument(root, staging);
+    if (builders == 0) builders = loadThreads(staging.entities.size());
+    buildAndLinkAsMemoryAllows(staging, builders, memory);
     const UidPlan plan = planUids(world, staging.entities, memory);
     reserveRegistries(world, staging.entities);
     commit(world, staging, plan);
@@ -402,7 +416,21 @@ PersistOutcome readWholeFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
+// Threads for building and linking the entities of a large file; the work
+// of a small one is done before threads could start. Under a limit on the
+// address space threads can be what refuses a file that one thread loads.
+unsigned loadThreads(size_t entities) {
+    constexpr size_t smallestShared = 8192;
+    constexpr unsigned mostBuilders = 4;
+    if (entities < smallestShared || addressSpaceLimited()) return 1;
+    return std::min(usableCores(), mostBuilders);
+}
+
 PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName) {
+    return loadText(world, text, fileName, 0);
+}
+
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName, unsigned builders) {
     try {
         // The tree takes several times the text; the arena starts at its size
         // and doubles from there.
@@ -410,9 +438,11 @@ PersistOutcome loadText(World& world, const std::string& text, const std::string
         json_settings settings = arena.parserSettings();
         char error[json_error_max] = "";
         const json_value* root = json_parse_ex(&settings, text.data(), text.size(), error);
+        // The parser says no more than that it failed when memory ran out.
+        if (!root && arena.ranOut()) return refusal(fileName, "out of memory");
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(world, *root, &arena);
+        return loadDocument(world, *root, builders, &arena);
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }

@@ -46,9 +46,12 @@ json_settings LoadArena::parserSettings() {
 
 void LoadArena::addBlock(size_t atLeast) {
     const size_t bytes = std::max(nextBlockBytes_, atLeast);
+    // Until the block is had, whichever step fails.
+    ranOut_ = true;
     blocks_.reserve(blocks_.size() + 1);
     void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED) throw std::bad_alloc();
+    ranOut_ = false;
     blocks_.push_back({base, bytes});
     next_ = static_cast<char*>(base);
     end_ = next_ + bytes;

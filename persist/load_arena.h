@@ -23,6 +23,10 @@ public:
     // json-parser's default settings, with its memory taken from this arena.
     json_settings parserSettings();
 
+    // Whether the system refused the arena a block (json-parser then just
+    // fails).
+    bool ranOut() const { return ranOut_; }
+
     // What allocate does, without the call through the memory resource.
     void* take(size_t bytes, size_t alignment) {
         auto* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(next_) + alignment - 1) &
@@ -56,4 +60,5 @@ private:
     char* end_ = nullptr;
     char* populated_ = nullptr;
     size_t nextBlockBytes_;
+    bool ranOut_ = false;
 };

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "persist/entity_json.h"
 #include "persist/file_write.h"
+#include "persist/in_parallel.h"
 #include "persist/text_parts.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
@@ -22,6 +22,9 @@ constexpr size_t typicalEntityBytes = 256;
 constexpr size_t entitiesPerPart = 4096;
 // More threads making the text than this would wait for the disk.
 constexpr unsigned mostMakers = 3;
+// A world of no more entities is made on one thread: its text takes a few
+// milliseconds, about what handing its parts from thread to thread costs.
+constexpr size_t smallestShared = 8 * entitiesPerPart;
 
 template <class T>
 void writeEntities(JsonText& out, const std::vector<T*>& list, size_t begin, size_t end) {
@@ -97,22 +100,30 @@ std::string saveText(const World& world) {
     return out.take();
 }
 
-void writeSaveText(const World& world, const TextSink& sink) {
-    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
-    const std::vector<TextPart> parts = documentParts(world, roomOrder);
-    // A small world is made before threads could be of use.
-    const bool large = world.entities.size() > 2 * entitiesPerPart;
-    const unsigned makers = large ? std::min(std::thread::hardware_concurrency(), mostMakers) : 1;
-    makeInOrder(parts, makers, sink);
+unsigned saveThreads(const World& world) {
+    const unsigned cores = usableCores();
+    // On two cores the makers share them with the thread that writes, and
+    // only a large world's text gains by them; under a limit on the address
+    // space they could be what leaves a save without memory.
+    const size_t smallest = cores == 2 ? 8 * smallestShared : smallestShared;
+    if (cores < 2 || world.entities.size() <= smallest || addressSpaceLimited()) return 1;
+    return std::min(cores, mostMakers);
 }
 
-PersistOutcome saveWorld(World& world, const std::string& name) {
+PersistOutcome saveWorld(World& world, const std::string& name) { return saveWorld(world, name, saveThreads(world)); }
+
+PersistOutcome saveWorld(World& world, const std::string& name, unsigned makers) {
     if (!world.startRoom) return {false, "Must make a room first"};
     const std::string path = jsonFileName(name);
     try {
+        SafeFile file(path, SafeFile::Replacing::Allowed);
+        if (file.refused()) return file.refusal();
         // Written as it is made, so the disk is busy while the rest is made.
-        PersistOutcome written =
-            writeFileSafely(path, [&world](const TextSink& sink) { writeSaveText(world, sink); });
+        const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+        const std::vector<TextPart> parts = documentParts(world, roomOrder);
+        TextInParts text(parts, makers);
+        for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) file.write(piece);
+        PersistOutcome written = file.commit();
         if (written.ok) {
             noteWorldKept(world);
             noteWorldFile(world, path, false);

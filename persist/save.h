@@ -3,16 +3,19 @@
 
 #include <string>
 
-#include "persist/file_write.h"
 #include "persist/outcome.h"
 #include "world/world.h"
 
 // The whole document for the world.
 std::string saveText(const World& world);
-// The same document handed to the sink in pieces as it is made: for a large
-// world, in parts made on a few threads at once, each handed on in order.
-void writeSaveText(const World& world, const TextSink& sink);
 
 // Saves the world to jsonFileName(name), replacing any file of that name;
 // the file then counts as one that holds this world (persist/world_files.h).
+// The text is written as it is made, a large world's in parts made on a few
+// threads at once.
 PersistOutcome saveWorld(World& world, const std::string& name);
+// The same with the text made on up to `makers` threads (1: on the calling
+// thread alone).
+PersistOutcome saveWorld(World& world, const std::string& name, unsigned makers);
+// How many threads saveWorld makes the world's text on.
+unsigned saveThreads(const World& world);

@@ -4,78 +4,93 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
-#include <string>
-#include <system_error>
+#include <new>
 #include <thread>
 
 #include "persist/signals_held.h"
 
 namespace {
 
-void makeHere(const std::vector<TextPart>& parts, const TextSink& sink) {
-    JsonText out(sink);
-    for (const TextPart& part : parts) part(out);
-    out.flush();
-}
+// About what a piece made here holds before it is handed on.
+constexpr size_t pieceBytes = size_t{1} << 20;
 
-// The threads that make the parts, and the texts they have made and not yet
-// handed on. A maker stays at most `ahead` parts in front of the part handed
-// on, so that only a few parts are held at once.
-class PartMakers {
+}  // namespace
+
+// The threads that make the parts, each into one of a ring of buffers: part
+// i into buffer i modulo their number. A maker takes a part only once the
+// piece that last used its buffer has been taken and given up, so at most
+// that many parts are held at once, and no buffer is made afresh.
+class TextInParts::Makers {
 public:
-    PartMakers(const std::vector<TextPart>& parts, unsigned makers)
-        : parts_(parts), texts_(parts.size()), made_(parts.size(), false), ahead_(2 * makers) {
-        // Room first, so that nothing but starting a thread can fail once one runs.
+    Makers(const std::vector<TextPart>& parts, unsigned makers)
+        : parts_(parts), buffers_(2 * makers), made_(parts.size(), false) {
+        // Room first, so that once one thread runs nothing but starting the
+        // next can fail, and that is caught.
         threads_.reserve(makers);
         const SignalsHeld held;
-        try {
-            for (unsigned i = 0; i < makers; ++i) threads_.emplace_back([this] { makeParts(); });
-        } catch (const std::system_error&) {
+        for (unsigned i = 0; i < makers; ++i) {
+            try {
+                threads_.emplace_back([this] { makeParts(); });
+            } catch (...) {
+                break;
+            }
         }
     }
-    ~PartMakers() {
+    ~Makers() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        roomMade_.notify_all();
+        bufferFree_.notify_all();
         for (std::thread& thread : threads_) thread.join();
     }
-    PartMakers(const PartMakers&) = delete;
-    PartMakers& operator=(const PartMakers&) = delete;
+    Makers(const Makers&) = delete;
+    Makers& operator=(const Makers&) = delete;
 
     bool started() const { return !threads_.empty(); }
 
-    void handOn(const TextSink& sink) {
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            std::string text;
-            {
-                std::unique_lock lock(mutex_);
-                partMade_.wait(lock, [&] { return made_[i]; });
-                if (i == failedPart_) std::rethrow_exception(failure_);
-                text = std::move(texts_[i]);
-                handedOn_ = i + 1;
+    std::string_view next() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            // The piece taken last is done with: its buffer may take a part.
+            if (given_ < taken_) {
+                given_ = taken_;
+                bufferFree_.notify_all();
             }
-            roomMade_.notify_all();
-            if (!text.empty()) sink(text);
+            if (taken_ == parts_.size()) return {};
+            const size_t i = taken_;
+            partMade_.wait(lock, [&] { return made_[i]; });
+            if (i == failedPart_) std::rethrow_exception(failure_);
+            ++taken_;
+            const std::string_view text = bufferOf(i).written();
+            if (!text.empty()) return text;
         }
     }
 
 private:
+    // Each buffer on cache lines of its own: a maker changes its buffer's
+    // length with every byte, which would otherwise stall the maker beside.
+    struct alignas(64) Buffer {
+        JsonText text;
+    };
+
+    JsonText& bufferOf(size_t part) { return buffers_[part % buffers_.size()].text; }
+
     void makeParts() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            roomMade_.wait(lock, [&] { return stopping_ || next_ >= parts_.size() || next_ < handedOn_ + ahead_; });
+            bufferFree_.wait(lock, [&] {
+                return stopping_ || next_ >= parts_.size() || next_ < given_ + buffers_.size();
+            });
             // Every part before a failed one was taken before it, and is made.
             if (stopping_ || failure_ || next_ >= parts_.size()) return;
             const size_t i = next_++;
             lock.unlock();
-            std::string text;
             std::exception_ptr failure;
             try {
-                JsonText out;
+                JsonText& out = bufferOf(i);
+                out.clear();
                 parts_[i](out);
-                text = out.take();
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -84,34 +99,44 @@ private:
                 failure_ = failure;
                 failedPart_ = i;
             }
-            texts_[i] = std::move(text);
             made_[i] = true;
             partMade_.notify_all();
         }
     }
 
     const std::vector<TextPart>& parts_;
+    std::vector<Buffer> buffers_;
     std::mutex mutex_;
     std::condition_variable partMade_;
-    std::condition_variable roomMade_;
-    std::vector<std::string> texts_;
+    std::condition_variable bufferFree_;
     std::vector<bool> made_;
     // The first part that failed, and why.
     std::exception_ptr failure_;
     size_t failedPart_ = SIZE_MAX;
-    const size_t ahead_;
+    // The next part for a maker; the parts taken as pieces; the parts whose
+    // buffers were given up again.
     size_t next_ = 0;
-    size_t handedOn_ = 0;
+    size_t taken_ = 0;
+    size_t given_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
 
-}  // namespace
-
-void makeInOrder(const std::vector<TextPart>& parts, unsigned makers, const TextSink& sink) {
-    if (makers >= 2) {
-        PartMakers threads(parts, makers);
-        if (threads.started()) return threads.handOn(sink);
+TextInParts::TextInParts(const std::vector<TextPart>& parts, unsigned makers) : parts_(parts) {
+    if (makers < 2) return;
+    try {
+        makers_ = std::make_unique<Makers>(parts, makers);
+    } catch (const std::bad_alloc&) {
+        return;
     }
-    makeHere(parts, sink);
+    if (!makers_->started()) makers_.reset();
+}
+
+TextInParts::~TextInParts() = default;
+
+std::string_view TextInParts::next() {
+    if (makers_) return makers_->next();
+    piece_.clear();
+    while (nextPart_ < parts_.size() && piece_.written().size() < pieceBytes) parts_[nextPart_++](piece_);
+    return piece_.written();
 }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+
 namespace {
 
 const std::string jsonSuffix = ".json";
@@ -28,9 +30,20 @@ bool replacesAnotherFile(const World& world, const std::string& path) {
     return world.files.count(identityOf(info)) == 0;
 }
 
-void noteWorldFile(World& world, const std::string& path, bool onlyOne) {
+// The save or load is done by now: a file that memory cannot be found to
+// remember only means that the next save over it asks first, and a save
+// without a name asks where.
+void noteWorldFile(World& world, const std::string& path, bool onlyOne) noexcept {
     if (onlyOne) world.files.clear();
-    world.lastFile = path;
+    try {
+        world.lastFile = path;
+    } catch (const std::bad_alloc&) {
+        world.lastFile.clear();
+    }
     struct stat info {};
-    if (identify(path, info)) world.files.insert(identityOf(info));
+    if (!identify(path, info)) return;
+    try {
+        world.files.insert(identityOf(info));
+    } catch (const std::bad_alloc&) {
+    }
 }

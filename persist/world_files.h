@@ -20,4 +20,4 @@ bool replacesAnotherFile(const World& world, const std::string& path);
 
 // The file at the path holds this world now: it was just saved or loaded.
 // After a load into an empty world it is the only one.
-void noteWorldFile(World& world, const std::string& path, bool onlyOne);
+void noteWorldFile(World& world, const std::string& path, bool onlyOne) noexcept;

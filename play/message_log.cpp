@@ -1,6 +1,7 @@
 #include "play/message_log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "ui/color.h"
@@ -225,6 +226,20 @@ std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
         rowsLeft -= static_cast<int>(drawn);
     }
     return shown;
+}
+
+std::vector<std::string> plainLines(const std::string& message) {
+    AllLines all;
+    breakMessage<AllLines>(message, INT_MAX, all, [](const AllLines&) { return false; });
+    std::vector<std::string> lines;
+    lines.reserve(all.lines.size());
+    for (const LogLine& cells : all.lines) {
+        std::string line;
+        for (const StyledCell& styled : cells) appendCharacter(line, static_cast<char32_t>(styled.character));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages) {

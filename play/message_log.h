@@ -33,6 +33,11 @@ struct LogRow {
 std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack,
                                      const std::vector<std::string>& messages);
 
+// The message as lines of plain text, as the log breaks it but never for
+// width: its markup left out, a line break or a centred run starting a new
+// line, trailing blanks removed.
+std::vector<std::string> plainLines(const std::string& message);
+
 // Draws into a window the caller has cleared and will refresh. Centring and
 // line breaking use the terminal width (COLS). Nothing happens without a window.
 void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages);

@@ -25,8 +25,8 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 
 }  // namespace
 
-PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player)
-    : start_(start), player_(player), session_(world) {}
+PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving)
+    : start_(start), player_(player), session_(world), input_(session_, asksBeforeLeaving) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 
@@ -44,15 +44,18 @@ ScreenResult PlayScreen::run() {
         const BeforeLastWords putDownOnEnding([this] { session_.end(); });
         bool visiting = true;
         while (visiting) {
-            drawHeader();
-            drawLog();
-            if (session_.ended() != VisitEnd::None) {
-                awaitAnyKey();
-                break;
-            }
-            const Input input = reader.read(inputWindow, ">");
-            if (!survived([&] { visiting = carryOut(input_.handle(input)); }))
-                session_.state().say(somethingWentWrongReply);
+            roundOrRecover(
+                [&] {
+                    drawHeader();
+                    drawLog();
+                    if (session_.ended() != VisitEnd::None) {
+                        awaitAnyKey();
+                        visiting = false;
+                        return;
+                    }
+                    visiting = carryOut(input_.handle(reader.read(inputWindow, ">")));
+                },
+                [&](const char* reply) { session_.state().say(reply); });
         }
     }
     deletePlayWindows();
@@ -107,10 +110,10 @@ void PlayScreen::resize() {
 
 void PlayScreen::showMap() {
     VisitMapScreen map(session_.state());
-    const bool shown = survived([&] { map.run(); });
+    const char* failure = failureOf([&] { map.run(); });
     // The map took the whole terminal, perhaps at another size.
     createPlayWindows();
-    if (!shown) session_.state().say(somethingWentWrongReply);
+    if (failure) session_.state().say(failure);
 }
 
 void PlayScreen::drawHeader() {

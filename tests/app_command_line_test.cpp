@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,14 +108,49 @@ TEST(CommandLineRun, CheckPrintsOneFindingALineAndSaysByItsStatus) {
     const rig::CommandResult troubled = rig::runCommand({"troubled", "--check"}, dir.path());
     EXPECT_EQ(troubled.status, 1);
     EXPECT_EQ(troubled.out,
-              "Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
-              "Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
-              "Object coin (uid 4) lies nowhere; del and its uid delete it.\n");
+              "troubled: Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
+              "troubled: Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
+              "troubled: Object coin (uid 4) lies nowhere.\n");
     EXPECT_EQ(troubled.err, "");
     const rig::CommandResult missing = rig::runCommand({"--check", "nosuch"}, dir.path());
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "vorlenth: Could not open nosuch.json: No such file or directory\n");
+}
+
+// Output that never reached standard output is no success.
+TEST(CommandLineRun, StandardOutputThatCannotBeWrittenEndsWithStatusTwo) {
+    rig::TempDir dir;
+    fs::copy_file(fixtures / "hatchery.json", dir.path() / "hatchery.json");
+    writeTroubledCastle(dir.path() / "troubled.json");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"--help"}, 2},
+        {{"--version"}, 2},
+        {{"--check", "troubled"}, 2},
+        // Nothing found is nothing to write.
+        {{"--check", "hatchery"}, 0},
+    };
+    for (const auto& c : cases) {
+        const rig::CommandResult run = rig::runCommand(c.arguments, dir.path(), std::chrono::seconds(15), "/dev/full");
+        EXPECT_EQ(run.status, c.status) << c.arguments.back();
+        EXPECT_EQ(run.err, c.status == 0 ? "" : "vorlenth: could not write standard output: No space left on device\n")
+            << c.arguments.back();
+    }
+}
+
+// In caret notation, as the line mode shows them; of a cluster of short
+// options, the first one unknown is named.
+TEST(CommandLineRun, ControlBytesInANameAreShownAsTheLineModeShowsThem) {
+    rig::TempDir dir;
+    const rig::CommandResult missing = rig::runCommand({"--check", "a\x1b]0;b\x07\x01"}, dir.path());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "vorlenth: Could not open a^[]0;b^G^A.json: No such file or directory\n");
+    const rig::CommandResult misused = rig::runCommand({"-\x1b[2J"}, dir.path());
+    EXPECT_EQ(misused.status, 2);
+    EXPECT_EQ(misused.err, "vorlenth: unknown option -^[\n" + usageText());
 }
 
 // `vorlenth FILE` starts on the menu with the file loaded as load would load

@@ -443,7 +443,7 @@ TEST_F(Saving, ALargeWorldIsWrittenWholeAndInOrder) {
         thing->parent = start;
         start->objects.push_back(thing);
     }
-    ASSERT_TRUE(saveWorld(world, "castle").ok);
+    ASSERT_TRUE(saveWorld(world, "castle", 3).ok);
     const std::string text = readFile("castle.json");
     EXPECT_EQ(text, saveText(world));
     size_t at = text.find("\"Start Room\"");
@@ -474,7 +474,10 @@ TEST(TextInParts, HandedOnInOrderUpToAFailure) {
                 out.raw(std::to_string(i) + ",");
             });
         std::string handed;
-        const auto make = [&] { makeInOrder(parts, 3, [&](std::string_view piece) { handed.append(piece); }); };
+        const auto make = [&] {
+            TextInParts text(parts, 3);
+            for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) handed.append(piece);
+        };
         if (row.failing < 0)
             make();
         else

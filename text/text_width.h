@@ -26,6 +26,19 @@ size_t cellWidth(const std::string& text);
 // space, and any other control or stray byte U+FFFD.
 std::string displayText(const std::string& text);
 
+// The text as a line of plain output shows it, where a raw control
+// character would reach the terminal as a command: as displayText, but
+// every control character, a tab and C1 ones included, in caret notation
+// (^[ for Escape, ^? for DEL, M-^[ for U+009B), so none is ever written raw.
+std::string visibleText(const std::string& text);
+
+// Appends the code point as UTF-8.
+void appendCharacter(std::string& text, char32_t codePoint);
+
+// The text cut at each line-break byte that stands as a character of its
+// own, the bytes themselves left out: one piece for a text without any.
+std::vector<std::string> splitAtLineBreaks(const std::string& text);
+
 // Length of the well-formed UTF-8 character at `offset` with its code point,
 // or 0 when the bytes there start none (overlong forms, surrogates and code
 // points past U+10FFFF do not).
@@ -40,7 +53,7 @@ size_t previousCharacter(const std::string& text, size_t offset);
 // character, which a continuation byte typed there would carry on.
 bool characterUnfinished(const std::string& text, size_t offset);
 
-// The text cut at spaces into rows of at most `columns` cells, the rows after
+// The text cut at spaces into rows of at most `width` cells, the rows after
 // the first begun with `indent`; a word wider than a row stands on a row of
-// its own.
-std::vector<std::string> wrapAtSpaces(const std::string& text, size_t columns, const std::string& indent);
+// its own. (Not `columns`: term.h makes that a macro.)
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t width, const std::string& indent);

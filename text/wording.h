@@ -9,6 +9,13 @@
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
 
+// A command or key refused because memory ran out; the world is as it was.
+inline constexpr const char* outOfMemoryReply = "Out of memory.";
+
+// On standard error, after "vorlenth: ", when what the program printed
+// could not be written (a full disk, a closed pipe).
+inline constexpr const char* outputNotWrittenNote = "could not write standard output";
+
 // A number field given a word that does not begin with a whole number that
 // fits; the field keeps its value.
 inline constexpr const char* badNumberReply = "That needs a whole number from -2147483648 to 2147483647.";
@@ -124,7 +131,10 @@ inline constexpr const char* unreachableFinding = " cannot be reached from the s
 inline constexpr const char* noOtherSideFinding = " is a door without another side.";
 inline constexpr const char* severalOtherSidesFinding = " is a door with more than one other side, so neither follows it.";
 inline constexpr const char* darkRoomFinding = " is dark, and nothing in the world gives light.";
-inline constexpr const char* liesNowhereFinding = " lies nowhere; del and its uid delete it.";
+inline constexpr const char* liesNowhereFinding = " lies nowhere";
+// What the check screen adds to a finding of something that lies nowhere;
+// the command line's check ends it with a full stop instead.
+inline constexpr const char* deleteHint = "; del and its uid delete it.";
 inline constexpr const char* noNameFinding = " has no name.";
 inline std::string sharedNameFinding(const std::string& name, const std::string& other) {
     return " shares the name " + name + " with " + other + "; play takes only one of them.";
@@ -158,6 +168,11 @@ inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
 
 // Play: the player has fallen; the next key ends the visit.
 inline constexpr const char* fallenReply = "You have died; press any key to leave.";
+
+// Play, when the visit is the whole program (--play): leaving after a turn
+// was played, which no saved game keeps.
+inline constexpr const char* unkeptProgressQuestion =
+    "Leaving ends this game, and nothing keeps it: leave again to go, or play on.";
 
 // Play: a creature attacked down to 0 hitpoints or below.
 inline std::string defeatedSentence(const std::string& name) { return "The " + name + " is defeated."; }
@@ -273,6 +288,21 @@ inline constexpr const char* noPlaceForCopyReason = "found no place for a copy o
 
 // Follows the reason a rewrite in place failed once the file had changed.
 inline std::string oldBytesKeptNote(const std::string& copy) { return "the old file is kept as " + copy; }
+
+// Why the full screen cannot start: TERM names a type the terminal database
+// does not know.
+inline std::string unknownTerminalNote(const std::string& type) { return "unknown terminal type '" + type + "'"; }
+// Said once on standard error when the line mode is chosen for a reason.
+inline std::string lineModeNote(const std::string& reason) {
+    return "vorlenth: " + reason + "; running in line mode, as with --plain.";
+}
+
+// --play on a file that holds no room.
+inline std::string noRoomToPlayNote(const std::string& file) { return file + " has no room to play in."; }
+
+// The line mode's text editor, under the text as it stands.
+inline constexpr const char* textLinesHint =
+    "Type the new text, then a line holding only a full stop; :escape keeps the text as it was.";
 
 // Said on leaving when a signal ended the program with unsaved changes.
 inline std::string rescuedNote(const std::string& path) { return "Unsaved changes were written to " + path + "."; }

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -69,6 +70,31 @@ bool ignoredFromTheStart(int signal) {
     return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+// Standard error takes the words as they are: no memory is needed to say them.
+void sayOnStandardError(const char* text) noexcept {
+    for (size_t done = 0, length = std::strlen(text); done < length;) {
+        const ssize_t n = write(STDERR_FILENO, text + done, length - done);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+// The terminal back, the reason said, the world readied, the last words
+// said, and the end.
+[[noreturn]] void endNow(int signal, const char* why) noexcept {
+    phase = Ending;
+    alarm(0);
+    survived(stopTerminal);
+    if (why != nullptr) {
+        sayOnStandardError("vorlenth: ");
+        sayOnStandardError(why);
+        sayOnStandardError("\n");
+    }
+    for (auto step = readyingSteps.rbegin(); step != readyingSteps.rend(); ++step) survived(**step);
+    if (lastWordsStep) survived(lastWordsStep);
+    endBy(signal);
+}
+
 }  // namespace
 
 void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexcept) {
@@ -81,13 +107,13 @@ void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexce
 }
 
 void endIfSignalled() {
-    if (phase != EndAsked) return;
-    phase = Ending;
-    alarm(0);
-    stopTerminal();
-    for (auto step = readyingSteps.rbegin(); step != readyingSteps.rend(); ++step) survived(**step);
-    if (lastWordsStep) survived(lastWordsStep);
-    endBy(endingSignal);
+    if (phase == EndAsked) endNow(endingSignal, nullptr);
+}
+
+void endAfterFailure(const char* why) noexcept {
+    // A failure while the program is ending already leaves it to end.
+    if (phase == Ending) endBy(endingSignal != 0 ? endingSignal : SIGTERM);
+    endNow(SIGTERM, why);
 }
 
 BeforeLastWords::BeforeLastWords(std::function<void()> step) : step_(std::move(step)) {

@@ -19,6 +19,11 @@ void handleEndSignals(std::function<void()> lastWords, void (*cutShort)() noexce
 // asked it to end.
 void endIfSignalled();
 
+// Ends the program as SIGTERM would, for a failure no screen could survive
+// (memory ran out even for saying so): the terminal is given back, `why` goes
+// to standard error, the world is readied and the last words run.
+[[noreturn]] void endAfterFailure(const char* why) noexcept;
+
 // While it lives, a step that readies the world for the last words, such as
 // a visit putting down what the player carries.
 class BeforeLastWords {

@@ -8,6 +8,7 @@
 #include "ui/draw.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
+#include "ui/line_mode.h"
 #include "ui/window.h"
 
 namespace {
@@ -33,34 +34,47 @@ TextEditor::TextEditor(std::string heading, std::string text) : heading_(std::mo
 TextEditor::~TextEditor() { closeWindows(); }
 
 ScreenResult TextEditor::run() {
+    if (LineMode* lines = lineMode()) {
+        text_ = lines->editText(editorTitle, heading_, text_);
+        return {nullptr, text_};
+    }
     openWindows(true);
     while (!done_) {
-        if (sizeChanged()) {
-            adoptTerminalSize();
-            openWindows(false);
-        }
-        layOut(static_cast<size_t>(std::max(COLS, 0)),
-               static_cast<size_t>(windowRows(editWindow_)));
-        draw();
-        handleKeyOrRecover(readKey(keyWindow()));
-        // Keys that came together, as a paste does, are all handled before
-        // the text is drawn again.
-        for (int key; !done_ && (key = readWaitingKey(keyWindow())) != ERR;) handleKeyOrRecover(key);
+        // A round that fails leaves the text as it was, since a string
+        // changes wholly or not at all; the key is dropped, and the text laid
+        // out afresh from what it holds.
+        roundOrRecover(
+            [&] {
+                if (sizeChanged()) {
+                    adoptTerminalSize();
+                    openWindows(false);
+                }
+                layOut(static_cast<size_t>(std::max(COLS, 0)), static_cast<size_t>(windowRows(editWindow_)));
+                draw();
+                handleKeyOrResize(readKey(keyWindow()));
+                // Keys that came together, as a paste does, are all handled
+                // before the text is drawn again.
+                for (int key; !done_ && (key = readWaitingKey(keyWindow())) != ERR;) handleKeyOrResize(key);
+            },
+            [&](const char*) { dropFailedKey(); });
     }
     closeWindows();
     clearWindow(stdscr);
     return {nullptr, text_};
 }
 
-void TextEditor::handleKeyOrRecover(int key) {
+void TextEditor::handleKeyOrResize(int key) {
     if (key == KEY_RESIZE) {
         adoptTerminalSize();
         openWindows(false);
         return;
     }
-    // An edit that fails (the text could not grow) leaves the text as it
-    // was, since a string changes wholly or not at all; the key is dropped.
-    if (!survived([&] { handleKey(key); })) pending_.clear();
+    handleKey(key);
+}
+
+void TextEditor::dropFailedKey() {
+    pending_.clear();
+    laidOut_ = false;
 }
 
 void TextEditor::begin(const std::string& text) {

@@ -41,7 +41,8 @@ private:
     void openWindows(bool refresh);
     void closeWindows();
     void draw();
-    void handleKeyOrRecover(int key);
+    void handleKeyOrResize(int key);
+    void dropFailedKey();
     // A resize reported by the library without KEY_RESIZE still redraws.
     bool sizeChanged() const;
 

@@ -70,8 +70,12 @@ public:
     }
 
 private:
-    void add(const DungeonEntity& e, std::string text, bool liesNowhere = false) {
-        findings_.push_back({&e, std::move(text), liesNowhere});
+    void add(const DungeonEntity& e, std::string text) { findings_.push_back({&e, std::move(text)}); }
+
+    void addLyingNowhere(const DungeonEntity& e) {
+        std::string text = named(e) + liesNowhereFinding;
+        const size_t hintAt = text.size();
+        findings_.push_back({&e, text + deleteHint, true, hintAt});
     }
 
     template <class Visit>
@@ -145,7 +149,7 @@ private:
         if (currentPlayer) place(currentPlayer->inventory);
         const auto report = [&](const auto& registry) {
             for (const DungeonEntity* e : registry)
-                if (e && !placed.count(e)) add(*e, named(*e) + liesNowhereFinding, true);
+                if (e && !placed.count(e)) addLyingNowhere(*e);
         };
         report(objects);
         report(creatures);
@@ -229,5 +233,10 @@ private:
 };
 
 }  // namespace
+
+std::string plainText(const Finding& finding) {
+    if (finding.hintAt >= finding.text.size()) return finding.text;
+    return finding.text.substr(0, finding.hintAt) + ".";
+}
 
 std::vector<Finding> checkDungeon(const World& world) { return Check(world).run(); }

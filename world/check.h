@@ -17,7 +17,13 @@ struct Finding {
     // The entity lies in no room, container, surface, inventory, creature or
     // transforms list, so deleting it takes nothing from the world's places.
     bool liesNowhere = false;
+    // Where a hint for the check screen's commands begins in the text
+    // (npos for none).
+    size_t hintAt = std::string::npos;
 };
+
+// The finding without the check screen's hint, for output off the screen.
+std::string plainText(const Finding& finding);
 
 // Every finding, grouped by what is wrong in this order: exits that lead
 // nowhere, rooms no path of exits reaches from the start room, doors without

@@ -74,9 +74,12 @@ public:
     // `prepare` has filled its working directory.
     // How the program finds its signals: as from a fresh shell, or with
     // SIGHUP ignored as under nohup.
-    enum class Start { Plain, HangUpIgnored };
+    // Or, with NO_COLOR set, asked to show no colour.
+    enum class Start { Plain, HangUpIgnored, NoColour };
+    // `program` is another build of vorlenth to run (a test's own); empty
+    // for this build's.
     ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
-                  Start how = Start::Plain);
+                  Start how = Start::Plain, std::filesystem::path program = {});
     ~ScreenSession();
     ScreenSession(const ScreenSession&) = delete;
     ScreenSession& operator=(const ScreenSession&) = delete;
@@ -124,6 +127,8 @@ public:
     const std::string& outputSinceInput() const { return outputSinceInput_; }
     // What the program wrote to stderr so far.
     std::string errorOutput() const;
+    // The same, for a test that expects it: it then fails no test.
+    std::string expectedErrorOutput();
 
     std::chrono::milliseconds timeLimit{15000};
 
@@ -148,6 +153,7 @@ private:
     int rows_;
     int cols_;
     std::vector<std::string> arguments_;
+    std::filesystem::path program_;
     pid_t pid_ = -1;
     int master_ = -1;
     int slave_ = -1;
@@ -173,8 +179,27 @@ struct CommandResult {
 
 // Runs vorlenth with the arguments in the directory, its standard input at
 // end of file and its output captured; the run must end within the limit.
+// With `standardOutput` named (/dev/full, say), standard output goes there
+// instead of being captured.
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
-                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(15000),
+                         const std::filesystem::path& standardOutput = {});
+
+// What a run without a terminal for its output is given.
+struct Feed {
+    // What its standard input holds: a pipe, or with `inputFromTerminal` a
+    // pseudo-terminal, that ends after this.
+    std::string input;
+    bool inputFromTerminal = false;
+    // Variables of its environment to set, and to unset.
+    std::vector<std::pair<std::string, std::string>> set;
+    std::vector<std::string> unset;
+    // Where its standard output goes instead of being captured.
+    std::filesystem::path outputFile;
+};
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         const Feed& feed, std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still
