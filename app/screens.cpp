@@ -63,6 +63,7 @@ void chooseDisplay(bool plain) {
 int statusOf(VisitEnd end) {
     switch (end) {
         case VisitEnd::None: return exitStatus::ok;
+        case VisitEnd::Left: return exitStatus::ok;
         case VisitEnd::Fell: return exitStatus::lost;
     }
     return exitStatus::ok;

@@ -3,6 +3,7 @@
 // visit this.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,11 +37,13 @@ public:
     };
     virtual Reading readGame(const std::string& name) = 0;
 
-    // Starts writing the log to the transcript file the name gives, or
-    // stops; the reply to tell the player.
+    // Starts writing the log to the transcript file the name gives, from the
+    // command that asked on, or stops once that command is written; the
+    // reply to tell the player.
     virtual std::string startTranscript(const std::string& name) = 0;
     virtual std::string stopTranscript() = 0;
-    // The log as it stands after a command: a transcript being written takes
-    // the messages it has not taken yet.
-    virtual void logged(const std::vector<std::string>& log) = 0;
+    // The log as it stands after a command, whose messages begin at
+    // `commandBegan`: a transcript being written takes the messages it has
+    // not taken yet. What to tell the player should that fail, else "".
+    virtual std::string logged(const std::vector<std::string>& log, size_t commandBegan) = 0;
 };

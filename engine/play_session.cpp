@@ -174,7 +174,7 @@ PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     if (start) state_.visitedRooms.insert(start);
     describeRoom(state_);
     result.end = ended();
-    if (files_) files_->logged(state_.messageLog);
+    if (files_) files_->logged(state_.messageLog, result.firstMessage);
     return result;
 }
 
@@ -205,7 +205,10 @@ PlayResult PlaySession::command(const std::string& line) {
     result.asks = question_ != Question::None;
     // Only a command that changed something can have changed what is at hand.
     keysStale_ = undoing_ || history_.size() != stepsBefore;
-    if (files_) files_->logged(state_.messageLog);
+    if (files_) {
+        std::string failed = files_->logged(state_.messageLog, result.firstMessage);
+        if (!failed.empty()) state_.say(std::move(failed));
+    }
     return result;
 }
 
@@ -529,14 +532,14 @@ int PlaySession::restore(const std::string& phrase) {
         return 0;
     }
     if (!restoreGame(state_, *reading.game)) {
-        state_.say(otherDungeonReply(reading.file));
+        state_.say(otherDungeonReply(literalText(reading.file)));
         return 0;
     }
     keptByCommand_ = true;
     progressUnkept_ = false;
     gameName_ = name;
     state_.named = nullptr;
-    state_.say(restoredReply(reading.file));
+    state_.say(restoredReply(literalText(reading.file)));
     describeRoom(state_);
     return 0;
 }

@@ -183,7 +183,7 @@ int takeEverything(PlayState& state) {
         if (!list) continue;
         moveObject(state, o, *list, inventory(state));
         taken.push_back(o);
-        state.say(takenLine(o->getName()));
+        state.say(thingTakenLine(o->getName()));
     }
     if (taken.empty()) state.say(nothingToTakeReply);
     return taken.empty() ? 0 : 1;
@@ -197,7 +197,7 @@ int dropEverything(PlayState& state) {
         if (!o) continue;
         moveObject(state, o, inventory(state), roomObjects(state));
         ++dropped;
-        state.say(droppedLine(o->getName()));
+        state.say(thingDroppedLine(o->getName()));
     }
     if (dropped == 0) state.say(nothingToDropReply);
     return dropped == 0 ? 0 : 1;

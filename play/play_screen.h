@@ -17,7 +17,6 @@ public:
 
     // Runs the visit until the player leaves.
     ScreenResult run() override;
-    VisitEnd ended() const override { return session_.ended(); }
 
 private:
     // Carries out what an input asked for; false once the visit is left.
@@ -30,7 +29,8 @@ private:
     void showMap();
     void drawHeader();
     void drawLog();
-    // The fallen player's last look at the log, until any key.
+    // The fallen player's last look at the log, until any key; keys that
+    // came before it or with it are dropped.
     void awaitAnyKey();
     void deletePlayWindows();
 
@@ -39,7 +39,6 @@ private:
     WINDOW* logWindow = nullptr;
     DungeonRoom& start_;
     DungeonPlayer& player_;
-    PlaySession session_;
     PlayInput input_;
     LineReader reader;
 };

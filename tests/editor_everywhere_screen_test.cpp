@@ -208,7 +208,7 @@ TEST(SaveScreen, ANameEndingInJsonGetsNoSecondOneAtTheMenu) {
     EXPECT_FALSE(fs::exists(s.dir() / "final.json.json"));
     s.line("new");
     s.line("load final.json");
-    EXPECT_EQ(screentest::messageLine(s), "");
+    EXPECT_EQ(screentest::messageLine(s).rfind("Loaded final.json: ", 0), 0u);
     s.line("create");
     EXPECT_EQ(s.row(0), screentest::headerRow(120, "Room", "Hall"));
 }

@@ -169,8 +169,8 @@ inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
 // Play: the player has fallen; the next key ends the visit.
 inline constexpr const char* fallenReply = "You have died; press any key to leave.";
 
-// Play, when the visit is the whole program (--play): leaving after a turn
-// was played, which no saved game keeps.
+// Play, when the visit is the whole program (--play): leaving a game that
+// has moved on since a saved game last kept it.
 inline constexpr const char* unkeptProgressQuestion =
     "Leaving ends this game, and nothing keeps it: leave again to go, or play on.";
 
@@ -193,8 +193,8 @@ inline std::string putOnSentence(const std::string& item, const std::string& sur
 }
 
 // Play: "take all" and "drop all", a line for each thing, or nothing to do.
-inline std::string takenLine(const std::string& name) { return name + ": taken."; }
-inline std::string droppedLine(const std::string& name) { return name + ": dropped."; }
+inline std::string thingTakenLine(const std::string& name) { return name + ": taken."; }
+inline std::string thingDroppedLine(const std::string& name) { return name + ": dropped."; }
 inline constexpr const char* nothingToTakeReply = "There is nothing here to take.";
 inline constexpr const char* nothingToDropReply = "You have nothing to drop.";
 
@@ -339,6 +339,7 @@ inline constexpr const char* enter = "enter: play the dungeon from the start roo
 inline constexpr const char* menuSave = "save NAME: save the world as NAME.json";
 inline constexpr const char* load = "load NAME: load the world in NAME.json";
 inline constexpr const char* newWorld = "new: empty the world, to start another dungeon";
+inline constexpr const char* menuUndo = "undo: take back the last change, a visit with enter included";
 inline constexpr const char* menuRoom = "room: the room editor on the start room, as create";
 inline constexpr const char* cursesResize = "curses_resize: draw the screen again at the terminal's size";
 inline constexpr const char* menuExit = "exit: leave Vorlenth";

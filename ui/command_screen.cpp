@@ -127,7 +127,7 @@ Outcome CommandScreen::backTowardsRoomEditor(const ScreenResult&) { return Outco
 void CommandScreen::handle(const Input& input) {
     switch (input.kind) {
         case InputKind::Escape:
-            carryOut(leave());
+            carryOut(input.typed ? leave() : escape());
             return;
         case InputKind::Resize: {
             // Counts as understood, as the word is at the menu. The help
@@ -264,6 +264,8 @@ bool CommandScreen::page(InputKind key) {
 bool CommandScreen::takeKey(int) { return false; }
 
 Outcome CommandScreen::leave() { return Outcome::close(); }
+
+Outcome CommandScreen::escape() { return leave(); }
 
 void CommandScreen::commandBegins(const std::string&) {}
 

@@ -72,6 +72,8 @@ protected:
     virtual bool takeKey(int key);
     // "exit" or Escape.
     virtual Outcome leave();
+    // The Escape key pressed; as "exit" unless a screen tells them apart.
+    virtual Outcome escape();
     // Around the carrying out of each command line: an editor records the
     // change the command makes to the world, described by the line. A
     // command that opens an editor of its own ends before it, and goes on

@@ -14,10 +14,10 @@
 // from). The player's own fields (world/fields.h) go with the world's
 // current player.
 struct GameProgress {
-    DungeonRoom* room = nullptr;
+    const DungeonRoom* room = nullptr;
     int32_t turns = 0;
-    std::vector<DungeonRoom*> visited;
-    std::vector<std::pair<DungeonExit*, DungeonRoom*>> taken;
+    std::vector<const DungeonRoom*> visited;
+    std::vector<std::pair<const DungeonExit*, const DungeonRoom*>> taken;
 };
 
 // A game read from a file: the world as play had changed it, its current

@@ -149,8 +149,11 @@ std::optional<Finding> Driver::stop() {
     // Far deeper than the screens nest in a soak.
     constexpr int escapesAllowed = 2000;
     if (auto finding = send(resizeInput(24, 80))) return finding;
+    // Escape leaves every screen; at the menu, with unsaved work, only a
+    // typed exit after the warning leaves.
     for (int i = 0; i < escapesAllowed && running(); ++i)
-        if (auto finding = send(keyInput(rig::Key::Escape))) return finding;
+        if (auto finding = send(view_.screen == Screen::Menu ? "exit<Enter>" : keyInput(rig::Key::Escape)))
+            return finding;
     if (running()) return fail("it did not end after " + std::to_string(escapesAllowed) + " Escapes");
     return std::nullopt;
 }
