@@ -251,9 +251,7 @@ void PlaySession::match(const std::string& line) {
         passTurns((this->*verbs_.targets[verb->index])(verb->rest));
         matched = true;
     } else if (const auto exit = exits_.names.find(phrase)) {
-        DungeonExit& way = *exits_.targets[exit->index];
-        state_.named = &way;
-        if (moveThrough(way)) passTurns(1);
+        if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
         matched = true;
     }
     // Action names are looked for in every line, even after a verb ran,
@@ -316,7 +314,6 @@ void PlaySession::goTowards(const std::string& directionWord) {
         for (const std::string& name : e->getLowerNames()) {
             const auto named = directionNamed(name);
             if (!named || named->direction != wanted) continue;
-            state_.named = e;
             if (moveThrough(*e)) passTurns(1);
             return;
         }
