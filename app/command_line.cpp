@@ -44,10 +44,12 @@ const option longOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// What getopt refused: an option it does not know, or one given a value it
-// takes none of.
+// What getopt refused: a letter it does not know, a long option it does not
+// know, or one given a value it takes none of. A refused letter leaves optind
+// on its cluster's word or past it, so the letter names itself.
 std::string refusal(const std::string& argument, int shortOption) {
-    if (argument.rfind("--", 0) != 0) return std::string("unknown option -") + static_cast<char>(shortOption);
+    if (shortOption > 0 && shortOption < checkOption)
+        return std::string("unknown option -") + static_cast<char>(shortOption);
     const size_t equals = argument.find('=');
     if (equals != std::string::npos)
         for (const option* o = longOptions; o->name != nullptr; ++o)

@@ -6,6 +6,7 @@
 #include "engine/describe.h"
 #include "text/wording.h"
 #include "world/containers.h"
+#include "world/doors.h"
 #include "world/journal.h"
 #include "world/lookup.h"
 
@@ -73,19 +74,6 @@ ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
         return locateWithinReach(o->ontops, phrase);
     }
     return {};
-}
-
-// The other side of a door: the one door of its destination that leads back
-// to the room it is in. None when there is no such door, or more than one.
-DungeonExit* otherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
-    if (!door.room) return nullptr;
-    DungeonExit* found = nullptr;
-    for (DungeonExit* e : door.room->exits) {
-        if (!e || e == &door || !e->isDoor || e->room != doorRoom) continue;
-        if (found) return nullptr;
-        found = e;
-    }
-    return found;
 }
 
 // Opens or closes the door, and its other side with it.

@@ -137,7 +137,7 @@ void PlayScreen::drawHeader() {
 
 void PlayScreen::drawLog() {
     clearWindow(logWindow);
-    drawMessageLog(logWindow, input_.scrollBack(), session_.state().messageLog);
+    logLayout.draw(logWindow, input_.scrollBack(), session_.state().messageLog);
     refreshWindow(logWindow);
 }
 

@@ -6,6 +6,7 @@
 #include <curses.h>
 
 #include "engine/play_session.h"
+#include "play/message_log.h"
 #include "play/play_input.h"
 #include "play/visit.h"
 #include "ui/line_reader.h"
@@ -41,4 +42,6 @@ private:
     DungeonPlayer& player_;
     PlayInput input_;
     LineReader reader;
+    // Each message is laid out once, as it first shows.
+    MessageLogLayout logLayout;
 };

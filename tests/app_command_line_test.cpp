@@ -37,6 +37,7 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
         {{"--check"}, Action::Misused, "", "--check needs a file"},
         {{"a", "b"}, Action::Misused, "", "one file at most"},
         {{"-x"}, Action::Misused, "", "unknown option -x"},
+        {{"--plain", "-xy"}, Action::Misused, "", "unknown option -x"},
         {{"--frobnicate", "--help"}, Action::Misused, "", "unknown option --frobnicate"},
     };
     for (const auto& c : cases) {
@@ -116,6 +117,23 @@ TEST(CommandLineRun, CheckPrintsOneFindingALineAndSaysByItsStatus) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "vorlenth: Could not open nosuch.json: No such file or directory\n");
+}
+
+// A hand-written file may place an object twice, or inside itself: it loads
+// as written, and the check says so.
+TEST(CommandLineRun, CheckReportsObjectsInTwoPlacesAndInsideThemselves) {
+    rig::TempDir dir;
+    std::ofstream(dir.path() / "tangled.json")
+        << R"({"rooms":[{"uid":0,"names":["Hall"],"hasLight":true,"objects":[1,2,],},],)"
+        << R"("objects":[{"uid":1,"names":["cup"],},)"
+        << R"({"uid":2,"names":["box"],"canOpen":true,"isOpen":true,"contents":[1,2,],},],})";
+    const rig::CommandResult run = rig::runCommand({"--check", "tangled"}, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "tangled: Object cup (uid 1) lies in 2 places: in Room Hall (uid 0), inside Object box (uid 2).\n"
+              "tangled: Object box (uid 2) lies in 2 places: in Room Hall (uid 0), inside Object box (uid 2).\n"
+              "tangled: Object box (uid 2) lies inside itself.\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // Output that never reached standard output is no success.

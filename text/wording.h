@@ -135,6 +135,18 @@ inline constexpr const char* liesNowhereFinding = " lies nowhere";
 // What the check screen adds to a finding of something that lies nowhere;
 // the command line's check ends it with a full stop instead.
 inline constexpr const char* deleteHint = "; del and its uid delete it.";
+// An object that lists of two places hold (or one list twice), named with
+// the first two; and one that lies inside itself, alone or by way of others.
+inline std::string severalPlacesFinding(size_t places, const std::string& first, const std::string& second) {
+    std::string text = " lies in " + std::to_string(places) + " places: " + first + ", " + second;
+    if (places > 2) text += " and " + std::to_string(places - 2) + " more";
+    return text + ".";
+}
+inline constexpr const char* carriedPlaceText = "carried by the player";
+inline constexpr const char* insideItselfFinding = " lies inside itself.";
+inline std::string insideItselfByWayOfFinding(const std::string& holder) {
+    return " lies inside itself, in " + holder + ", which lies inside it.";
+}
 inline constexpr const char* noNameFinding = " has no name.";
 inline std::string sharedNameFinding(const std::string& name, const std::string& other) {
     return " shares the name " + name + " with " + other + "; play takes only one of them.";

@@ -28,9 +28,12 @@ std::string plainText(const Finding& finding);
 // Every finding, grouped by what is wrong in this order: exits that lead
 // nowhere, rooms no path of exits reaches from the start room, doors without
 // exactly one other side, dark rooms in a world where nothing gives light,
-// objects and creatures that lie nowhere, objects, creatures and exits
-// without a name, exits of one room that share a name, Age triggers on no
-// object, Evil triggers in a world without an evil creature, actions that
+// objects and creatures that lie nowhere, objects that lie in more than one
+// place (two of a room, a container, a surface, a creature and the
+// inventory, or one of them twice; an effect's transforms are no place),
+// objects that lie inside themselves at any depth, objects, creatures and
+// exits without a name, exits of one room that share a name, Age triggers on
+// no object, Evil triggers in a world without an evil creature, actions that
 // need holding on objects that cannot be taken. Within a group, in registry
-// order.
+// order. The time it takes grows with the world, never faster.
 std::vector<Finding> checkDungeon(const World& world);
