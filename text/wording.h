@@ -271,8 +271,8 @@ inline constexpr const char* helpLine1 =
     "been and this help.";
 inline constexpr const char* helpLines[] = {
     helpLine1,
-    "Type an exit's name to go through it (n, s, e, w, ne, nw, se, sw, u, d, in and out go that way, and go north "
-    "too), and an action's name with a thing at hand to use it, as in rub lamp; it and them mean what you last named.",
+    "Type an exit's name to go through it, or its direction (n, s, e, w, ne, nw, se, sw, u, d, in, out, go north), "
+    "and an action's name with a thing at hand to use it, as in rub lamp; it and them mean what you last named.",
     "Wait (z) lets a turn pass, again (g) repeats your last command, undo takes it back, save NAME and restore NAME "
     "keep and bring back a game, transcript NAME writes what follows to NAME.txt (transcript off stops), and quit (q) "
     "leaves.",
