@@ -1,7 +1,9 @@
 // One command cycle of play: matching the line, the world turn it causes, and
 // laying out the visible log, in a small world with a short log and in a
 // world of about 100 000 entities with a log of 100 000 messages; and the
-// same for lines that use no turn, where matching is most of the work.
+// same for lines that use no turn, where matching is most of the work. Last,
+// a turn and an undo of it alone, up to a world of about 1 000 000 entities:
+// undo costs what the turn cost, not what the world holds.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -53,6 +55,35 @@ void cycleOf(benchmark::State& state, std::initializer_list<const char*> lines) 
 
 void commandCycle(benchmark::State& state) { cycleOf(state, {"take pebble", "drop pebble"}); }
 void turnlessCycle(benchmark::State& state) { cycleOf(state, {"look at pebble", "inventory"}); }
+
+// One world turn ("wait"), or the undo of one, each timed alone.
+void timedTurn(benchmark::State& state, bool undoing) {
+    World world;
+    generateWorld(world, static_cast<size_t>(state.range(0)), 7);
+    PlaySession session(world);
+    session.begin(world.startRoom, startNewPlayer(world));
+    const size_t baseLength = session.state().messageLog.size();
+    // The world's triggers settle in the first turns.
+    for (int i = 0; i < 3; ++i) session.command("wait");
+    for (auto _ : state) {
+        if (undoing) state.PauseTiming();
+        session.command("wait");
+        if (undoing) {
+            state.ResumeTiming();
+            session.command("undo");
+        }
+        state.PauseTiming();
+        if (!undoing) session.command("undo");
+        session.state().messageLog.resize(baseLength);
+        state.ResumeTiming();
+    }
+}
+
+void turn(benchmark::State& state) { timedTurn(state, false); }
+void undoneTurn(benchmark::State& state) { timedTurn(state, true); }
+
+BENCHMARK(turn)->ArgNames({"entities"})->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(undoneTurn)->ArgNames({"entities"})->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(commandCycle)
     ->ArgNames({"entities", "messages"})

@@ -493,16 +493,19 @@ int PlaySession::undo(const std::string&) {
     return 0;
 }
 
-int PlaySession::save(const std::string& phrase) {
+std::string PlaySession::gameNamed(const std::string& phrase, const char* whichGameReply) {
     if (!files_) {
         state_.say(noGameFilesReply);
-        return 0;
+        return {};
     }
-    const std::string name = phrase.empty() ? gameName_ : firstWord(phrase);
-    if (name.empty()) {
-        state_.say(saveGameWhereReply);
-        return 0;
-    }
+    std::string name = phrase.empty() ? gameName_ : firstWord(phrase);
+    if (name.empty()) state_.say(whichGameReply);
+    return name;
+}
+
+int PlaySession::save(const std::string& phrase) {
+    const std::string name = gameNamed(phrase, saveGameWhereReply);
+    if (name.empty()) return 0;
     const GameFiles::Saving saving = files_->saveGame(name, state_, askedBefore_ == name);
     state_.say(saving.reply);
     if (saving.asked) askedToReplace_ = name;
@@ -514,15 +517,8 @@ int PlaySession::save(const std::string& phrase) {
 }
 
 int PlaySession::restore(const std::string& phrase) {
-    if (!files_) {
-        state_.say(noGameFilesReply);
-        return 0;
-    }
-    const std::string name = phrase.empty() ? gameName_ : firstWord(phrase);
-    if (name.empty()) {
-        state_.say(restoreWhatReply);
-        return 0;
-    }
+    const std::string name = gameNamed(phrase, restoreWhatReply);
+    if (name.empty()) return 0;
     const GameFiles::Reading reading = files_->readGame(name);
     if (!reading.game) {
         state_.say(reading.reply);

@@ -137,6 +137,10 @@ private:
     int exits(const std::string& phrase);
     int askForMap(const std::string& phrase);
     int undo(const std::string& phrase);
+    // The game a save or a restore means: the phrase's first word, or, for
+    // the command alone, the game last saved or restored. "" when there is
+    // none, or no files to keep games in, and the player is told so.
+    std::string gameNamed(const std::string& phrase, const char* whichGameReply);
     int save(const std::string& phrase);
     int restore(const std::string& phrase);
     int transcript(const std::string& phrase);
