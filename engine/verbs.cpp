@@ -35,7 +35,6 @@ DungeonObject* findNearby(PlayState& state, const std::string& phrase) {
     return findWithinReach(inventory(state), phrase);
 }
 
-
 // The name a phrase means: as typed when something at hand has that name,
 // else without a leading "a", "an", "the" or "my".
 std::string meantName(PlayState& state, const std::string& phrase) {

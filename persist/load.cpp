@@ -502,4 +502,3 @@ PersistOutcome loadWorld(World& world, const std::string& name) { return loadWor
 PersistOutcome loadWorld(World& world, const std::string& name, const MemberReader& reader) {
     return loadWorldReading(world, name, &reader);
 }
-
