@@ -99,6 +99,8 @@ public:
         visit_.room = session_.state_.currentRoom;
         visit_.turnCount = session_.state_.turnCount;
         session_.state_.changes = &visit_;
+        session_.undoing_ = false;
+        session_.keptByCommand_ = false;
     }
 
     ~Recording() {
@@ -187,8 +189,6 @@ PlayResult PlaySession::command(const std::string& line) {
     // moved.
     keysStale_ = true;
     mapAsked_ = false;
-    undoing_ = false;
-    keptByCommand_ = false;
     const int turnsBefore = state_.turnCount;
     const size_t stepsBefore = history_.size();
     // The echo shows the line as typed, never as markup.

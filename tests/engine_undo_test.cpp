@@ -122,7 +122,9 @@ TEST_F(Undo, TheVisitsChangesHandOverAsOne) {
     inside(chest, object("gem"));
     start();
     const std::string before = saveText(world);
-    for (const char* line : {"open chest", "take gem", "undo", "take gem", "drop gem", "take chest"})
+    // The last command an undo, the gem carried: the ending's putting down
+    // is kept all the same.
+    for (const char* line : {"open chest", "take gem", "undo", "take gem", "drop gem", "take gem", "take chest", "undo"})
         session.command(line);
     session.end();
     const std::string after = saveText(world);

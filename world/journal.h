@@ -140,12 +140,24 @@ void fieldChanged(World& world, T& field, T before) {
     recordEntry(world, std::make_unique<FieldEntry<T>>(field, std::move(before), field));
 }
 
+// A list's entry put in or taken out at a place a step recorded. Should the
+// list no longer be as the step left it (a change made past the journal), the
+// step keeps within the list rather than reach beyond it.
+template <class T>
+void insertAt(std::vector<T*>& list, size_t index, T* entry) {
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), entry);
+}
+template <class T>
+void eraseAt(std::vector<T*>& list, size_t index) {
+    if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 template <class T>
 class ListInsertEntry final : public JournalEntry {
 public:
     ListInsertEntry(std::vector<T*>& list, size_t index, T* entry) : list_(list), index_(index), entry_(entry) {}
-    void undo() override { list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index_)); }
-    void redo() override { list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index_), entry_); }
+    void undo() override { eraseAt(list_, index_); }
+    void redo() override { insertAt(list_, index_, entry_); }
 
 private:
     std::vector<T*>& list_;
@@ -171,11 +183,10 @@ public:
     ListRemovalEntry(std::vector<T*>& list, std::vector<std::pair<size_t, T*>> removed)
         : list_(list), removed_(std::move(removed)) {}
     void undo() override {
-        for (const auto& [index, entry] : removed_) list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index), entry);
+        for (const auto& [index, entry] : removed_) insertAt(list_, index, entry);
     }
     void redo() override {
-        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it)
-            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(it->first));
+        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) eraseAt(list_, it->first);
     }
 
 private:
@@ -221,12 +232,12 @@ public:
     ListMoveEntry(std::vector<T*>& from, size_t fromIndex, std::vector<T*>& to, size_t toIndex, T* entry)
         : from_(from), to_(to), fromIndex_(fromIndex), toIndex_(toIndex), entry_(entry) {}
     void undo() override {
-        to_.erase(to_.begin() + static_cast<std::ptrdiff_t>(toIndex_));
-        from_.insert(from_.begin() + static_cast<std::ptrdiff_t>(fromIndex_), entry_);
+        eraseAt(to_, toIndex_);
+        insertAt(from_, fromIndex_, entry_);
     }
     void redo() override {
-        from_.erase(from_.begin() + static_cast<std::ptrdiff_t>(fromIndex_));
-        to_.insert(to_.begin() + static_cast<std::ptrdiff_t>(toIndex_), entry_);
+        eraseAt(from_, fromIndex_);
+        insertAt(to_, toIndex_, entry_);
     }
 
 private:
