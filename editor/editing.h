@@ -134,6 +134,31 @@ NamedEntry<T> namedEntry(const WordList& words, const std::vector<T*>& entries) 
     return {nullptr, named.size() > 1};
 }
 
+// Every entity of the world of the kinds given, kind by kind in that order,
+// each kind in registry order.
+std::vector<DungeonEntity*> entitiesOfKinds(const World& world, std::initializer_list<EntityKind> kinds);
+
+// Sets a reference to what the words from the third on name among the
+// candidates (by uid, or by a name only one of them carries); a reply when
+// none or several do, and the reference keeps its value.
+template <class T>
+Outcome setReferenceFrom(World& world, T*& field, const WordList& words, const std::vector<DungeonEntity*>& candidates) {
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    const NamedEntry<DungeonEntity> named = namedEntry(WordList(words.begin() + 2, words.end()), candidates);
+    if (named.several) return Outcome::reply(severalNamedReply);
+    if (!named.entry) return Outcome::reply(nothingNamedReply);
+    setField(world, field, static_cast<T*>(named.entry));
+    return Outcome::changed();
+}
+
+// The name a reference line shows: "(none)" while it names nothing.
+std::string referenceName(const DungeonEntity* entity);
+
+// The lines of a menu of types: "| " and each name from `begin` to `end`
+// followed by " | ", on as few lines as the terminal's width takes.
+void addTypeMenuLines(std::vector<std::string>& lines, const std::vector<std::string>& names, size_t begin,
+                      size_t end);
+
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);
 

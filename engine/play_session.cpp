@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/actions.h"
+#include "engine/conditions.h"
 #include "engine/describe.h"
+#include "engine/doors.h"
 #include "engine/effects.h"
 #include "engine/markup.h"
 #include "engine/verbs.h"
@@ -32,35 +34,96 @@ void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<st
 
 }  // namespace
 
+// "take off" is longer than "take", so it is found first and hides nothing
+// that "take" did not hide already.
+std::map<std::string, PlaySession::VerbHandler> PlaySession::fixedVerbTable() {
+    return {
+        {"look", &PlaySession::look},
+        {"look at", &PlaySession::examine},
+        {"examine", &PlaySession::examine},
+        {"take", &PlaySession::take},
+        {"take off", &PlaySession::takeOff},
+        {"drop", &PlaySession::drop},
+        {"open", &PlaySession::open},
+        {"close", &PlaySession::close},
+        {"put", &PlaySession::put},
+        {"place", &PlaySession::put},
+        {"inventory", &PlaySession::inventory},
+        {"i", &PlaySession::inventory},
+    };
+}
+
+std::map<std::string, PlaySession::VerbHandler> PlaySession::yieldingVerbTable() {
+    return {
+        {"health", &PlaySession::health},
+        {"hp", &PlaySession::health},
+        {"help", &PlaySession::help},
+        {"exits", &PlaySession::exits},
+        {"map", &PlaySession::askForMap},
+        {"wear", &PlaySession::wear},
+        {"remove", &PlaySession::takeOff},
+        {"unlock", &PlaySession::unlock},
+        {"lock", &PlaySession::lock},
+        {"give", &PlaySession::give},
+        {"score", &PlaySession::score},
+    };
+}
+
+std::vector<std::string> PlaySession::verbWords() {
+    std::vector<std::string> words;
+    for (const auto& table : {fixedVerbTable(), yieldingVerbTable()})
+        for (const auto& [word, handler] : table) words.push_back(word);
+    return words;
+}
+
 PlaySession::PlaySession(World& world) : state_(world) {
-    fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
-                          {
-                              {"look", &PlaySession::look},
-                              {"look at", &PlaySession::examine},
-                              {"examine", &PlaySession::examine},
-                              {"take", &PlaySession::take},
-                              {"drop", &PlaySession::drop},
-                              {"open", &PlaySession::open},
-                              {"close", &PlaySession::close},
-                              {"put", &PlaySession::put},
-                              {"place", &PlaySession::put},
-                              {"inventory", &PlaySession::inventory},
-                              {"i", &PlaySession::inventory},
-                          });
-    fillKeys<VerbHandler>(yieldingVerbs_.names, yieldingVerbs_.targets,
-                          {
-                              {"health", &PlaySession::health},
-                              {"hp", &PlaySession::health},
-                              {"help", &PlaySession::help},
-                              {"exits", &PlaySession::exits},
-                              {"map", &PlaySession::askForMap},
-                          });
+    fillKeys(verbs_.names, verbs_.targets, fixedVerbTable());
+    fillKeys(yieldingVerbs_.names, yieldingVerbs_.targets, yieldingVerbTable());
+}
+
+void PlaySession::addWorldWords() {
+    if (state_.world.verbs.empty()) return;
+    const std::map<std::string, VerbHandler> fixed = fixedVerbTable();
+    std::map<std::string, VerbHandler> yielding = yieldingVerbTable();
+    const std::map<std::string, VerbHandler> own = yielding;
+    for (const DungeonVerb* v : state_.world.verbs) {
+        if (!v) continue;
+        const std::string verb = foldCase(v->verb);
+        VerbHandler handler = nullptr;
+        if (const auto f = fixed.find(verb); f != fixed.end())
+            handler = f->second;
+        else if (const auto y = own.find(verb); y != own.end())
+            handler = y->second;
+        if (!handler) continue;
+        // A word of play's own keeps its meaning.
+        for (const std::string& name : v->getLowerNames())
+            if (!name.empty() && !fixed.count(name)) yielding.emplace(name, handler);
+    }
+    fillKeys(yieldingVerbs_.names, yieldingVerbs_.targets, yielding);
+}
+
+void PlaySession::handOverStartingThings() {
+    DungeonPlayer* player = state_.player;
+    if (!player) return;
+    std::vector<DungeonObject*> starting;
+    for (DungeonObject* o : state_.world.objects)
+        if (o && (o->startCarried || o->startWorn)) starting.push_back(o);
+    if (starting.empty()) return;
+    PlaceIndex(state_.world, player, starting).takeOutOfEveryPlace(starting);
+    player->inventory.reserve(player->inventory.size() + starting.size());
+    for (DungeonObject* o : starting) {
+        state_.placedTwice.erase(o);
+        o->isWorn = o->startWorn;
+        player->inventory.push_back(o);
+    }
 }
 
 PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
     state_.placedTwice = objectsPlacedMoreThanOnce(state_.world, player);
+    handOverStartingThings();
+    addWorldWords();
     keysStale_ = true;
     PlayResult result{state_.messageLog.size()};
     if (start) state_.visitedRooms.insert(start);
@@ -102,8 +165,8 @@ void PlaySession::match(const std::string& line) {
         matched = true;
     }
     // Action names are looked for in every line, even after a verb ran,
-    // unless that verb's turn was the player's last.
-    if (!fallen())
+    // unless that verb ended the visit.
+    if (!visitIsOver(state_))
         if (const auto action = actions_.names.find(phrase)) {
             passTurns(runAction(state_, actions_.targets[action->index], action->rest));
             matched = true;
@@ -114,10 +177,20 @@ void PlaySession::match(const std::string& line) {
             matched = true;
         }
     if (!matched) state_.say("I don't understand...");
-    if (fallen()) state_.say(fallenReply);
+    sayHowTheVisitEnded();
 }
 
-VisitEnd PlaySession::ended() const { return hasFallen(state_) ? VisitEnd::Fell : VisitEnd::None; }
+void PlaySession::sayHowTheVisitEnded() {
+    switch (ended()) {
+        // The asterisks are the banner's own, not bold.
+        case VisitEnd::Fell: return state_.say(literalText(fallenReply));
+        case VisitEnd::Won: return state_.say(literalText(wonBanner));
+        case VisitEnd::Lost: return state_.say(literalText(lostBanner));
+        case VisitEnd::None: return;
+    }
+}
+
+VisitEnd PlaySession::ended() const { return visitEnd(state_); }
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
@@ -129,7 +202,10 @@ void PlaySession::end() noexcept {
         return;  // nothing has moved: the player still holds everything
     }
     for (DungeonObject* o : player->inventory)
-        if (o) room->objects.push_back(o);
+        if (o) {
+            o->isWorn = false;
+            room->objects.push_back(o);
+        }
     player->inventory.clear();
 }
 
@@ -174,8 +250,17 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
         state_.say(exit.closedText);
         return true;
     }
+    if (exit.isLocked) {
+        state_.say(lockedTextOr(exit.lockedText));
+        return true;
+    }
+    if (!conditionsHold(state_, exit.conditions)) {
+        state_.say(exit.refusal.empty() ? std::string(wayBarredReply) : exit.refusal);
+        return true;
+    }
+    // A way to nowhere may say why, in its travel text.
     if (!exit.room) {
-        state_.say(leadsNowhereReply);
+        state_.say(exit.travelText.empty() ? std::string(leadsNowhereReply) : exit.travelText);
         return false;
     }
     // No travel text is no line at all, not an empty one.
@@ -201,6 +286,13 @@ int PlaySession::inventory(const std::string& phrase) { return showInventory(sta
 int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
 int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
 int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
+
+int PlaySession::wear(const std::string& phrase) { return wearObject(state_, phrase); }
+int PlaySession::takeOff(const std::string& phrase) { return takeOffObject(state_, phrase); }
+int PlaySession::unlock(const std::string& phrase) { return unlockThing(state_, phrase); }
+int PlaySession::lock(const std::string& phrase) { return lockThing(state_, phrase); }
+int PlaySession::give(const std::string& phrase) { return giveObject(state_, phrase); }
+int PlaySession::score(const std::string& phrase) { return showScore(state_, phrase); }
 
 int PlaySession::askForMap(const std::string&) {
     mapAsked_ = true;

@@ -6,18 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/play_state.h"
 #include "world/lookup.h"
-
-// How a visit ended, if it has.
-enum class VisitEnd {
-    None,
-    // The player fell; the log says so, and the visit goes no further.
-    Fell,
-};
 
 // What one command, or the start of a visit, did.
 struct PlayResult {
@@ -34,18 +28,26 @@ class PlaySession {
 public:
     explicit PlaySession(World& world);
 
-    // Starts a visit in the room: the log opens with its description.
+    // Starts a visit in the room: what the player starts with is put into
+    // their hands from wherever it lies, and the log opens with the room's
+    // description.
     PlayResult begin(DungeonRoom* start, DungeonPlayer* player);
     // One command line as typed: echoed into the log, then matched. Once the
     // visit has ended, a line does nothing.
     PlayResult command(const std::string& line);
     // Ends the visit: what the player carries is put down in the room the
-    // visit ended in, after what lies there, so nothing leaves the world with
-    // the player. Does nothing once the player's hands are empty.
+    // visit ended in, after what lies there, and worn no more, so nothing
+    // leaves the world with the player. Does nothing once the player's hands
+    // are empty.
     void end() noexcept;
 
+    // A fall, or an effect that won or lost the game, ends the visit: the
+    // log says so after everything the command said.
     VisitEnd ended() const;
     bool fallen() const { return ended() == VisitEnd::Fell; }
+
+    // Every word of play's own verbs, which the world's words may stand for.
+    static std::vector<std::string> verbWords();
 
     PlayState& state() { return state_; }
     const PlayState& state() const { return state_; }
@@ -71,11 +73,20 @@ private:
     // Matches the line against verbs, exits and actions, and the player's own
     // verbs when nothing else matched.
     void match(const std::string& line);
+    // The world's own words for play's verbs join the verbs that give way.
+    void addWorldWords();
+    // After everything the command said: how the visit ended, if it has.
+    void sayHowTheVisitEnded();
+    static std::map<std::string, VerbHandler> fixedVerbTable();
+    static std::map<std::string, VerbHandler> yieldingVerbTable();
+    // What the player starts with comes into their hands.
+    void handOverStartingThings();
     // Moves the player through an exit of the current room. A move that
     // succeeds adds one turn to the turn count itself, without the world
-    // taking a turn. True when the attempt took time (a move that succeeds or
-    // a closed door, not a way to nowhere); the caller then passes one turn
-    // more, so a move counts two turns and a closed door one.
+    // taking a turn. True when the attempt took time (a move that succeeds, a
+    // closed door, a lock or conditions that bar the way, not a way to
+    // nowhere); the caller then passes one turn more, so a move counts two
+    // turns and a barred way one.
     bool moveThrough(DungeonExit& exit);
 
     int look(const std::string& phrase);
@@ -90,11 +101,18 @@ private:
     int help(const std::string& phrase);
     int exits(const std::string& phrase);
     int askForMap(const std::string& phrase);
+    int wear(const std::string& phrase);
+    int takeOff(const std::string& phrase);
+    int unlock(const std::string& phrase);
+    int lock(const std::string& phrase);
+    int give(const std::string& phrase);
+    int score(const std::string& phrase);
 
     PlayState state_;
     Keys<VerbHandler> verbs_;
     // Verbs tried only when a line matched nothing else, so they never hide
-    // a verb, an exit or an action of the same name.
+    // a verb, an exit or an action of the same name; the world's own words
+    // for verbs are among them.
     Keys<VerbHandler> yieldingVerbs_;
     Keys<DungeonExit*> exits_;
     // Each action's name, as the action is looked up by.

@@ -26,6 +26,7 @@ void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObje
         takeOutOfEveryPlace(state, {object});
     else
         removeFromList(from, object);
+    object->isWorn = false;
     to.push_back(object);
 }
 
@@ -39,6 +40,7 @@ void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::v
             doubled.push_back(o);
         }
         moving.push_back(o);
+        o->isWorn = false;
     }
     to.reserve(to.size() + moving.size());
     takeOutOfEveryPlace(state, doubled);

@@ -11,6 +11,16 @@
 #include "world/entity.h"
 #include "world/world.h"
 
+// How a visit ended, if it has.
+enum class VisitEnd {
+    None,
+    // The player fell; the log says so, and the visit goes no further.
+    Fell,
+    // An effect won or lost the game.
+    Won,
+    Lost,
+};
+
 struct PlayState {
     explicit PlayState(World& visited) : world(visited) {}
 
@@ -30,12 +40,15 @@ struct PlayState {
     // hand-written file can put them so); a move takes such an object out of
     // every place first, so play never doubles it.
     std::unordered_set<const DungeonObject*> placedTwice;
+    // Set by an effect that wins or loses the game; nothing happens after it.
+    VisitEnd ending = VisitEnd::None;
 
     void say(std::string message) { messageLog.push_back(std::move(message)); }
 };
 
 // Takes the object out of the list that holds it (out of every place, when it
-// lay in more than one) and appends it to `to`.
+// lay in more than one) and appends it to `to`. A thing that moves is worn no
+// more.
 void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
                 std::vector<DungeonObject*>& to);
 // Moves every object of `from` to the end of `to`, in order, as moveObject

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "engine/conditions.h"
 #include "engine/describe.h"
+#include "engine/doors.h"
 #include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"
+#include "world/places.h"
 
 namespace {
 
@@ -14,11 +17,14 @@ using ObjectList = std::vector<DungeonObject*>;
 ObjectList& roomObjects(PlayState& state) { return state.currentRoom->objects; }
 ObjectList& inventory(PlayState& state) { return state.player->inventory; }
 
-// The room is looked at before what the player carries.
+// The room is looked at before what the player carries; in the dark only
+// what is carried can be found.
 DungeonObject* findNearby(PlayState& state, const std::string& phrase) {
-    if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
+    if (!inDarkness(state))
+        if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
     return findWithinReach(inventory(state), phrase);
 }
+
 
 // Whether anything at hand (within reach in the room or carried, a creature
 // or an exit of the room) has the name.
@@ -67,33 +73,20 @@ ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
     return {};
 }
 
-// The other side of a door: the one door of its destination that leads back
-// to the room it is in. None when there is no such door, or more than one.
-DungeonExit* otherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
-    if (!door.room) return nullptr;
-    DungeonExit* found = nullptr;
-    for (DungeonExit* e : door.room->exits) {
-        if (!e || e == &door || !e->isDoor || e->room != doorRoom) continue;
-        if (found) return nullptr;
-        found = e;
-    }
-    return found;
-}
-
-// Opens or closes the door, and its other side with it.
-void setDoorOpen(DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
-    door.isOpen = open;
-    if (DungeonExit* other = otherSide(door, doorRoom)) other->isOpen = open;
-}
-
+// Exits can be found, and used, in the dark.
 int openExit(PlayState& state, const std::string& phrase) {
     DungeonExit* e = findByName(phrase, state.currentRoom->exits);
     if (!e) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't see that here.");
         return 0;
     }
     if (!e->isDoor || e->isOpen) {
         state.say("You try but fail.");
+        return 0;
+    }
+    if (e->isLocked) {
+        state.say(lockedTextOr(e->lockedText));
         return 0;
     }
     setDoorOpen(*e, state.currentRoom, true);
@@ -104,6 +97,7 @@ int openExit(PlayState& state, const std::string& phrase) {
 int closeExit(PlayState& state, const std::string& phrase) {
     DungeonExit* e = findByName(phrase, state.currentRoom->exits);
     if (!e) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't see that here.");
         return 0;
     }
@@ -118,6 +112,7 @@ int closeExit(PlayState& state, const std::string& phrase) {
 
 ObjectPlace locateCarriedFirst(PlayState& state, const std::string& phrase) {
     if (ObjectPlace carried = locateWithinReach(inventory(state), phrase); carried.object) return carried;
+    if (inDarkness(state)) return {};
     return locateWithinReach(roomObjects(state), phrase);
 }
 
@@ -127,11 +122,15 @@ struct PutPlace {
     std::vector<DungeonObject*>* list;
 };
 
-// The place the words after " in " or " on " name, or a refusal said.
-std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where) {
+// The place the words after " in " or " on " name, or a refusal said, with
+// the turns it took.
+std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where, int& turns) {
     DungeonObject* holder = locateCarriedFirst(state, meantName(state, where)).object;
     if (!holder) {
-        state.say("You flounder about, with no success.");
+        if (inDarkness(state))
+            turns = blunderInTheDark(state);
+        else
+            state.say("You flounder about, with no success.");
         return std::nullopt;
     }
     if (onTop && !holder->isSurface) {
@@ -140,7 +139,7 @@ std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string
     }
     if (onTop) return PutPlace{holder, &holder->ontops};
     if (!holder->isOpen) {
-        state.say("It isn't open.");
+        state.say(holder->isLocked ? lockedTextOr(holder->lockedText) : std::string("It isn't open."));
         return std::nullopt;
     }
     return PutPlace{holder, &holder->contents};
@@ -150,13 +149,15 @@ std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string
 
 int examineThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
-    const DungeonObject* o = findNearby(state, phrase);
+    DungeonObject* o = findNearby(state, phrase);
     if (!o) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         examineCreature(state, phrase);
         return 0;
     }
-    if (!o->description.empty()) {
-        state.say(o->description);
+    const std::string& description = shownDescription(state, o->description, o->descriptions);
+    if (!description.empty()) {
+        state.say(description);
         sayOpenState(state, *o);
     } else {
         sayOpenState(state, *o);
@@ -167,7 +168,7 @@ int examineThing(PlayState& state, const std::string& typed) {
 
 int takeObject(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
-    ObjectPlace place = locateWithinReach(roomObjects(state), phrase);
+    ObjectPlace place = inDarkness(state) ? ObjectPlace{} : locateWithinReach(roomObjects(state), phrase);
     if (!place.object) {
         if (findByName(phrase, inventory(state))) {
             state.say("You already have that.");
@@ -177,6 +178,7 @@ int takeObject(PlayState& state, const std::string& typed) {
     }
     DungeonObject* o = place.object;
     if (!o) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You try to take it, but it seems futile");
         return 0;
     }
@@ -195,6 +197,7 @@ int dropObject(PlayState& state, const std::string& typed) {
         state.say("You don't have that.");
         return 0;
     }
+    if (o->isWorn) state.say(takeOffSentence(o->getName()));
     moveObject(state, o, inventory(state), roomObjects(state));
     state.say("You drop the " + o->getName() + ".");
     return 1;
@@ -206,6 +209,10 @@ int openThing(PlayState& state, const std::string& typed) {
     if (!o) return openExit(state, phrase);
     if (!o->canOpen || o->isOpen) {
         state.say("You can't open that");
+        return 0;
+    }
+    if (o->isLocked) {
+        state.say(lockedTextOr(o->lockedText));
         return 0;
     }
     o->isOpen = true;
@@ -240,12 +247,14 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say("Your fumble about, but it doesn't work.");
         return 0;
     }
-    const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4));
-    if (!place) return 0;
+    int turns = 0;
+    const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4), turns);
+    if (!place) return turns;
     const std::string what = meantName(state, phrase.substr(0, at));
     // Looked up before it is taken so that a refusal leaves it where it lies.
     const ObjectPlace item = locateCarriedFirst(state, what);
     if (!item.object) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't have that.");
         return 0;
     }
@@ -258,6 +267,7 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say(cannotTakeReply);
         return 0;
     }
+    if (item.object->isWorn) state.say(takeOffSentence(item.object->getName()));
     moveObject(state, item.object, *item.list, *place->list);
     state.say(onTop ? putOnSentence(item.object->getName(), place->holder->getName())
                     : "You put the " + item.object->getName() + " in the " + place->holder->getName() + ".");
@@ -293,5 +303,124 @@ int listExits(PlayState& state, const std::string&) {
         names += name;
     }
     state.say(names.empty() ? std::string(noExitsReply) : names + ".");
+    return 0;
+}
+
+namespace {
+
+// What a lock verb works on: an object at hand or an exit of the room.
+struct Lock {
+    DungeonObject* object = nullptr;
+    DungeonExit* exit = nullptr;
+
+    bool locked() const { return object ? object->isLocked : exit->isLocked; }
+    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
+    DungeonObject* key() const { return object ? object->key : exit->key; }
+    std::string name() const { return object ? object->getName() : exit->getName(); }
+};
+
+int turnKey(PlayState& state, const std::string& phrase, bool locking) {
+    const std::string verb = locking ? "lock" : "unlock";
+    const size_t with = phrase.find(" with ");
+    const std::string what = meantName(state, phrase.substr(0, with));
+    Lock lock{findNearby(state, what), nullptr};
+    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits);
+    if (!lock.object && !lock.exit) {
+        if (inDarkness(state)) return blunderInTheDark(state);
+        state.say("You don't see that here.");
+        return 0;
+    }
+    DungeonObject* key = lock.key();
+    std::string refusal;
+    if (!key)
+        refusal = noLockReply(verb);
+    else if (locking && lock.locked())
+        refusal = alreadyLockedReply;
+    else if (!locking && !lock.locked())
+        refusal = notLockedReply;
+    else if (locking && lock.open())
+        refusal = closeFirstReply;
+    if (refusal.empty() && with != std::string::npos) {
+        const DungeonObject* used = findWithinReach(inventory(state), meantName(state, phrase.substr(with + 6)));
+        if (!used)
+            refusal = "You don't have that.";
+        else if (used != key)
+            refusal = wrongKeyReply;
+    } else if (refusal.empty() && !liesWithinReach(inventory(state), key)) {
+        refusal = nothingToTurnKeyReply(verb);
+    }
+    if (!refusal.empty()) {
+        state.say(refusal);
+        return 0;
+    }
+    if (lock.object)
+        lock.object->isLocked = locking;
+    else
+        setDoorLocked(*lock.exit, state.currentRoom, locking);
+    state.say(locking ? lockedSentence(lock.name()) : unlockedSentence(lock.name()));
+    return 1;
+}
+
+}  // namespace
+
+int unlockThing(PlayState& state, const std::string& phrase) { return turnKey(state, phrase, false); }
+int lockThing(PlayState& state, const std::string& phrase) { return turnKey(state, phrase, true); }
+
+int wearObject(PlayState& state, const std::string& typed) {
+    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
+    const char* refusal = !o ? "You don't have that." : !o->isWearable ? cannotWearReply
+                                                      : o->isWorn      ? alreadyWornReply
+                                                                       : nullptr;
+    if (refusal) {
+        state.say(refusal);
+        return 0;
+    }
+    o->isWorn = true;
+    state.say(wearSentence(o->getName()));
+    return 1;
+}
+
+int takeOffObject(PlayState& state, const std::string& typed) {
+    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
+    if (!o || !o->isWorn) {
+        state.say(notWornReply);
+        return 0;
+    }
+    o->isWorn = false;
+    state.say(takeOffSentence(o->getName()));
+    return 1;
+}
+
+int giveObject(PlayState& state, const std::string& phrase) {
+    const size_t to = phrase.find(" to ");
+    if (to == std::string::npos) {
+        state.say(giveToWhomReply);
+        return 0;
+    }
+    DungeonObject* item = findByName(meantName(state, phrase.substr(0, to)), inventory(state));
+    if (!item) {
+        state.say("You don't have that.");
+        return 0;
+    }
+    if (inDarkness(state)) return blunderInTheDark(state);
+    const std::string whom = meantName(state, phrase.substr(to + 4));
+    DungeonCreature* creature = findByName(whom, state.currentRoom->creatures);
+    if (!creature) {
+        state.say(namesSomethingAtHand(state, whom) ? giveOnlyToCreaturesReply : "You don't see that here.");
+        return 0;
+    }
+    if (item->isWorn) state.say(takeOffSentence(item->getName()));
+    moveObject(state, item, inventory(state), creature->objects);
+    state.say(giveSentence(item->getName(), creature->getName()));
+    return 1;
+}
+
+int showScore(PlayState& state, const std::string&) {
+    for (const DungeonCounter* c : state.world.counters)
+        if (c && c->isScore) {
+            state.say(scoreSentence(c->value, c->maximum, state.turnCount));
+            return 0;
+        }
+    state.say(noScoreReply);
     return 0;
 }

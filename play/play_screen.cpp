@@ -80,10 +80,12 @@ bool PlayScreen::carryOut(PlayInput::Then then) {
 }
 
 void PlayScreen::awaitAnyKey() {
-    eraseWindow(inputWindow);
-    refreshWindow(inputWindow);
-    // A resize is no key pressed: the screen is drawn again at the new size.
-    while (readKey(inputWindow) == KEY_RESIZE) {
+    for (;;) {
+        eraseWindow(inputWindow);
+        writeAt(inputWindow, 0, 0, visitOverHint);
+        refreshWindow(inputWindow);
+        // A resize is no key pressed: the screen is drawn again at the new size.
+        if (readKey(inputWindow) != KEY_RESIZE) return;
         resize();
         drawHeader();
         drawLog();

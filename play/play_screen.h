@@ -29,7 +29,8 @@ private:
     void showMap();
     void drawHeader();
     void drawLog();
-    // The fallen player's last look at the log, until any key.
+    // The last look at the log once the visit has ended (a fall, a win, a
+    // loss), until any key.
     void awaitAnyKey();
     void deletePlayWindows();
 

@@ -20,6 +20,10 @@ const char* kindWord(const DungeonEntity& e) {
         case KindExit: return "Exit";
         case KindAction: return "Action";
         case KindEffect: return "Effect";
+        case KindCounter: return "Counter";
+        case KindCondition: return "Condition";
+        case KindDescription: return "Description";
+        case KindVerb: return "Word";
         default: return "Trigger";
     }
 }

@@ -1,0 +1,19 @@
+#include "engine/doors.h"
+
+#include "text/wording.h"
+#include "world/places.h"
+
+const std::string& lockedTextOr(const std::string& own) {
+    static const std::string anyLock = lockedReply;
+    return own.empty() ? anyLock : own;
+}
+
+void setDoorOpen(DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
+    door.isOpen = open;
+    if (DungeonExit* other = doorOtherSide(door, doorRoom)) other->isOpen = open;
+}
+
+void setDoorLocked(DungeonExit& door, const DungeonRoom* doorRoom, bool locked) {
+    door.isLocked = locked;
+    if (DungeonExit* other = doorOtherSide(door, doorRoom)) other->isLocked = locked;
+}
