@@ -15,24 +15,18 @@
 #include "world/changes.h"
 #include "world/containers.h"
 
-namespace {
-
-// The keys in the order of the map, which is the order names of equal length
-// are tried in.
 template <class Target>
-void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<std::string, Target>& map) {
-    std::vector<std::string> keys;
-    keys.reserve(map.size());
+void PlaySession::Keys<Target>::fill(const std::map<std::string, Target>& map) {
+    words.clear();
     targets.clear();
+    words.reserve(map.size());
     targets.reserve(map.size());
     for (const auto& [key, target] : map) {
-        keys.push_back(key);
+        words.push_back(key);
         targets.push_back(target);
     }
-    names = NameFinder(keys);
+    names = NameFinder(words);
 }
-
-}  // namespace
 
 // "take off" is longer than "take", so it is found first and hides nothing
 // that "take" did not hide already.
@@ -62,44 +56,51 @@ std::map<std::string, PlaySession::VerbHandler> PlaySession::yieldingVerbTable()
         {"map", &PlaySession::askForMap},
         {"wear", &PlaySession::wear},
         {"remove", &PlaySession::takeOff},
-        {"unlock", &PlaySession::unlock},
-        {"lock", &PlaySession::lock},
         {"give", &PlaySession::give},
         {"score", &PlaySession::score},
     };
 }
 
+std::map<std::string, PlaySession::VerbHandler> PlaySession::leadingVerbTable() {
+    return {
+        {"unlock", &PlaySession::unlock},
+        {"lock", &PlaySession::lock},
+    };
+}
+
 std::vector<std::string> PlaySession::verbWords() {
     std::vector<std::string> words;
-    for (const auto& table : {fixedVerbTable(), yieldingVerbTable()})
+    for (const auto& table : {fixedVerbTable(), leadingVerbTable(), yieldingVerbTable()})
         for (const auto& [word, handler] : table) words.push_back(word);
     return words;
 }
 
 PlaySession::PlaySession(World& world) : state_(world) {
-    fillKeys(verbs_.names, verbs_.targets, fixedVerbTable());
-    fillKeys(yieldingVerbs_.names, yieldingVerbs_.targets, yieldingVerbTable());
+    verbs_.fill(fixedVerbTable());
+    leadingVerbs_.fill(leadingVerbTable());
+    yieldingVerbs_.fill(yieldingVerbTable());
 }
 
 void PlaySession::addWorldWords() {
     if (state_.world.verbs.empty()) return;
-    const std::map<std::string, VerbHandler> fixed = fixedVerbTable();
-    std::map<std::string, VerbHandler> yielding = yieldingVerbTable();
-    const std::map<std::string, VerbHandler> own = yielding;
+    std::map<std::string, VerbHandler> every = fixedVerbTable();
+    every.merge(leadingVerbTable());
+    every.merge(yieldingVerbTable());
+    std::map<std::string, VerbHandler> leading = leadingVerbTable();
     for (const DungeonVerb* v : state_.world.verbs) {
         if (!v) continue;
-        const std::string verb = foldCase(v->verb);
-        VerbHandler handler = nullptr;
-        if (const auto f = fixed.find(verb); f != fixed.end())
-            handler = f->second;
-        else if (const auto y = own.find(verb); y != own.end())
-            handler = y->second;
-        if (!handler) continue;
+        const auto handler = every.find(foldCase(v->verb));
+        if (handler == every.end()) continue;
         // A word of play's own keeps its meaning.
         for (const std::string& name : v->getLowerNames())
-            if (!name.empty() && !fixed.count(name)) yielding.emplace(name, handler);
+            if (!name.empty() && !every.count(name)) leading.emplace(name, handler->second);
     }
-    fillKeys(yieldingVerbs_.names, yieldingVerbs_.targets, yielding);
+    leadingVerbs_.fill(leading);
+}
+
+bool PlaySession::exitNameHolds(const FoldedPhrase& phrase, const std::string& verbWord) const {
+    const auto exit = exits_.names.find(phrase);
+    return exit && (" " + exits_.words[exit->index] + " ").find(" " + verbWord + " ") != std::string::npos;
 }
 
 void PlaySession::handOverStartingThings() {
@@ -157,10 +158,18 @@ PlayResult PlaySession::command(const std::string& line) {
 void PlaySession::match(const std::string& line) {
     const FoldedPhrase phrase(line);
     bool matched = false;
-    if (const auto verb = verbs_.names.find(phrase)) {
+    const auto verb = verbs_.names.find(phrase);
+    const auto leading = verb ? std::nullopt : leadingVerbs_.names.find(phrase);
+    // A verb that leads gives way to an action the line names, which then
+    // has the line to itself, and to an exit whose name holds its word.
+    const bool actionNamed = leading && actions_.names.find(phrase);
+    if (verb) {
         passTurns((this->*verbs_.targets[verb->index])(verb->rest));
         matched = true;
-    } else if (const auto exit = exits_.names.find(phrase)) {
+    } else if (leading && !actionNamed && !exitNameHolds(phrase, leadingVerbs_.words[leading->index])) {
+        passTurns((this->*leadingVerbs_.targets[leading->index])(leading->rest));
+        matched = true;
+    } else if (const auto exit = actionNamed ? std::nullopt : exits_.names.find(phrase)) {
         if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
         matched = true;
     }
@@ -228,7 +237,7 @@ void PlaySession::findExitKeys() {
         for (DungeonExit* e : state_.currentRoom->exits)
             if (e)
                 for (const std::string& name : e->getLowerNames()) named[name] = e;
-    fillKeys(exits_.names, exits_.targets, named);
+    exits_.fill(named);
 }
 
 void PlaySession::findActionKeys() {
@@ -242,7 +251,7 @@ void PlaySession::findActionKeys() {
     };
     if (state_.player) addActionsOf(state_.player->inventory);
     if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
-    fillKeys(actions_.names, actions_.targets, named);
+    actions_.fill(named);
 }
 
 bool PlaySession::moveThrough(DungeonExit& exit) {

@@ -59,7 +59,12 @@ private:
     template <class Target>
     struct Keys {
         NameFinder names;
+        // The names in the order of the map they came from, which is the
+        // order names of equal length are tried in.
+        std::vector<std::string> words;
         std::vector<Target> targets;
+
+        void fill(const std::map<std::string, Target>& map);
     };
 
     // The exits of the room and the actions within reach, made anew when a
@@ -73,11 +78,14 @@ private:
     // Matches the line against verbs, exits and actions, and the player's own
     // verbs when nothing else matched.
     void match(const std::string& line);
-    // The world's own words for play's verbs join the verbs that give way.
+    // The world's own words for play's verbs join the verbs that lead.
     void addWorldWords();
+    // Whether the exit the line names has the verb's word in its name.
+    bool exitNameHolds(const FoldedPhrase& phrase, const std::string& verbWord) const;
     // After everything the command said: how the visit ended, if it has.
     void sayHowTheVisitEnded();
     static std::map<std::string, VerbHandler> fixedVerbTable();
+    static std::map<std::string, VerbHandler> leadingVerbTable();
     static std::map<std::string, VerbHandler> yieldingVerbTable();
     // What the player starts with comes into their hands.
     void handOverStartingThings();
@@ -110,9 +118,12 @@ private:
 
     PlayState state_;
     Keys<VerbHandler> verbs_;
+    // Verbs tried after the fixed ones and before exits, so that they can
+    // act on exits (lock door), but that give way to the names of actions
+    // and exits; the world's own words for verbs are among them.
+    Keys<VerbHandler> leadingVerbs_;
     // Verbs tried only when a line matched nothing else, so they never hide
-    // a verb, an exit or an action of the same name; the world's own words
-    // for verbs are among them.
+    // a verb, an exit or an action of the same name.
     Keys<VerbHandler> yieldingVerbs_;
     Keys<DungeonExit*> exits_;
     // Each action's name, as the action is looked up by.

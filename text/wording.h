@@ -166,6 +166,18 @@ inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ag
 inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
 inline constexpr const char* neverHeldFinding =
     " needs its object held, but the object cannot be taken, so it can never be used.";
+inline constexpr const char* lockedWithoutKeyFinding = " is locked, has no key, and no effect unlocks it.";
+inline std::string keyLiesNowhereFinding(const std::string& key) { return " is locked, and its key " + key + " lies nowhere."; }
+inline std::string keyBehindItsLockFinding(const std::string& key) {
+    return " is locked, and its key " + key + " can only be reached through that same lock.";
+}
+inline std::string keyOutOfReachFinding(const std::string& key) {
+    return " is locked, and its key " + key + " cannot be reached from the start room.";
+}
+inline constexpr const char* namesNothingFinding = " names nothing: what it named was deleted, or none was chosen.";
+inline constexpr const char* neverChangedFinding = " is never changed: no Add or Set effect names it.";
+inline constexpr const char* winOutOfReachFinding =
+    " wins the game, but no action or trigger the player can reach holds it.";
 inline constexpr const char* nothingToFixLine = "Nothing to fix.";
 inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
 inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";

@@ -1,11 +1,13 @@
 #include "world/check.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "text/wording.h"
 #include "text/words.h"
+#include "world/condition_text.h"
 #include "world/world.h"
 
 namespace {
@@ -47,15 +49,121 @@ std::string namedTrigger(const DungeonTrigger& trigger, const DungeonObject* hol
     return text;
 }
 
+// The type of effect brings the objects it lists into the world's places.
+bool bringsObjects(int32_t type) {
+    return type == EffectTransform || type == EffectMove || type == EffectMoveOnto || type == EffectBring;
+}
+
+// What a player can reach from the start room: the rooms, through exits that
+// are not locked or whose keys were reached; the objects in reached rooms at
+// any depth (inside a locked container only once its key is reached), those
+// creatures there hold, what the player starts with, and what the effects of
+// reached objects bring; the rooms effects move the player to; and the locks
+// those effects unlock. Conditions are not weighed: a thing counts as reached
+// when some way could lead to it. One lock may be taken as open, to see what
+// lies behind it.
+class ReachSearch {
+public:
+    ReachSearch(const World& world, const DungeonEntity* takenAsOpen = nullptr) : takenAsOpen_(takenAsOpen) {
+        if (world.startRoom) reachRoom(world.startRoom);
+        for (const DungeonObject* o : world.objects)
+            if (o && (o->startCarried || o->startWorn)) reachObject(o);
+        drain();
+    }
+
+    bool reached(const DungeonEntity* e) const { return reached_.count(e) != 0; }
+    bool opened(const DungeonEntity* lock) const { return opened_.count(lock) != 0; }
+
+private:
+    void reachRoom(const DungeonRoom* room) {
+        if (room && reached_.insert(room).second) pending_.push_back(room);
+    }
+    void reachObject(const DungeonObject* o) {
+        if (o && reached_.insert(o).second) pending_.push_back(o);
+    }
+    template <class List>
+    void reachAll(const List& objects) {
+        for (const DungeonObject* o : objects) reachObject(o);
+    }
+
+    void drain() {
+        while (!pending_.empty()) {
+            const DungeonEntity* e = pending_.back();
+            pending_.pop_back();
+            if (e->kind == KindRoom)
+                visitRoom(static_cast<const DungeonRoom&>(*e));
+            else
+                visitObject(static_cast<const DungeonObject&>(*e));
+        }
+    }
+
+    void visitRoom(const DungeonRoom& room) {
+        for (const DungeonExit* e : room.exits)
+            if (e && e->room) passLock(*e, e->isLocked);
+        reachAll(room.objects);
+        for (const DungeonCreature* c : room.creatures)
+            if (c) reachAll(c->objects);
+    }
+
+    void visitObject(const DungeonObject& o) {
+        const auto waiting = waitingFor_.find(&o);
+        if (waiting != waitingFor_.end()) {
+            const std::vector<const DungeonEntity*> locks = std::move(waiting->second);
+            waitingFor_.erase(waiting);
+            for (const DungeonEntity* lock : locks) open(lock);
+        }
+        reachAll(o.ontops);
+        passLock(o, o.isLocked);
+        for (const DungeonAction* a : o.actions)
+            if (a)
+                for (const DungeonEntity* e : a->effects)
+                    if (e && e->kind == KindEffect) visitEffect(static_cast<const DungeonEffect&>(*e));
+        for (const DungeonTrigger* t : o.triggers)
+            if (t)
+                for (const DungeonEffect* e : t->effects)
+                    if (e) visitEffect(*e);
+    }
+
+    void visitEffect(const DungeonEffect& effect) {
+        if (bringsObjects(effect.type)) reachAll(effect.transforms);
+        if (effect.type == EffectUnlock && effect.target) open(effect.target);
+        if (effect.type == EffectMovePlayer && effect.target && effect.target->kind == KindRoom)
+            reachRoom(static_cast<const DungeonRoom*>(effect.target));
+    }
+
+    // An exit leads on, and a container gives up what it holds, once its
+    // lock is open.
+    template <class Lock>
+    void passLock(const Lock& lock, bool locked) {
+        if (!locked || (lock.key && reached(lock.key)) || &lock == takenAsOpen_) return open(&lock);
+        if (lock.key) waitingFor_[lock.key].push_back(&lock);
+    }
+
+    void open(const DungeonEntity* lock) {
+        if (!opened_.insert(lock).second) return;
+        if (lock->kind == KindExit) reachRoom(static_cast<const DungeonExit*>(lock)->room);
+        if (lock->kind == KindObject) reachAll(static_cast<const DungeonObject*>(lock)->contents);
+    }
+
+    const DungeonEntity* takenAsOpen_;
+    std::unordered_set<const DungeonEntity*> reached_;
+    std::unordered_set<const DungeonEntity*> opened_;
+    std::unordered_map<const DungeonEntity*, std::vector<const DungeonEntity*>> waitingFor_;
+    std::vector<const DungeonEntity*> pending_;
+};
+
 class Check {
 public:
     explicit Check(const World& world)
-        : rooms(world.rooms),
+        : world_(world),
+          rooms(world.rooms),
           objects(world.objects),
           creatures(world.creatures),
           exits(world.exits),
           effects(world.effects),
           triggers(world.triggers),
+          counters(world.counters),
+          conditions(world.conditions),
           startRoom(world.startRoom),
           currentPlayer(world.currentPlayer) {}
 
@@ -70,6 +178,16 @@ public:
         ageTriggersOnNothing();
         evilTriggersWithoutEvil();
         actionsNeverHeld();
+        // Only a world with locks or wins is searched.
+        std::optional<ReachSearch> reach;
+        const bool anyLock = std::any_of(exits.begin(), exits.end(), [](const DungeonExit* e) { return e && e->isLocked; }) ||
+                             std::any_of(objects.begin(), objects.end(), [](const DungeonObject* o) { return o && o->isLocked; });
+        const bool anyWin = std::any_of(effects.begin(), effects.end(), [](const DungeonEffect* e) { return e && e->type == EffectWin; });
+        if (anyLock || anyWin) reach.emplace(world_);
+        if (anyLock) locksThatCannotBeOpened(*reach);
+        testsNamingNothing();
+        countersNothingChanges();
+        if (anyWin) winsOutOfReach(*reach);
         return std::move(findings_);
     }
 
@@ -126,7 +244,9 @@ private:
             if (room && !room->hasLight) add(*room, named(*room) + darkRoomFinding);
     }
 
-    void entitiesLyingNowhere() {
+    // Everything that lies in a room, container, surface, creature's hands,
+    // the player's inventory or what effects bring.
+    EntitySet placedEntities() const {
         EntitySet placed;
         const auto place = [&](const auto& list) {
             for (const DungeonEntity* e : list)
@@ -147,6 +267,14 @@ private:
         for (const DungeonEffect* e : effects)
             if (e) place(e->transforms);
         if (currentPlayer) place(currentPlayer->inventory);
+        // What the player starts with comes into their hands.
+        for (const DungeonObject* o : objects)
+            if (o && (o->startCarried || o->startWorn)) placed.insert(o);
+        return placed;
+    }
+
+    void entitiesLyingNowhere() {
+        const EntitySet placed = placedEntities();
         const auto report = [&](const auto& registry) {
             for (const DungeonEntity* e : registry)
                 if (e && !placed.count(e)) add(*e, named(*e) + liesNowhereFinding, true);
@@ -220,13 +348,108 @@ private:
         }
     }
 
+    template <class Visit>
+    void forEachLock(Visit&& visit) const {
+        for (const DungeonExit* e : exits)
+            if (e && e->isLocked) visit(*e, e->key);
+        for (const DungeonObject* o : objects)
+            if (o && o->isLocked) visit(*o, o->key);
+    }
+
+    bool anEffectUnlocks(const DungeonEntity& lock) const {
+        return std::any_of(effects.begin(), effects.end(),
+                           [&](const DungeonEffect* e) { return e && e->type == EffectUnlock && e->target == &lock; });
+    }
+
+    // A lock the search from the start room cannot open: its key lies
+    // nowhere, lies behind that same lock, or cannot be reached at all.
+    void locksThatCannotBeOpened(const ReachSearch& reach) {
+        std::optional<EntitySet> placed;
+        forEachLock([&](const DungeonEntity& lock, const DungeonObject* key) {
+            if (reach.opened(&lock)) return;
+            const std::string name = named(lock);
+            if (key && !placed) placed = placedEntities();
+            if (!key) {
+                if (!anEffectUnlocks(lock)) add(lock, name + lockedWithoutKeyFinding);
+            } else if (!placed->count(key)) {
+                add(lock, name + keyLiesNowhereFinding(named(*key)));
+            } else if (ReachSearch(world_, &lock).reached(key)) {
+                add(lock, name + keyBehindItsLockFinding(named(*key)));
+            } else {
+                add(lock, name + keyOutOfReachFinding(named(*key)));
+            }
+        });
+    }
+
+    // A condition or effect that needs something to act on or ask about, and
+    // names nothing: what it named was deleted, or nothing was chosen.
+    void testsNamingNothing() {
+        const auto holderOf = [](const DungeonEntity& e) {
+            return e.parent ? " in " + named(*e.parent) : std::string();
+        };
+        for (const DungeonCondition* c : conditions) {
+            if (!c) continue;
+            const bool needsSubject = c->type != ConditionTurns && c->type >= 0 &&
+                                      static_cast<size_t>(c->type) < conditionTypeNames.size();
+            if ((needsSubject && !c->subject) || (c->type == ConditionLiesIn && !c->place))
+                add(*c, named(*c) + " (" + conditionSentence(*c) + ")" + holderOf(*c) + namesNothingFinding);
+        }
+        for (const DungeonEffect* e : effects) {
+            if (!e || e->target) continue;
+            const bool needsTarget = e->type == EffectAdd || e->type == EffectSet || e->type == EffectMove ||
+                                     e->type == EffectMoveOnto || (e->type >= EffectMovePlayer && e->type <= EffectUnlock);
+            if (needsTarget) add(*e, named(*e) + holderOf(*e) + namesNothingFinding);
+        }
+    }
+
+    void countersNothingChanges() {
+        for (const DungeonCounter* c : counters) {
+            if (!c) continue;
+            const bool changed = std::any_of(effects.begin(), effects.end(), [&](const DungeonEffect* e) {
+                return e && (e->type == EffectAdd || e->type == EffectSet) && e->target == c;
+            });
+            if (!changed) add(*c, named(*c) + neverChangedFinding);
+        }
+    }
+
+    // Reach, cheaply: a win is within reach when an action of an object the
+    // search reaches holds it, or a trigger of such an object or of one
+    // lying in any room (the world turn visits every room). Its conditions
+    // are not weighed.
+    void winsOutOfReach(const ReachSearch& reach) {
+        EntitySet inReach;
+        const auto hold = [&](const auto& list) {
+            for (const DungeonEntity* e : list)
+                if (e && e->kind == KindEffect) inReach.insert(e);
+        };
+        EntitySet inRooms;
+        for (const DungeonRoom* room : rooms)
+            if (room)
+                for (const DungeonObject* o : room->objects)
+                    if (o) inRooms.insert(o);
+        for (const DungeonObject* o : objects) {
+            if (!o) continue;
+            if (reach.reached(o))
+                for (const DungeonAction* a : o->actions)
+                    if (a) hold(a->effects);
+            if (reach.reached(o) || inRooms.count(o))
+                for (const DungeonTrigger* t : o->triggers)
+                    if (t) hold(t->effects);
+        }
+        for (const DungeonEffect* e : effects)
+            if (e && e->type == EffectWin && !inReach.count(e)) add(*e, named(*e) + winOutOfReachFinding);
+    }
+
     // What the check reads of the world.
+    const World& world_;
     const std::vector<DungeonRoom*>& rooms;
     const std::vector<DungeonObject*>& objects;
     const std::vector<DungeonCreature*>& creatures;
     const std::vector<DungeonExit*>& exits;
     const std::vector<DungeonEffect*>& effects;
     const std::vector<DungeonTrigger*>& triggers;
+    const std::vector<DungeonCounter*>& counters;
+    const std::vector<DungeonCondition*>& conditions;
     const DungeonRoom* const startRoom;
     const DungeonPlayer* const currentPlayer;
     std::vector<Finding> findings_;

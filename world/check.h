@@ -25,6 +25,9 @@ struct Finding {
 // objects and creatures that lie nowhere, objects, creatures and exits
 // without a name, exits of one room that share a name, Age triggers on no
 // object, Evil triggers in a world without an evil creature, actions that
-// need holding on objects that cannot be taken. Within a group, in registry
-// order.
+// need holding on objects that cannot be taken, locks the player cannot open
+// (no key and no effect that unlocks it, a key that lies nowhere, one that
+// lies behind that same lock, one out of reach), conditions and effects that
+// name nothing, counters that nothing changes, win effects out of reach.
+// Within a group, in registry order.
 std::vector<Finding> checkDungeon(const World& world);
