@@ -1,5 +1,5 @@
 // The program's command line: the options, the file to start on, and the
-// check that runs without the screen.
+// outputs that need no screen (the check, the export as JSON).
 #pragma once
 
 #include <iosfwd>
@@ -10,16 +10,35 @@
 
 struct CommandLine {
     enum class Action {
-        Play,     // start on the screens, with `file` loaded when one is named
+        Play,     // start on the main menu, with `file` loaded when one is named
+        Visit,    // play `file` from its start room, without the menu
         Help,     // print the usage
         Version,  // print the version
-        Check,    // print the dungeon check of `file`
+        Check,    // print the dungeon check of each of `files`
+        Json,     // print the world of `file` as strict JSON
         Misused,  // print `problem` and the usage as an error
     };
     Action action = Action::Play;
+    // The file named; for the check, the first of `files`.
     std::string file;
+    // Every file named, in order.
+    std::vector<std::string> files;
     std::string problem;
+    // Lines in and out in place of the full screen.
+    bool plain = false;
 };
+
+// How the program ends, for a script to tell.
+namespace exitStatus {
+constexpr int ok = 0;
+// The check found something.
+constexpr int findings = 1;
+// A file could not be loaded, an output not written, or the program was
+// started wrongly.
+constexpr int trouble = 2;
+// A visit with --play ended with the player dead or the game lost.
+constexpr int lost = 3;
+}  // namespace exitStatus
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
@@ -34,16 +53,22 @@ std::string versionText();
 // that did not.
 std::string greetingAtStart(World& world, const std::string& file);
 
-// Loads the file into the world and writes each finding of the dungeon check
-// to `out`, one a line; a file that cannot be loaded is reported to `err`.
-// The exit status: 0 for no findings, 1 for some, 2 when the file could not
-// be loaded, memory ran out or `out` could not be written.
-int printCheck(World& world, const std::string& file, std::ostream& out, std::ostream& err);
+// Loads each file in turn into the world and writes each finding of the
+// dungeon check to `out` as "FILE: finding", one a line; a file that cannot
+// be loaded is reported to `err`. The exit status: findings when any file has
+// some, trouble when any could not be loaded, memory ran out or `out` could
+// not be written, ok otherwise.
+int printCheck(World& world, const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
-// `status` once everything written to `out` has reached it; otherwise 2,
-// with the reason on `err`.
+// Loads the file into the world and writes it to `out` as strict JSON;
+// trouble, reported to `err`, when it cannot be loaded, memory ran out or
+// `out` could not be written.
+int printJson(World& world, const std::string& file, std::ostream& out, std::ostream& err);
+
+// `status` once everything written to `out` has reached it; otherwise
+// trouble, with the reason on `err`.
 int outputWritten(std::ostream& out, std::ostream& err, int status);
 
-// A text (a file name, a message naming one) as the screens show it, its
-// control bytes replaced, for a line on standard error.
+// A text (a file name, a message naming one) for a line on standard error:
+// its control bytes in caret notation, as the line mode shows them.
 std::string shownOnStandardError(const std::string& text);

@@ -9,8 +9,6 @@
 #include "persist/world_files.h"
 #include "play/enter.h"
 #include "text/wording.h"
-#include "ui/color.h"
-#include "ui/draw.h"
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
@@ -29,7 +27,7 @@ constexpr int menuLineCount = sizeof menuLines / sizeof menuLines[0];
 }  // namespace
 
 MainMenu::MainMenu(World& world, std::string greeting)
-    : CommandScreen({.hasPane = false, .keepsReplyOnResize = true}),
+    : CommandScreen({.hasPane = false, .headerless = true, .keepsReplyOnResize = true}),
       world_(world),
       authoring_(world),
       greeting_(std::move(greeting)),
@@ -58,17 +56,15 @@ void MainMenu::fillCommandMap() {
 const char* MainMenu::exitHelp() const { return commandHelp::menuExit; }
 
 void MainMenu::draw() {
-    clearWindow(stdscr);
-    createHeaderlessWindows(windows);
-    const MenuLayout layout = menuLayout(windowRows(windows.body));
-    setColour(windows.body, colorPair(COLOR_RED, COLOR_BLACK));
-    if (layout.titleRow >= 0) drawCentredBold(windows.body, layout.titleRow, title);
-    setColour(windows.body, colorPair(COLOR_CYAN, COLOR_BLACK));
-    int row = layout.firstLineRow;
-    for (const char* line : menuLines) drawBold(windows.body, row++, 0, line);
-    refreshWindow(windows.body);
-    if (!greeting_.empty()) showMessage(greeting_);
-    greeting_.clear();
+    beginDraw();
+    const MenuLayout layout = menuLayout(bodyRows());
+    if (layout.titleRow >= 0)
+        view().row(static_cast<size_t>(layout.titleRow))
+            .spans.push_back({.text = title, .centred = true, .bold = true, .colours = ViewColours{COLOR_RED, COLOR_BLACK}});
+    size_t row = static_cast<size_t>(layout.firstLineRow);
+    for (const char* line : menuLines)
+        view().row(row++).spans.push_back({.text = line, .bold = true, .colours = ViewColours{COLOR_CYAN, COLOR_BLACK}});
+    view().message = std::exchange(greeting_, {});
 }
 
 bool MainMenu::goesAheadDespiteUnsavedWork(const std::string& command) {

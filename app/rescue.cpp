@@ -99,8 +99,10 @@ std::vector<std::string> rescuePlaces() {
     return places;
 }
 
+// The path may come from anyone's directory names: its control characters
+// are shown, never sent to the terminal.
 void say(std::FILE* stream, const std::string& line) {
-    std::fputs((line + "\n").c_str(), stream);
+    std::fputs((visibleText(line) + "\n").c_str(), stream);
     std::fflush(stream);
 }
 
@@ -129,8 +131,7 @@ void rescueUnsavedWork(const World& world) {
             if (access(path.c_str(), F_OK) != 0) break;
         }
     }
-    // The reason names the file; its control bytes are shown as the screens show them.
-    say(stderr, displayText(rescueFailedNote(lastFailure)));
+    say(stderr, rescueFailedNote(lastFailure));
 }
 
 std::string rescueWaitingNotice() {

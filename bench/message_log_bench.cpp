@@ -1,6 +1,7 @@
 // Laying out the visible part of the play log must not grow with the length of
 // the history: compare logs of 100 and 100 000 messages, at the bottom and
-// scrolled back.
+// scrolled back, laid out as the play screen lays them out, each message
+// once.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,8 +31,9 @@ std::vector<std::string> makeLog(size_t count) {
 void layoutLog(benchmark::State& state) {
     const std::vector<std::string> log = makeLog(static_cast<size_t>(state.range(0)));
     const int scrollBack = static_cast<int>(state.range(1));
+    MessageLogLayout layout;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(layoutMessageLog(logRows, terminalColumns, scrollBack, log));
+        benchmark::DoNotOptimize(layout.rowsInView(logRows, terminalColumns, scrollBack, log));
     }
 }
 

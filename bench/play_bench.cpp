@@ -38,11 +38,12 @@ void cycleOf(benchmark::State& state, std::initializer_list<const char*> lines) 
     std::vector<std::string>& log = session.state().messageLog;
     fillLog(log, static_cast<size_t>(state.range(1)));
     const size_t baseLength = log.size();
+    MessageLogLayout layout;
 
     for (auto _ : state) {
         for (const char* line : lines) {
             session.command(line);
-            benchmark::DoNotOptimize(layoutMessageLog(logRows, terminalColumns, 0, log));
+            benchmark::DoNotOptimize(layout.rowsInView(logRows, terminalColumns, 0, log));
         }
         // Triggers keep talking every turn; keep the log at the size measured.
         log.resize(baseLength);

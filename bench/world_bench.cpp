@@ -32,33 +32,19 @@
 #include <vector>
 
 #include "bench/process_memory.h"
+#include "bench/sampling.h"
 #include "bench/scripted_terminal.h"
 #include "bench/world_generator.h"
 #include "editor/room_editor.h"
 #include "persist/in_parallel.h"
 #include "persist/load.h"
 #include "persist/save.h"
-#include "play/message_log.h"
 #include "engine/world_turn.h"
-#include "ui/text_layout.h"
 #include "world/registry.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Figures = std::map<std::string, std::vector<double>>;
-
 constexpr unsigned seed = 7;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double timed(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return secondsSince(start);
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -73,8 +59,6 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
 }
-
-void report(const char* name, double value) { std::printf("%s %.9g\n", name, value); }
 
 void loadOrFail(World& world, const std::string& text, unsigned builders = 0) {
     if (!loadText(world, text, "bench.json", builders).ok) throw std::runtime_error("saved text does not load");
@@ -259,84 +243,7 @@ void sampleTurn(const std::string& textPath) {
     }
 }
 
-// A description of `bytes` bytes: words with markup, spaces and line breaks.
-std::string hugeText(size_t bytes) {
-    const std::string words = "A long room, its walls hung with #rred#w banners and *still* air.\xAA";
-    std::string text;
-    text.reserve(bytes + words.size());
-    while (text.size() < bytes) text += words;
-    return text;
-}
-
-// Laying out one huge text as the play log shows it (the log of a visit that
-// looked at the room) and as the text editor lays it out, with the most
-// memory the layout took beyond the text.
-void sampleHugeText(const std::string& kind, size_t bytes) {
-    const std::vector<std::string> log = {">look", hugeText(bytes)};
-    resetPeak();
-    const double before = residentBytes();
-    report(kind.c_str(), timed([&] {
-               if (kind == "log_layout") layoutMessageLog(22, 80, 0, log);
-               else layOutText(log.back(), 0, 80);
-           }));
-    report((kind + "_peak").c_str(), peakBytes() - before);
-    report("text", static_cast<double>(log.back().size()));
-}
-
 // ---- the parent: starting samples and summing them up ----
-
-// Runs one sample in a fresh process with the options given ("--text=PATH"
-// and the like), on the cores given (all the parent may use when none are),
-// and reads back the figures it reports.
-Figures runSample(const std::string& kind, std::vector<std::string> options, const std::vector<int>& cores = {}) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!cores.empty()) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (int core : cores) CPU_SET(core, &set);
-            if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(126);
-        }
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        options.insert(options.begin(), "--sample=" + kind);
-        std::vector<char*> argv{const_cast<char*>("world_bench")};
-        for (std::string& option : options) argv.push_back(option.data());
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("sample " + kind + " failed");
-    Figures figures;
-    std::istringstream lines(output);
-    std::string name;
-    for (double value; lines >> name >> value;) figures[name].push_back(value);
-    return figures;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::string spread(const std::vector<double>& values, double scale, const char* unit) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%10.3f %s  [%.3f .. %.3f]", median(values) * scale, unit,
-                  *std::min_element(values.begin(), values.end()) * scale,
-                  *std::max_element(values.begin(), values.end()) * scale);
-    return line;
-}
 
 struct Goal {
     const char* what;
@@ -359,40 +266,11 @@ const Goal goals[] = {
     {"world turn / walk", "turn", "walk", 2.0},
 };
 
-void printRatio(const char* what, double ratio, double limit, const std::string& range = "") {
-    if (limit > 0)
-        std::printf("  %-32s %7.2f %-16s (goal <= %.2f: %s)\n", what, ratio, range.c_str(), limit,
-                    ratio <= limit ? "holds" : "MISSED");
-    else
-        std::printf("  %-32s %7.2f %s\n", what, ratio, range.c_str());
-}
-
-// The machine's speed drifts over seconds (other work on the host), and the
-// two figures of a ratio move together with it; so a ratio is taken within
-// each round, where both ran close together, and the rounds' median
-// reported with their spread.
-void printRoundRatios(const char* what, const std::vector<double>& over, const std::vector<double>& under,
-                      double limit) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < std::min(over.size(), under.size()); ++i) ratios.push_back(over[i] / under[i]);
-    char range[64];
-    std::snprintf(range, sizeof range, "[%.2f .. %.2f]", *std::min_element(ratios.begin(), ratios.end()),
-                  *std::max_element(ratios.begin(), ratios.end()));
-    printRatio(what, median(ratios), limit, range);
-}
-
 std::vector<size_t> sizesFrom(const std::string& list) {
     std::vector<size_t> sizes;
     std::istringstream in(list);
     for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::stoul(item));
     return sizes;
-}
-
-std::string option(int argc, char** argv, const std::string& name, const std::string& fallback) {
-    const std::string prefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
-    return fallback;
 }
 
 // A generated world's text, for profiling one kind of sample on its own
@@ -515,33 +393,13 @@ int runParent(const std::vector<size_t>& sizes, int samples) {
     return 0;
 }
 
-int runHugeText(size_t megabytes, int samples) {
-    Figures figures;
-    for (int i = 0; i < samples; ++i)
-        for (const char* kind : {"log_layout", "editor_layout"})
-            for (auto& [name, values] : runSample(kind, {"--bytes=" + std::to_string(megabytes << 20)}))
-                figures[name].insert(figures[name].end(), values.begin(), values.end());
-    std::printf("\none description of %zu MB, laid out at 80 columns\n", megabytes);
-    for (const char* name : {"log_layout", "editor_layout"})
-        std::printf("  %-16s %s\n", name, spread(figures[name], 1e3, "ms").c_str());
-    for (const char* name : {"log_layout", "editor_layout"}) {
-        char what[64];
-        std::snprintf(what, sizeof what, "%s peak / text", name);
-        printRatio(what, median(figures[std::string(name) + "_peak"]) / median(figures["text"]), 0);
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string kind = option(argc, argv, "sample", "");
     const int samples = std::stoi(option(argc, argv, "samples", "7"));
     try {
-        if (kind.empty()) {
-            runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
-            return runHugeText(std::stoul(option(argc, argv, "text-mb", "200")), std::min(samples, 3));
-        }
+        if (kind.empty()) return runParent(sizesFrom(option(argc, argv, "sizes", "10000,100000,1000000")), samples);
         const std::string textPath = option(argc, argv, "text", "");
         const std::string directory = option(argc, argv, "dir", ".");
         if (kind == "parse") sampleParse(textPath);
@@ -551,8 +409,6 @@ int main(int argc, char** argv) {
         else if (kind == "stream") sampleStream(textPath, directory);
         else if (kind == "write") sampleWrite(textPath, directory);
         else if (kind == "turn") sampleTurn(textPath);
-        else if (kind == "log_layout" || kind == "editor_layout")
-            sampleHugeText(kind, std::stoul(option(argc, argv, "bytes", "0")));
         else if (kind == "generate") writeGenerated(std::stoul(option(argc, argv, "entities", "100000")), textPath);
         else throw std::runtime_error("unknown sample " + kind);
     } catch (const std::exception& e) {

@@ -3,8 +3,6 @@
 #include <curses.h>
 
 #include "editor/effect_list.h"
-#include "ui/color.h"
-#include "ui/window.h"
 
 ActionEditor::ActionEditor(Authoring& authoring, DungeonAction& action)
     : EffectListEditor(authoring, action, "Action"), action_(action) {}
@@ -16,7 +14,7 @@ EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
 
 void ActionEditor::draw() {
     drawHeader();
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(action_));
     paneLines.push_back(fittedTextLine("[Set](Output):", action_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(action_.needToHold));
@@ -24,8 +22,6 @@ void ActionEditor::draw() {
     if (!shownEntries(action_.conditions).empty() || !action_.refusal.empty())
         paneLines.push_back(fittedTextLine("[Set](Refusal):", action_.refusal));
     addEffectLines();
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 std::vector<TextField> ActionEditor::otherTextFields() {

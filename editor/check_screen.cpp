@@ -19,9 +19,8 @@
 #include "editor/trigger_editor.h"
 #include "editor/world_editor.h"
 #include "text/text_width.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
+#include "ui/display.h"
+#include "world/changes.h"
 #include "world/check.h"
 
 namespace {
@@ -72,15 +71,33 @@ const char* CheckScreen::exitHelp() const { return commandHelp::checkExit; }
 
 std::vector<std::string> CheckScreen::otherLinesHelp() const { return {commandHelp::checkUid}; }
 
+const std::vector<Finding>& CheckScreen::findings() {
+    if (foundAt_ != worldChangeCount(world)) {
+        findings_ = checkDungeon(world);
+        foundAt_ = worldChangeCount(world);
+    }
+    return findings_;
+}
+
+const std::vector<std::string>& CheckScreen::rows(size_t columns) {
+    const std::vector<Finding>& found = findings();
+    if (rowsFoundAt_ != foundAt_ || rowsColumns_ != columns) {
+        rows_.clear();
+        for (const Finding& finding : found)
+            for (std::string& row : wrapAtSpaces(finding.text, columns, continuationIndent)) rows_.push_back(std::move(row));
+        if (rows_.empty()) rows_.push_back(nothingToFixLine);
+        rowsFoundAt_ = foundAt_;
+        rowsColumns_ = columns;
+    }
+    return rows_;
+}
+
 void CheckScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Check", choiceCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
-    for (const Finding& finding : checkDungeon(world))
-        for (std::string& row : wrapAtSpaces(finding.text, columns, continuationIndent)) paneLines.push_back(std::move(row));
-    if (paneLines.empty()) paneLines.push_back(nothingToFixLine);
-    drawPane();
+    titleHeader("Check", choiceCrumb);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
+    const int width = display().textColumns();
+    paneLines = rows(width > 0 ? static_cast<size_t>(width) : 0);
 }
 
 std::optional<Outcome> CheckScreen::interceptLine(const WordList& words) {
@@ -94,7 +111,7 @@ Outcome CheckScreen::handleDel(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(whatToDeleteReply);
     DungeonEntity* doomed = entityWithUid(world, words[1]);
     bool liesNowhere = false;
-    for (const Finding& finding : checkDungeon(world))
+    for (const Finding& finding : findings())
         if (finding.liesNowhere && finding.entity == doomed) liesNowhere = true;
     if (!liesNowhere) return Outcome::reply(onlyNowhereDeletedReply);
     if (!destroyUnlessOpen(authoring, doomed)) return Outcome::reply(openElsewhereReply);

@@ -3,9 +3,6 @@
 #include <curses.h>
 
 #include "editor/effect_list.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/condition_text.h"
 
 namespace {
@@ -60,9 +57,9 @@ void ConditionEditor::fillEditorCommands() { addCommand("set", &ConditionEditor:
 void ConditionEditor::draw() {
     beginDraw();
     const DungeonEntity* holder = condition_.parent;
-    drawBreadcrumbHeader(windows.header, 3, "Condition", nameOf(holder ? holder->parent : nullptr), nameOf(holder),
+    breadcrumbHeader(3, "Condition", nameOf(holder ? holder->parent : nullptr), nameOf(holder),
                          condition_.getName());
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     addTypeMenuLines(paneLines, conditionTypeNames, 0, firstMenuLine);
     addTypeMenuLines(paneLines, conditionTypeNames, firstMenuLine, conditionTypeNames.size());
     paneLines.push_back("[Set](Type):" + condition_.getName());
@@ -75,8 +72,6 @@ void ConditionEditor::draw() {
         paneLines.push_back("[Set](Number)[#]:" + std::to_string(condition_.number));
     }
     paneLines.push_back(holdsWhenLabel + conditionSentence(condition_));
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome ConditionEditor::handleSet(const WordList& words) {

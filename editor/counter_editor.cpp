@@ -2,9 +2,6 @@
 
 #include <curses.h>
 
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 
 CounterEditor::CounterEditor(Authoring& authoring, DungeonCounter& counter)
     : EditorScreen(authoring), counter_(counter), editing_(authoring, counter) {}
@@ -17,14 +14,12 @@ void CounterEditor::fillEditorCommands() {
 
 void CounterEditor::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Counter", counter_.getName());
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    titleHeader("Counter", counter_.getName());
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(counter_));
     paneLines.push_back("[Set](Value)[#]:" + std::to_string(counter_.value));
     paneLines.push_back(std::string("[Set](Score)[T/F]:") + yesNo(counter_.isScore));
     paneLines.push_back("[Set](Maximum)[#]:" + std::to_string(counter_.maximum));
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome CounterEditor::handleSet(const WordList& words) {

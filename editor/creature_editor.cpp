@@ -4,9 +4,6 @@
 
 #include <memory>
 
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 
 CreatureEditor::CreatureEditor(Authoring& authoring, DungeonCreature& creature)
     : EditorScreen(authoring), creature_(creature), editing_(authoring, creature) {}
@@ -25,14 +22,12 @@ std::vector<TextField> CreatureEditor::textFields() {
 
 void CreatureEditor::draw() {
     beginDraw();
-    drawBreadcrumbHeader(windows.header, 2, "Creature", nameOf(creature_.parent), creature_.getName(), "");
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    breadcrumbHeader(2, "Creature", nameOf(creature_.parent), creature_.getName(), "");
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(creature_));
     paneLines.push_back(descriptionLine("[Edit](Desc):", creature_.description));
     paneLines.push_back("[Set](Hitpoints):" + std::to_string(creature_.hitpoints));
     paneLines.push_back("[Set](Alignment):" + std::to_string(creature_.alignment));
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome CreatureEditor::handleSet(const WordList& words) {

@@ -3,9 +3,6 @@
 #include <curses.h>
 
 #include "editor/condition_list.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 
 DescriptionEditor::DescriptionEditor(Authoring& authoring, DungeonDescription& description)
     : EditorScreen(authoring), description_(description), editing_(authoring, description) {}
@@ -24,13 +21,11 @@ std::vector<TextField> DescriptionEditor::textFields() {
 void DescriptionEditor::draw() {
     beginDraw();
     const DungeonEntity* holder = description_.parent;
-    drawBreadcrumbHeader(windows.header, 3, "Variant", nameOf(holder ? holder->parent : nullptr), nameOf(holder),
+    breadcrumbHeader(3, "Variant", nameOf(holder ? holder->parent : nullptr), nameOf(holder),
                          variantCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back(descriptionLine("[Set/Edit](Text):", description_.text));
     addConditionLinesEvenWhenNone(paneLines, description_.conditions);
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome DescriptionEditor::handleSet(const WordList& words) {

@@ -3,10 +3,12 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "text/text_width.h"
+#include "ui/display.h"
 #include "ui/text_editor.h"
 #include "world/lookup.h"
 
@@ -51,7 +53,8 @@ std::string nameOf(const DungeonEntity* entity) { return entity ? entity->getNam
 std::string fittedTextLine(const char* label, const std::string& text) {
     constexpr size_t ellipsisCells = 3;
     const size_t taken = cellWidth(label) + ellipsisCells;
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    const int width = display().textColumns();
+    const size_t columns = width > 0 ? static_cast<size_t>(width) : 0;
     if (columns <= taken) return label + text;
     return label + shortenedDescription(text, static_cast<unsigned>(columns - taken));
 }
@@ -94,7 +97,8 @@ std::vector<DungeonEntity*> entitiesOfKinds(const World& world, std::initializer
 
 void addTypeMenuLines(std::vector<std::string>& lines, const std::vector<std::string>& names, size_t begin,
                       size_t end) {
-    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : 0;
+    // Without a terminal (the line mode) nothing wraps.
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : SIZE_MAX;
     std::string line = "| ";
     for (size_t i = begin; i < end && i < names.size(); ++i) {
         const std::string entry = names[i] + " | ";
@@ -183,5 +187,5 @@ std::string descriptionLine(const char* label, const std::string& description) {
     // Room for the label in front of the shortened description; on a
     // terminal narrower than this the unsigned limit lets the whole text show.
     constexpr int labelMargin = 20;
-    return label + shortenedDescription(description, static_cast<unsigned>(COLS - labelMargin));
+    return label + shortenedDescription(description, static_cast<unsigned>(display().textColumns() - labelMargin));
 }

@@ -155,7 +155,8 @@ Outcome setReferenceFrom(World& world, T*& field, const WordList& words, const s
 std::string referenceName(const DungeonEntity* entity);
 
 // The lines of a menu of types: "| " and each name from `begin` to `end`
-// followed by " | ", on as few lines as the terminal's width takes.
+// followed by " | ", on as few lines as the terminal's width takes (one
+// without a terminal).
 void addTypeMenuLines(std::vector<std::string>& lines, const std::vector<std::string>& names, size_t begin,
                       size_t end);
 

@@ -9,9 +9,6 @@
 #include "editor/effect_list.h"
 #include "editor/object_editor.h"
 #include "editor/object_list_screen.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
@@ -83,9 +80,9 @@ void EffectEditor::fillEditorCommands() {
 void EffectEditor::draw() {
     beginDraw();
     const DungeonEntity* holder = effect_.parent;
-    drawBreadcrumbHeader(windows.header, 3, "Effect", nameOf(holder ? holder->parent : nullptr),
+    breadcrumbHeader(3, "Effect", nameOf(holder ? holder->parent : nullptr),
                          nameOf(holder), effect_.getName());
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     addTypeMenuLines(paneLines, effectTypeNames, 0, menuLineStarts[0]);
     addTypeMenuLines(paneLines, effectTypeNames, menuLineStarts[0], menuLineStarts[1]);
     addTypeMenuLines(paneLines, effectTypeNames, menuLineStarts[1], effectTypeNames.size());
@@ -96,8 +93,6 @@ void EffectEditor::draw() {
     if (listsObjects(effect_.type)) addListLines(paneLines, "[Set/Add/Del/Edit](Object):", effect_.transforms);
     if (isNewerType(effect_.type)) paneLines.push_back(fittedTextLine("[Set](Output):", effect_.output));
     addConditionLines(paneLines, effect_.conditions);
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome EffectEditor::handleAdd(const WordList& words) {

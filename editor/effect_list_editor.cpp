@@ -5,7 +5,6 @@
 #include "editor/condition_list.h"
 #include "editor/effect_editor.h"
 #include "editor/effect_list.h"
-#include "ui/draw.h"
 
 EffectListEditor::EffectListEditor(Authoring& authoring, DungeonEntity& holder, const char* title)
     : EditorScreen(authoring), holder_(holder), title_(title), editing_(authoring, holder) {}
@@ -30,7 +29,7 @@ std::vector<TextField> EffectListEditor::otherTextFields() { return {}; }
 void EffectListEditor::drawHeader() {
     beginDraw();
     const DungeonEntity* object = holder_.parent;
-    drawBreadcrumbHeader(windows.header, 3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
+    breadcrumbHeader(3, title_, nameOf(object ? object->parent : nullptr), nameOf(object),
                          holder_.getName());
 }
 

@@ -5,8 +5,6 @@
 
 #include "editor/condition_list.h"
 #include "editor/room_list_screen.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/directions.h"
 #include "world/lookup.h"
 #include "world/places.h"
@@ -68,7 +66,7 @@ void ExitEditor::fillEditorCommands() {
 
 void ExitEditor::draw() {
     beginDraw();
-    drawBreadcrumbHeader(windows.header, 2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
+    breadcrumbHeader(2, "Exit", nameOf(exit_.parent), exit_.getName(), destinationName(exit_));
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(exit_));
     paneLines.push_back(fittedTextLine("[Set](TravelText):", exit_.travelText));
     paneLines.push_back("[Set/Edit](Room):" + destinationName(exit_));
@@ -89,8 +87,6 @@ void ExitEditor::draw() {
     if (!shownEntries(exit_.conditions).empty() || !exit_.refusal.empty())
         paneLines.push_back(fittedTextLine("[Set](Refusal):", exit_.refusal));
     addConditionLines(paneLines, exit_.conditions);
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome ExitEditor::chooseDestination() {

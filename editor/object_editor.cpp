@@ -7,9 +7,6 @@
 #include "editor/action_editor.h"
 #include "editor/trigger_editor.h"
 #include "editor/variant_list.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -45,9 +42,9 @@ std::vector<TextField> ObjectEditor::textFields() {
 
 void ObjectEditor::draw() {
     beginDraw();
-    drawBreadcrumbHeader(windows.header, 2, "Object", nameOf(object_.parent), object_.getName(),
+    breadcrumbHeader(2, "Object", nameOf(object_.parent), object_.getName(),
                          contentsSummary(object_.contents));
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(object_));
     paneLines.push_back(descriptionLine("[Edit](Desc):", object_.description));
     paneLines.push_back(flagLine("[Set](Openable)[T/F]:", object_.canOpen));
@@ -70,8 +67,6 @@ void ObjectEditor::draw() {
         paneLines.push_back(fittedTextLine("[Set](LockedText):", object_.lockedText));
     }
     addVariantLines(paneLines, object_.descriptions);
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome ObjectEditor::handleSet(const WordList& words) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include <curses.h>
+
 #include "text/wording.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 #include "world/places.h"
 
 namespace {
@@ -46,7 +45,7 @@ void ObjectListScreen::fillCommandMap() {
 
 size_t ObjectListScreen::rowsForEntries() const {
     // Row 0 of the body stays blank and the last row is kept for the hint.
-    return LINES > 5 ? static_cast<size_t>(LINES - 5) : 0;
+    return bodyRows() > 2 ? static_cast<size_t>(bodyRows() - 2) : 0;
 }
 
 bool ObjectListScreen::moreBelow() const { return firstShown_ + rowsForEntries() < entries().size(); }
@@ -60,23 +59,20 @@ void ObjectListScreen::draw() {
         firstShown_ -= pageStep;
 
     beginDraw();
-    drawTitleBar(windows.header, "Object List", "[#/New](Name):");
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    titleHeader("Object List", "[#/New](Name):");
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     const size_t end = std::min(objects.size(), firstShown_ + rowsForEntries());
     // The same column on every page of an ordinary world, so the names do
     // not jump while paging.
     const int nameColumn = static_cast<int>(uidColumnWidth(world(), objects, firstShown_, end, minimumNameColumn));
     PlaceFinder places(world());
     for (size_t i = firstShown_; i < end; ++i) {
-        const int row = static_cast<int>(i - firstShown_) + 1;
-        drawBold(windows.body, row, 0, std::to_string(objects[i]->uid));
-        writeAt(windows.body, row, nameColumn, entryText(*objects[i], places));
+        ViewRow& row = view().row(i - firstShown_ + 1);
+        row.spans.push_back({.text = std::to_string(objects[i]->uid), .bold = true});
+        row.spans.push_back({.text = entryText(*objects[i], places), .column = nameColumn});
     }
-    if (moreBelow()) {
-        const unsigned column = centredColumn(static_cast<unsigned>(COLS), std::string(moreBelowText).size());
-        if (column < static_cast<unsigned>(COLS)) writeAt(windows.body, LINES - 4, static_cast<int>(column), moreBelowText);
-    }
-    refreshWindow(windows.body);
+    if (moreBelow() && bodyRows() > 0)
+        view().row(static_cast<size_t>(bodyRows() - 1)).spans.push_back({.text = moreBelowText, .centred = true});
 }
 
 bool ObjectListScreen::page(InputKind key) {
@@ -84,7 +80,7 @@ bool ObjectListScreen::page(InputKind key) {
         handlePageUp({});
     else
         handlePageDown({});
-    draw();
+    redraw();
     return true;
 }
 

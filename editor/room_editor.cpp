@@ -14,7 +14,6 @@
 #include "editor/world_editor.h"
 #include "play/trial_visit.h"
 #include "ui/draw.h"
-#include "ui/window.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 #include "world/registry.h"
@@ -62,7 +61,7 @@ std::vector<TextField> RoomEditor::textFields() {
 
 void RoomEditor::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Room", room_->getName());
+    titleHeader("Room", room_->getName());
     paneLines.push_back("[Set](Name):" + room_->getName());
     paneLines.push_back(descriptionLine("[Edit](Desc):", room_->description));
     paneLines.push_back(std::string("[Set](Light)[T/F]:") + (room_->hasLight ? "T" : "F"));
@@ -73,10 +72,6 @@ void RoomEditor::draw() {
         if (e) paneLines.push_back("  " + e->getName() + crumbSeparator + destinationName(*e));
     paneLines.push_back("[Go](Exit/Blank):");
     addVariantLines(paneLines, room_->descriptions);
-    drawPane();
-    refreshWindow(windows.inputLine);
-    refreshWindow(windows.messageLine);
-    refreshWindow(windows.body);
 }
 
 Outcome RoomEditor::handleSet(const WordList& words) {

@@ -2,9 +2,7 @@
 
 #include "editor/editing.h"
 #include "text/text_width.h"
-#include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/window.h"
 
 namespace {
 
@@ -36,18 +34,17 @@ RoomListScreen::RoomListScreen(World& world, const DungeonExit* exit)
 void RoomListScreen::draw() {
     beginDraw();
     if (exit_)
-        drawBreadcrumbHeader(windows.header, 2, "Exit Room List", nameOf(exit_->parent), exit_->getName(),
+        breadcrumbHeader(2, "Exit Room List", nameOf(exit_->parent), exit_->getName(),
                              choiceCrumb);
     else
-        drawTitleBar(windows.header, "Room List", choiceCrumb);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+        titleHeader("Room List", choiceCrumb);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     nextRoom_ = 0;
     nextExit_ = 0;
     roomLineMade_ = false;
     // No more rooms than lines can come before the last row shown.
     uidWidth_ = uidColumnWidth(world(), entries(), 0, scrollOffset + rowsShown() + 2, narrowestUidColumn);
     extendPane(scrollOffset + rowsShown() + 1);
-    drawPane();
 }
 
 bool RoomListScreen::page(InputKind key) {
@@ -56,7 +53,7 @@ bool RoomListScreen::page(InputKind key) {
     return true;
 }
 
-size_t RoomListScreen::rowsShown() const { return static_cast<size_t>(windowRows(windows.body)); }
+size_t RoomListScreen::rowsShown() const { return static_cast<size_t>(bodyRows()); }
 
 void RoomListScreen::extendPane(size_t count) {
     const std::vector<DungeonRoom*>& rooms = entries();

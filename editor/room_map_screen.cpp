@@ -4,9 +4,7 @@
 
 #include "editor/editing.h"
 #include "editor/room_list_screen.h"
-#include "ui/draw.h"
 #include "ui/map_page.h"
-#include "ui/window.h"
 #include "world/lookup.h"
 
 namespace {
@@ -41,16 +39,13 @@ Outcome RoomMapScreen::handleBackToRoomEditor(const WordList&) { return closeTow
 
 void RoomMapScreen::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "Map", centre_.getName());
-    drawBody();
-    refreshWindow(windows.inputLine);
-    refreshWindow(windows.messageLine);
+    titleHeader("Map", centre_.getName());
+    layOutMap();
 }
 
-void RoomMapScreen::drawBody() {
-    MapPage page = composeMapPage(centre_, focus_, windowRows(windows.body), windowCols(windows.body),
-                                  everything_, terminalGlyphs());
-    drawMapPage(windows.body, page);
+void RoomMapScreen::layOutMap() {
+    MapPage page = composeMapPage(centre_, focus_, bodyRows(), bodyColumns(), everything_, terminalGlyphs());
+    view().rows = mapRows(page);
     shown_ = std::move(page.rooms);
 }
 
@@ -88,7 +83,7 @@ bool RoomMapScreen::page(InputKind key) {
 
 // The page keys are taken here too, so that they keep the line typed.
 bool RoomMapScreen::takeKey(int key) {
-    const std::optional<GridCell> move = viewMoveFor(key, windowRows(windows.body));
+    const std::optional<GridCell> move = viewMoveFor(key, bodyRows());
     if (!move) return false;
     moveView(move->x, move->y);
     return true;
@@ -97,5 +92,6 @@ bool RoomMapScreen::takeKey(int key) {
 void RoomMapScreen::moveView(int dx, int dy) {
     focus_.x += dx;
     focus_.y += dy;
-    drawBody();
+    layOutMap();
+    showBody();
 }

@@ -35,7 +35,8 @@ private:
     // The room a whole line names: a uid, or a name of a room the map shows
     // and failing that of any room.
     DungeonRoom* roomNamed(const WordList& words) const;
-    void drawBody();
+    // The map's page as the body's rows, centred on the focus.
+    void layOutMap();
     void moveView(int dx, int dy);
 
     World& world_;

@@ -1,7 +1,6 @@
 #include "editor/trigger_editor.h"
 
 #include "editor/effect_list.h"
-#include "ui/window.h"
 
 TriggerEditor::TriggerEditor(Authoring& authoring, DungeonTrigger& trigger)
     : EffectListEditor(authoring, trigger, "Trigger"), trigger_(trigger) {}
@@ -18,8 +17,6 @@ void TriggerEditor::draw() {
     paneLines.push_back(std::string("[Set](Held):") + yesNo(trigger_.needToHold));
     paneLines.push_back("[Set](Magnitude)[#]:" + std::to_string(trigger_.magnitude));
     addEffectLines();
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 std::vector<DungeonEffect*> TriggerEditor::effectsShown() const { return shownEffects(trigger_.effects); }

@@ -7,9 +7,6 @@
 
 #include "editor/counter_editor.h"
 #include "engine/play_session.h"
-#include "ui/color.h"
-#include "ui/draw.h"
-#include "ui/window.h"
 
 namespace {
 
@@ -44,8 +41,8 @@ void WorldEditor::fillEditorCommands() {
 
 void WorldEditor::draw() {
     beginDraw();
-    drawTitleBar(windows.header, "World", worldEditorHeading);
-    setColour(windows.body, colorPair(COLOR_WHITE, COLOR_BLACK));
+    titleHeader("World", worldEditorHeading);
+    bodyColours(COLOR_WHITE, COLOR_BLACK);
     paneLines.push_back("[Add/Del/Edit](Counter):");
     for (const DungeonCounter* c : world.counters)
         if (c) paneLines.push_back(counterLine(*c));
@@ -55,8 +52,6 @@ void WorldEditor::draw() {
     paneLines.push_back(startLabel);
     for (const DungeonObject* o : world.objects)
         if (o && (o->startCarried || o->startWorn)) paneLines.push_back("  " + o->getName() + (o->startWorn ? wornMark : ""));
-    drawPane();
-    refreshWindow(windows.body);
 }
 
 Outcome WorldEditor::handleAdd(const WordList& words) {

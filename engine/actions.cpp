@@ -52,7 +52,8 @@ std::optional<int> perform(PlayState& state, const std::string& key, DungeonObje
     firing.aimAt(target);
     for (const DungeonEntity* e : action->effects)
         if (e && e->kind == KindEffect) firing.apply(static_cast<const DungeonEffect&>(*e));
-    state.say(action->output);
+    // No output is no line at all, not an empty one.
+    if (!action->output.empty()) state.say(action->output);
     return 1;
 }
 

@@ -30,8 +30,8 @@ bool liesIn(const DungeonObject& object, const DungeonEntity* place) {
 }
 
 bool withinReach(PlayState& state, const DungeonObject& object) {
-    if (state.player && liesWithinReach(state.player->inventory, &object)) return true;
-    return state.currentRoom && liesWithinReach(state.currentRoom->objects, &object);
+    if (state.player && isWithinReachOf(state.player->inventory, object)) return true;
+    return state.currentRoom && isWithinReachOf(state.currentRoom->objects, object);
 }
 
 bool isOpen(const DungeonEntity* thing, bool& answered) {
@@ -101,6 +101,11 @@ bool answer(PlayState& state, const DungeonCondition& c, const ConditionContext&
 }
 
 }  // namespace
+
+bool isWithinReachOf(std::vector<DungeonObject*>& list, const DungeonObject& object) {
+    const std::vector<DungeonObject*> reach = gatherWithinReach(list);
+    return std::find(reach.begin(), reach.end(), &object) != reach.end();
+}
 
 bool compareNumbers(int64_t value, int32_t comparison, int64_t number) {
     if (comparison == CompareLess) return value < number;

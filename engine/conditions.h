@@ -24,6 +24,10 @@ bool conditionsHold(PlayState& state, const std::vector<DungeonCondition*>& cond
 // The number compared as the comparison says: =, < or >.
 bool compareNumbers(int64_t value, int32_t comparison, int64_t number);
 
+// Whether the object lies among what is within reach of the list (its
+// objects, what is inside the open ones and on top of any, at any depth).
+bool isWithinReachOf(std::vector<DungeonObject*>& list, const DungeonObject& object);
+
 // Whether the object is in the player's hands, or inside or on top of what
 // they carry, at any depth.
 bool isCarried(const PlayState& state, const DungeonObject& object);

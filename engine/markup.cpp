@@ -8,6 +8,12 @@ namespace {
 
 bool isMarker(char ch) { return ch == '`' || ch == '*' || ch == '#' || ch == '~'; }
 
+// A character of one byte and one cell that ends no word and is no marker.
+bool isPlainAscii(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte > ' ' && byte < 0x80 && !isMarker(ch);
+}
+
 // -1 when the character names no colour.
 short colourOfLetter(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
@@ -37,15 +43,27 @@ size_t colourChange(const std::string& message, size_t i, short& colour) {
     return i + 2;
 }
 
-}  // namespace
+StyledCell cellOf(int character, StyledCell look) {
+    look.character = character;
+    return look;
+}
 
-template <class Each>
-size_t MarkupRuns::readWord(size_t i, StyledCell& look, Each&& each) const {
-    while (i < message_.size()) {
-        const char ch = message_[i];
-        const bool hasNext = i + 1 < message_.size();
+// Reads on in a word from `i` with the look in force there: markers change
+// the look; true with the cell of the next character, false where the word
+// ends (at a space or a line break outside any character, or the message's
+// end). `i` is left after what was read.
+bool readWordCell(const std::string& message, size_t& i, StyledCell& look, StyledCell& cell) {
+    while (i < message.size()) {
+        const char ch = message[i];
+        // Most text is plain ASCII: a character of its own, no marker.
+        if (isPlainAscii(ch)) {
+            cell = cellOf(ch, look);
+            ++i;
+            return true;
+        }
+        const bool hasNext = i + 1 < message.size();
         size_t ordinary = i;
-        if (isMarker(ch) && hasNext && message_[i + 1] == ch) {
+        if (isMarker(ch) && hasNext && message[i + 1] == ch) {
             ordinary = i + 1;
         } else if (ch == '`') {
             look.centred = !look.centred;
@@ -56,63 +74,91 @@ size_t MarkupRuns::readWord(size_t i, StyledCell& look, Each&& each) const {
             ++i;
             continue;
         } else if (ch == '#') {
-            i = colourChange(message_, i, look.foreground);
+            i = colourChange(message, i, look.foreground);
             continue;
         } else if (ch == '~') {
-            i = colourChange(message_, i, look.background);
+            i = colourChange(message, i, look.background);
             continue;
         }
-        const int byte = byteAt(message_, ordinary);
-        // A space or a line break outside any character ends the word.
-        if (byte == ' ' || byte == lineBreakByte) return ordinary;
-        char32_t codePoint = 0;
-        const size_t length = decodeCharacter(message_, ordinary, codePoint);
-        // A stray byte of no character still takes its one cell.
-        each(cellOf(length > 0 ? static_cast<int>(codePoint) : replacementCharacter, look));
-        i = ordinary + (length > 0 ? length : 1);
-    }
-    return i;
-}
-
-void MarkupRuns::forEachCell(const std::function<void(const StyledCell&)>& each) const {
-    if (gathered_ != 0) {
-        for (size_t n = 0; n < count_; ++n) each(cellOf(gathered_, look_));
-        return;
-    }
-    StyledCell look = look_;
-    readWord(start_, look, each);
-}
-
-bool MarkupRuns::next() {
-    const bool wordDone = started_ && gathered_ == 0;
-    if (!started_) {
-        started_ = true;
-    } else if (at_ >= message_.size() && wordDone) {
-        return false;
-    }
-    cells_ = 0;
-    if (wordDone) {
-        // After a word that did not end the message: the spaces or line
-        // breaks that ended it, one run of repeats of the same byte.
-        const int byte = byteAt(message_, at_);
-        gathered_ = byte == lineBreakByte ? lineBreakCell : ' ';
-        if (byte == lineBreakByte) lookAt_.centred = false;
-        look_ = lookAt_;
-        count_ = 0;
-        while (at_ < message_.size() && byteAt(message_, at_) == byte) {
-            ++count_;
-            ++at_;
+        const int byte = byteAt(message, ordinary);
+        if (byte == ' ' || byte == lineBreakByte) {
+            i = ordinary;
+            return false;
         }
-        cells_ = static_cast<long long>(count_ * characterCells(static_cast<char32_t>(gathered_)));
+        char32_t codePoint = 0;
+        const size_t length = decodeCharacter(message, ordinary, codePoint);
+        // A stray byte of no character still takes its one cell.
+        cell = cellOf(length > 0 ? static_cast<int>(codePoint) : replacementCharacter, look);
+        i = ordinary + (length > 0 ? length : 1);
         return true;
     }
-    gathered_ = 0;
-    start_ = at_;
-    look_ = lookAt_;
-    at_ = readWord(at_, lookAt_, [&](const StyledCell& cell) {
-        cells_ += static_cast<long long>(characterCells(static_cast<char32_t>(cell.character)));
-    });
-    return true;
+    return false;
+}
+
+long long cellsOf(int character) {
+    return character > 0 && character < 0x7F ? 1 : static_cast<long long>(characterCells(static_cast<char32_t>(character)));
+}
+
+}  // namespace
+
+MarkupCells::MarkupCells(const std::string& message) : MarkupCells(message, Position{}) {}
+
+MarkupCells::Step MarkupCells::next() {
+    Position& p = position_;
+    for (;;) {
+        switch (p.phase) {
+            case Phase::WordStart: {
+                // The cells the word takes, read ahead from where it starts,
+                // and where it ends.
+                p.phase = Phase::InWord;
+                runEnd_ = p;
+                runCells_ = 0;
+                plainWord_ = true;
+                for (StyledCell cell;;) {
+                    // A stretch of plain ASCII takes a cell a byte, in the
+                    // look in force.
+                    const size_t from = runEnd_.at;
+                    while (runEnd_.at < message_.size() && isPlainAscii(message_[runEnd_.at])) ++runEnd_.at;
+                    runCells_ += static_cast<long long>(runEnd_.at - from);
+                    plainWord_ = plainWord_ && (runEnd_.at == from || !runEnd_.look.centred);
+                    if (!readWordCell(message_, runEnd_.at, runEnd_.look, cell)) break;
+                    runCells_ += cellsOf(cell.character);
+                    plainWord_ = plainWord_ && !cell.centred;
+                }
+                return Step::RunBegins;
+            }
+            case Phase::InWord:
+                if (readWordCell(message_, p.at, p.look, cell_)) return Step::Cell;
+                if (p.at >= message_.size()) {
+                    p.phase = Phase::Done;
+                } else {
+                    // The spaces or line breaks that ended it come next.
+                    p.separator = message_[p.at];
+                    p.phase = Phase::SeparatorStart;
+                }
+                break;
+            case Phase::SeparatorStart: {
+                const bool lineBreak = byteAt(message_, p.at) == lineBreakByte;
+                if (lineBreak) p.look.centred = false;
+                size_t end = p.at;
+                while (end < message_.size() && message_[end] == p.separator) ++end;
+                runCells_ = static_cast<long long>(end - p.at) * cellsOf(lineBreak ? lineBreakCell : ' ');
+                plainWord_ = false;
+                p.phase = Phase::InSeparator;
+                return Step::RunBegins;
+            }
+            case Phase::InSeparator:
+                if (p.at < message_.size() && message_[p.at] == p.separator) {
+                    cell_ = cellOf(static_cast<unsigned char>(p.separator) == lineBreakByte ? lineBreakCell : ' ', p.look);
+                    ++p.at;
+                    return Step::Cell;
+                }
+                p.phase = Phase::WordStart;
+                break;
+            case Phase::Done:
+                return Step::End;
+        }
+    }
 }
 
 std::string literalText(const std::string& text) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,47 +43,54 @@ struct StyledCell {
 // A word, a run of spaces or a run of line-break bytes.
 using Run = std::vector<StyledCell>;
 
-// The runs of a message one at a time, each one's cells made only when asked
-// for, so that a message of any length is read in the memory of one cell:
-// a word (possibly empty) first, then by turns a run of spaces or line breaks
-// and a word. Markup: "#" or "~" and a colour letter set the foreground or
-// background, "*" toggles bold, "`" toggles centring, and a marker written
-// twice is itself once. Every message starts white on black, not bold, not
-// centred.
-class MarkupRuns {
+// The cells of a message one at a time, each run of it announced before its
+// cells with the terminal cells it takes, so that a message of any length is
+// read in the memory of one cell: a word (possibly empty) first, then by
+// turns a run of spaces or line breaks and a word. A reader can be started
+// afresh from where another stood (its position), so that a long message
+// need not be read again from its start. Markup: "#" or "~" and a colour
+// letter set the foreground or background, "*" toggles bold, "`" toggles
+// centring, and a marker written twice is itself once. Every message starts
+// white on black, not bold, not centred.
+class MarkupCells {
 public:
-    explicit MarkupRuns(const std::string& message) : message_(message) {}
+    enum class Phase : unsigned char { WordStart, InWord, SeparatorStart, InSeparator, Done };
+    struct Position {
+        // The byte where the next character or marker starts.
+        size_t at = 0;
+        // The look in force there.
+        StyledCell look;
+        Phase phase = Phase::WordStart;
+        // Of a run of spaces or line breaks: its byte.
+        char separator = 0;
+    };
+    enum class Step { RunBegins, Cell, End };
 
-    // Moves to the next run; false once there is none.
-    bool next();
-    // The terminal cells the current run's characters take.
-    long long cells() const { return cells_; }
-    // Hands each cell of the current run to `each`, in order.
-    void forEachCell(const std::function<void(const StyledCell&)>& each) const;
+    explicit MarkupCells(const std::string& message);
+    MarkupCells(const std::string& message, Position from) : message_(message), position_(from) {}
+
+    // Moves on: a run begins (a word, possibly empty, first, then by turns a
+    // run of spaces or line breaks and a word), a cell of it comes, or the
+    // message has ended.
+    Step next();
+    // The cell of the last Cell step.
+    const StyledCell& cell() const { return cell_; }
+    // The terminal cells the run of the last RunBegins step takes.
+    long long runCells() const { return runCells_; }
+    // Whether that run is a word none of whose cells is centred; only such a
+    // word may be skipped.
+    bool runIsPlainWord() const { return plainWord_; }
+    // Right after a plain word begins: goes on as if all its cells had come.
+    void skipRun() { position_ = runEnd_; }
+    const Position& position() const { return position_; }
 
 private:
-    // Reads the word from `i` with the look in force there, handing its
-    // cells to `each`; returns where it ends, `look` as it stands there.
-    template <class Each>
-    size_t readWord(size_t i, StyledCell& look, Each&& each) const;
-    static StyledCell cellOf(int character, StyledCell look) {
-        look.character = character;
-        return look;
-    }
-
     const std::string& message_;
-    bool started_ = false;
-    // Where the next run starts, and the look there.
-    size_t at_ = 0;
-    StyledCell lookAt_;
-    // The current run: a word from `start_` read with `look_`, or `count_`
-    // repeats of the cell character `gathered_` (a space or a line break) in
-    // the look `look_`.
-    size_t start_ = 0;
-    StyledCell look_;
-    int gathered_ = 0;
-    size_t count_ = 0;
-    long long cells_ = 0;
+    Position position_;
+    StyledCell cell_;
+    long long runCells_ = 0;
+    bool plainWord_ = false;
+    Position runEnd_;
 };
 
 // The text with every markup character doubled, so that a message made of it

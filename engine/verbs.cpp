@@ -8,7 +8,6 @@
 #include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"
-#include "world/places.h"
 
 namespace {
 
@@ -346,7 +345,7 @@ int turnKey(PlayState& state, const std::string& phrase, bool locking) {
             refusal = "You don't have that.";
         else if (used != key)
             refusal = wrongKeyReply;
-    } else if (refusal.empty() && !liesWithinReach(inventory(state), key)) {
+    } else if (refusal.empty() && !isWithinReachOf(inventory(state), *key)) {
         refusal = nothingToTurnKeyReply(verb);
     }
     if (!refusal.empty()) {

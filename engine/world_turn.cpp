@@ -9,6 +9,7 @@
 #include "engine/conditions.h"
 #include "engine/effects.h"
 #include "world/containers.h"
+#include "world/pointer_table.h"
 #include "world/registry.h"
 
 namespace {
@@ -72,11 +73,34 @@ public:
         return known->second.count(roomObjects) != 0;
     }
 
+    // Whether the object lies within reach under the list (a room's objects
+    // or the inventory). What lies within reach of a list is gathered once,
+    // when first asked, and again after a firing that moved things.
+    bool reaches(ObjectList& root, const DungeonObject& object) {
+        auto known = reach_.find(&root);
+        if (known == reach_.end()) {
+            const ObjectList within = gatherWithinReach(root);
+            known = reach_.emplace(&root, PointerTable<bool>(within.size())).first;
+            for (const DungeonObject* o : within) known->second.at(o);
+        }
+        return known->second.contains(&object);
+    }
+    void thingsMoved() { reach_.clear(); }
+
 private:
     const DungeonRoom* here_;
     std::unordered_map<int, bool> evil_;
     std::unordered_map<int, std::unordered_set<const ObjectList*>> near_;
+    std::unordered_map<const ObjectList*, PointerTable<bool>> reach_;
 };
+
+// A transform moves objects, and an attack that defeats a creature leaves
+// what it held lying in the room.
+bool movesThings(const DungeonTrigger& trigger) {
+    return std::any_of(trigger.effects.begin(), trigger.effects.end(), [](const DungeonEffect* e) {
+        return e && (e->type == EffectTransform || e->type == EffectAttack);
+    });
+}
 
 // Near an object the player carries; when the trigger needs no holding, also
 // near one within reach in their room or in a room their room leads to by at
@@ -86,7 +110,7 @@ bool playerIsNear(const PlayState& state, Surroundings& around, const DungeonTri
     if (held || trigger.needToHold) return held;
     ObjectList* root = where ? where : state.currentRoom ? &state.currentRoom->objects : nullptr;
     if (!root) return false;
-    return around.roomWithin(root, trigger.magnitude) && liesWithinReach(*root, &object);
+    return around.roomWithin(root, trigger.magnitude) && around.reaches(*root, object);
 }
 
 bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTrigger& trigger,
@@ -119,6 +143,7 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
         Firing firing(state, places, held, where);
         for (const DungeonEffect* effect : trigger->effects)
             if (effect) firing.apply(*effect);
+        if (movesThings(*trigger)) around.thingsMoved();
     }
 }
 

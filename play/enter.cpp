@@ -1,6 +1,6 @@
 #include "play/enter.h"
 
-#include "play/play_screen.h"
+#include "play/visit.h"
 #include "world/journal.h"
 #include "world/registry.h"
 
@@ -22,7 +22,7 @@ public:
 
     ScreenResult run() override {
         const HistoryForgotten aroundTheVisit(world_);
-        PlayScreen(world_, *world_.startRoom, *startNewPlayer(world_)).run();
+        visitFrom(world_, *world_.startRoom, *startNewPlayer(world_))->run();
         return {};
     }
 

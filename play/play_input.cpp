@@ -1,11 +1,21 @@
 #include "play/play_input.h"
 
 #include <climits>
+#include <utility>
+
+#include "text/wording.h"
+#include "ui/keys.h"
 
 PlayInput::Then PlayInput::handle(const Input& input) {
     if (session_.ended() != VisitEnd::None) return leave();
+    const bool answersQuestion = std::exchange(asked_, false);
     switch (input.kind) {
         case InputKind::Escape:
+            if (asksBeforeLeaving_ && !answersQuestion && !terminalLost() && session_.state().turnCount > 0) {
+                session_.state().say(unkeptProgressQuestion);
+                asked_ = true;
+                return Then::Draw;
+            }
             return leave();
         case InputKind::PageUp:
             if (scrollBack_ < INT_MAX) ++scrollBack_;

@@ -11,7 +11,11 @@ public:
     // What the screen does next.
     enum class Then { Draw, Resize, ShowMap, Leave };
 
-    explicit PlayInput(PlaySession& session) : session_(session) {}
+    // With `asksBeforeLeaving` (a visit that is the whole program), leaving
+    // a visit that has used a turn asks first, and only leaving again at once
+    // leaves; a terminal that went away leaves without a word.
+    explicit PlayInput(PlaySession& session, bool asksBeforeLeaving = false)
+        : session_(session), asksBeforeLeaving_(asksBeforeLeaving) {}
 
     // A line sent brings the log back to its newest message. Once the visit
     // has ended, any input leaves. Leaving ends the visit.
@@ -24,5 +28,8 @@ private:
     Then leave();
 
     PlaySession& session_;
+    bool asksBeforeLeaving_;
+    // The last input asked whether to leave.
+    bool asked_ = false;
     int scrollBack_ = 0;
 };

@@ -25,8 +25,8 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 
 }  // namespace
 
-PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player)
-    : start_(start), player_(player), session_(world) {}
+PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving)
+    : start_(start), player_(player), session_(world), input_(session_, asksBeforeLeaving) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 
@@ -134,7 +134,7 @@ void PlayScreen::drawHeader() {
 
 void PlayScreen::drawLog() {
     clearWindow(logWindow);
-    drawMessageLog(logWindow, input_.scrollBack(), session_.state().messageLog);
+    logLayout.draw(logWindow, input_.scrollBack(), session_.state().messageLog);
     refreshWindow(logWindow);
 }
 

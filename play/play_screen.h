@@ -6,17 +6,19 @@
 #include <curses.h>
 
 #include "engine/play_session.h"
+#include "play/message_log.h"
 #include "play/play_input.h"
+#include "play/visit.h"
 #include "ui/line_reader.h"
-#include "ui/screen.h"
 
-class PlayScreen : public Screen {
+class PlayScreen : public Visit {
 public:
-    PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player);
+    PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving = false);
     ~PlayScreen() override;
 
     // Runs the visit until the player leaves.
     ScreenResult run() override;
+    VisitEnd ended() const override { return session_.ended(); }
 
 private:
     // Carries out what an input asked for; false once the visit is left.
@@ -40,6 +42,8 @@ private:
     DungeonRoom& start_;
     DungeonPlayer& player_;
     PlaySession session_;
-    PlayInput input_{session_};
+    PlayInput input_;
     LineReader reader;
+    // Each message is laid out once, as it first shows.
+    MessageLogLayout logLayout;
 };

@@ -1,6 +1,6 @@
 #include "play/trial_visit.h"
 
-#include "play/play_screen.h"
+#include "play/visit.h"
 #include "ui/end_signals.h"
 #include "world/journal.h"
 #include "world/play_snapshot.h"
@@ -20,7 +20,7 @@ public:
         // A signal that ends the program meanwhile rescues the world as it
         // was before the visit.
         const BeforeLastWords backToTheWorld([&before] { before.restore(); });
-        PlayScreen(world_, room_, *startNewPlayer(world_)).run();
+        visitFrom(world_, room_, *startNewPlayer(world_))->run();
         return {};
     }
 

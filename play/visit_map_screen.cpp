@@ -1,5 +1,6 @@
 #include "play/visit_map_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "text/text_width.h"
@@ -7,6 +8,7 @@
 #include "ui/color.h"
 #include "ui/draw.h"
 #include "ui/keys.h"
+#include "ui/line_mode.h"
 #include "ui/map_page.h"
 #include "ui/window.h"
 
@@ -22,6 +24,10 @@ VisitMapScreen::VisitMapScreen(const PlayState& state) : state_(state), knowledg
 VisitMapScreen::~VisitMapScreen() { deleteWindows(); }
 
 ScreenResult VisitMapScreen::run() {
+    if (LineMode* lines = lineMode()) {
+        printPage(*lines);
+        return {};
+    }
     draw();
     // A resize is no key pressed: the map is drawn again at the new size.
     for (int key = readKey(hint_);; key = readKey(hint_)) {
@@ -64,6 +70,18 @@ void VisitMapScreen::drawMap() {
     if (state_.currentRoom)
         drawMapPage(body_, composeMapPage(*state_.currentRoom, focus_, windowRows(body_), windowCols(body_), knowledge_,
                                           terminalGlyphs()));
+}
+
+// No key is awaited: the next line read goes to play again.
+void VisitMapScreen::printPage(LineMode& lines) const {
+    const std::string name = state_.currentRoom ? state_.currentRoom->getName() : std::string();
+    lines.print(headerText({ViewHeader::Kind::TitleBar, "Map", name, {}, 0}));
+    if (!state_.currentRoom) return;
+    // The rows the full screen's map has beside its header and hint.
+    const MapPage page = composeMapPage(*state_.currentRoom, {}, std::max(lines.rows() - 2, 0), lines.columns(),
+                                        knowledge_, terminalGlyphs());
+    for (const ViewRow& row : mapRows(page))
+        if (const std::string text = rowText(row); !text.empty()) lines.print(text);
 }
 
 void VisitMapScreen::deleteWindows() {

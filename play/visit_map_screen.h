@@ -8,6 +8,7 @@
 
 #include "engine/play_state.h"
 #include "ui/room_map.h"
+#include "ui/line_mode.h"
 #include "ui/screen.h"
 
 // What the player knows: the rooms visited and the exits taken.
@@ -36,6 +37,8 @@ private:
     void draw();
     void drawMap();
     void deleteWindows();
+    // The line mode's map: its header and page, printed.
+    void printPage(LineMode& lines) const;
 
     const PlayState& state_;
     VisitKnowledge knowledge_;

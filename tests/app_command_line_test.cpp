@@ -37,6 +37,7 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
         {{"--check"}, Action::Misused, "", "--check needs a file"},
         {{"a", "b"}, Action::Misused, "", "one file at most"},
         {{"-x"}, Action::Misused, "", "unknown option -x"},
+        {{"--plain", "-xy"}, Action::Misused, "", "unknown option -x"},
         {{"--frobnicate", "--help"}, Action::Misused, "", "unknown option --frobnicate"},
     };
     for (const auto& c : cases) {
@@ -108,14 +109,31 @@ TEST(CommandLineRun, CheckPrintsOneFindingALineAndSaysByItsStatus) {
     const rig::CommandResult troubled = rig::runCommand({"troubled", "--check"}, dir.path());
     EXPECT_EQ(troubled.status, 1);
     EXPECT_EQ(troubled.out,
-              "Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
-              "Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
-              "Object coin (uid 4) lies nowhere; del and its uid delete it.\n");
+              "troubled: Exit north (uid 10) in Room Great Hall (uid 0) leads nowhere.\n"
+              "troubled: Exit oak door (uid 11) in Room Great Hall (uid 0) is a door without another side.\n"
+              "troubled: Object coin (uid 4) lies nowhere.\n");
     EXPECT_EQ(troubled.err, "");
     const rig::CommandResult missing = rig::runCommand({"--check", "nosuch"}, dir.path());
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "vorlenth: Could not open nosuch.json: No such file or directory\n");
+}
+
+// A hand-written file may place an object twice, or inside itself: it loads
+// as written, and the check says so.
+TEST(CommandLineRun, CheckReportsObjectsInTwoPlacesAndInsideThemselves) {
+    rig::TempDir dir;
+    std::ofstream(dir.path() / "tangled.json")
+        << R"({"rooms":[{"uid":0,"names":["Hall"],"hasLight":true,"objects":[1,2,],},],)"
+        << R"("objects":[{"uid":1,"names":["cup"],},)"
+        << R"({"uid":2,"names":["box"],"canOpen":true,"isOpen":true,"contents":[1,2,],},],})";
+    const rig::CommandResult run = rig::runCommand({"--check", "tangled"}, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "tangled: Object cup (uid 1) lies in 2 places: in Room Hall (uid 0), inside Object box (uid 2).\n"
+              "tangled: Object box (uid 2) lies in 2 places: in Room Hall (uid 0), inside Object box (uid 2).\n"
+              "tangled: Object box (uid 2) lies inside itself.\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // Output that never reached standard output is no success.
@@ -141,14 +159,16 @@ TEST(CommandLineRun, StandardOutputThatCannotBeWrittenEndsWithStatusTwo) {
     }
 }
 
-TEST(CommandLineRun, ControlBytesInANameAreShownAsTheScreensShowThem) {
+// In caret notation, as the line mode shows them; of a cluster of short
+// options, the first one unknown is named.
+TEST(CommandLineRun, ControlBytesInANameAreShownAsTheLineModeShowsThem) {
     rig::TempDir dir;
     const rig::CommandResult missing = rig::runCommand({"--check", "a\x1b]0;b\x07\x01"}, dir.path());
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "vorlenth: Could not open a\uFFFD]0;b\uFFFD\uFFFD.json: No such file or directory\n");
+    EXPECT_EQ(missing.err, "vorlenth: Could not open a^[]0;b^G^A.json: No such file or directory\n");
     const rig::CommandResult misused = rig::runCommand({"-\x1b[2J"}, dir.path());
     EXPECT_EQ(misused.status, 2);
-    EXPECT_EQ(misused.err, "vorlenth: unknown option -\uFFFD[2J\n" + usageText());
+    EXPECT_EQ(misused.err, "vorlenth: unknown option -^[\n" + usageText());
 }
 
 // `vorlenth FILE` starts on the menu with the file loaded as load would load

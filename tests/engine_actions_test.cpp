@@ -422,6 +422,22 @@ TEST_F(Actions, ProximityFiresWhileThePlayerIsNearItsObject) {
     }
 }
 
+// What one trigger moves within reach in a turn is within reach of the
+// triggers after it in the same turn.
+TEST_F(Actions, ProximitySeesWhatATransformBroughtWithinReachThatTurn) {
+    DungeonObject* clock = inRoom(object("clock"));
+    DungeonObject* chest = inRoom(container("chest", false));
+    DungeonObject* bell = object("bell");
+    chest->contents.push_back(bell);
+    DungeonTrigger* tick = trigger(clock, TriggerProximity, 0, "Tick.");
+    tick->needToHold = false;
+    effect(tick, EffectTransform)->transforms = {bell};
+    trigger(bell, TriggerProximity, 0, "Ding.")->needToHold = false;
+    worldTurn(state);
+    EXPECT_EQ(said(), (Lines{"Tick.", "Ding."}));
+    EXPECT_EQ(room->objects, (Objects{chest, bell}));
+}
+
 TEST_F(Actions, DamageWoundsThePlayerUntilTheyFall) {
     DungeonObject* potion = carried(object("potion"));
     DungeonAction* drink = action(potion, "drink", "Bitter.");

@@ -228,7 +228,7 @@ TEST_F(Workshop, TheNewerEffectsCountMoveLightOpenAndLock) {
     session.command("bring lamp");
     EXPECT_EQ(carried(), (std::vector<DungeonObject*>{o(4)}));
     EXPECT_TRUE(o(2)->contents.empty());
-    EXPECT_EQ(said("vanish lamp"), (Lines{"Gone.", ""}));
+    EXPECT_EQ(said("vanish lamp"), (Lines{"Gone."}));
     EXPECT_TRUE(o(3)->ontops.empty());
     session.command("light lamp");
     EXPECT_TRUE(uid<DungeonRoom>(9)->hasLight);
@@ -247,8 +247,8 @@ TEST_F(Workshop, TheNewerEffectsCountMoveLightOpenAndLock) {
 TEST_F(Workshop, MovingThePlayerDescribesTheRoomAsOnArrival) {
     session.command("take lamp");
     session.command("light lamp");
-    // The cellar's door shows its closed text; then the action's output.
-    EXPECT_EQ(said("fly lamp"), (Lines{"Whoosh!", "A cellar.", "", ""}));
+    // The cellar's door shows its closed text; the action says nothing more.
+    EXPECT_EQ(said("fly lamp"), (Lines{"Whoosh!", "A cellar.", ""}));
     EXPECT_EQ(here(), uid<DungeonRoom>(9));
     EXPECT_TRUE(session.state().visitedRooms.count(here()));
 }

@@ -39,11 +39,11 @@ TEST(MainMenuScreen, LayoutColoursAndBoldAt80x24) {
                            "[Load] a map", "[Exit] this world"};
     for (int i = 0; i < 5; ++i) expectStyledText(s, 5 + i, 0, lines[i], COLOR_CYAN, COLOR_BLACK);
     for (int r : {0, 1, 2, 4, 10, 21, 22}) EXPECT_EQ(s.row(r), "") << "row " << r;
-    // Everything else is in curses' plain pair: white on black, not bold.
+    // Everything else is in the terminal's own colours, not bold.
     for (rig::Position p : {rig::Position{3, 28}, {3, 51}, {5, 18}, {23, 0}, {23, 1}}) {
         EXPECT_FALSE(s.cell(p.row, p.col).bold) << p.row << "," << p.col;
-        EXPECT_EQ(s.cell(p.row, p.col).foreground, COLOR_WHITE) << p.row << "," << p.col;
-        EXPECT_EQ(s.cell(p.row, p.col).background, COLOR_BLACK) << p.row << "," << p.col;
+        EXPECT_EQ(s.cell(p.row, p.col).foreground, rig::defaultColour) << p.row << "," << p.col;
+        EXPECT_EQ(s.cell(p.row, p.col).background, rig::defaultColour) << p.row << "," << p.col;
     }
     EXPECT_EQ(s.row(23), ">");
     EXPECT_EQ(s.cursor(), (rig::Position{23, 1}));

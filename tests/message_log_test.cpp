@@ -34,6 +34,15 @@ std::vector<std::string> lineTexts(const std::string& message, int columns) {
     return texts;
 }
 
+// A log laid out afresh, as a visit's first drawing lays it out.
+std::vector<LogRow> layoutMessageLog(int rows, int columns, int scrollBack, const std::vector<std::string>& messages) {
+    return MessageLogLayout().rowsInView(rows, columns, scrollBack, messages);
+}
+
+void drawMessageLog(WINDOW* window, int scrollBack, const std::vector<std::string>& messages) {
+    MessageLogLayout().draw(window, scrollBack, messages);
+}
+
 // "row:text" for each row shown, top row first.
 std::vector<std::string> shownRows(int rows, int columns, int scrollBack,
                                    const std::vector<std::string>& messages) {
@@ -288,6 +297,43 @@ TEST(LayoutMessageLog, MarksWhereEachMessageStartsItsLookAfresh) {
     EXPECT_TRUE(laid[2].firstOfMessage);   // the older message
     EXPECT_EQ(laid[2].cells.front().foreground, COLOR_RED);
     EXPECT_EQ(laid[0].cells.front().foreground, COLOR_WHITE);
+}
+
+// Laid out once and then shown at every scroll, a long message shows the
+// lines it breaks into, with their looks, however far back the view is:
+// prose, long words broken at the edge, centred titles, wide characters
+// and runs of spaces.
+TEST(LayoutMessageLog, ALongMessageLaidOutOnceShowsItsLinesAtEveryScroll) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    std::string prose;
+    for (int i = 0; i < 120; ++i) {
+        prose += "A #rred~b banner *and* \u6f22\u5b57 cloth, " + std::string(static_cast<size_t>(i % 7) * 13, 'w') + "   ";
+        if (i % 9 == 0) prose += "`The Hall " + std::to_string(i) + "`" + lb;
+        if (i % 11 == 0) prose += lb + lb;
+    }
+    prose += std::string(500, 'x');
+    const int columns = 30;
+    std::vector<std::vector<StyledCell>> expected;
+    for (const LogLine& line : breakIntoLines(parseMarkup(prose), columns)) expected.push_back(line);
+    const int rows = 5;
+    MessageLogLayout layout;
+    const std::vector<std::string> log = {"older", prose};
+    for (size_t back = 0; back + rows <= expected.size(); back += 3) {
+        const std::vector<LogRow> shown = layout.rowsInView(rows, columns, static_cast<int>(back), log);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(rows)) << back;
+        for (const LogRow& row : shown) {
+            const std::vector<StyledCell>& line = expected[expected.size() - back - rows + static_cast<size_t>(row.row)];
+            ASSERT_EQ(row.cells.size(), line.size()) << back << " " << row.row;
+            for (size_t i = 0; i < line.size(); ++i) {
+                ASSERT_EQ(row.cells[i].character, line[i].character) << back << " " << row.row;
+                ASSERT_EQ(row.cells[i].foreground, line[i].foreground);
+                ASSERT_EQ(row.cells[i].background, line[i].background);
+                ASSERT_EQ(row.cells[i].bold, line[i].bold);
+                ASSERT_EQ(row.cells[i].centred, line[i].centred);
+            }
+        }
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(DrawMessageLog, DrawsNothingWithoutAWindow) {

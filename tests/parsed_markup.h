@@ -1,4 +1,4 @@
-// A message's runs all at once, read by MarkupRuns, for tests that look at
+// A message's runs all at once, read by MarkupCells, for tests that look at
 // every cell.
 #pragma once
 
@@ -9,10 +9,12 @@
 
 inline std::vector<Run> parseMarkup(const std::string& message) {
     std::vector<Run> runs;
-    MarkupRuns reader(message);
-    while (reader.next()) {
-        Run& run = runs.emplace_back();
-        reader.forEachCell([&](const StyledCell& cell) { run.push_back(cell); });
+    MarkupCells reader(message);
+    for (MarkupCells::Step step; (step = reader.next()) != MarkupCells::Step::End;) {
+        if (step == MarkupCells::Step::RunBegins)
+            runs.emplace_back();
+        else
+            runs.back().push_back(reader.cell());
     }
     return runs;
 }

@@ -168,7 +168,8 @@ TEST_F(OutOfMemoryInTheWorld, TheCheckFromTheCommandLineEndsWithStatusTwo) {
     clearWorld(world);
     std::ostringstream findings;
     std::ostringstream problems;
-    const int expected = printCheck(world, "castle", findings, problems);
+    const std::vector<std::string> files{"castle"};
+    const int expected = printCheck(world, files, findings, problems);
     ASSERT_EQ(expected, 1);
     const std::string expectedFindings = findings.str();
     int status = 0;
@@ -178,7 +179,7 @@ TEST_F(OutOfMemoryInTheWorld, TheCheckFromTheCommandLineEndsWithStatusTwo) {
             findings.str("");
             problems.str("");
         },
-        [&] { status = printCheck(world, "castle", findings, problems); },
+        [&] { status = printCheck(world, files, findings, problems); },
         [&](size_t n, bool) {
             if (status == expected) {
                 EXPECT_EQ(findings.str(), expectedFindings) << "failing " << n;

@@ -132,7 +132,7 @@ TEST(PlayLogScreen, TypedLinesAreEchoedAsTypedWithoutMarkup) {
     s.line("look *loud* #rred ~b `mid` **");
     const int echoRow = lastRow - 5;
     EXPECT_EQ(s.row(echoRow), ">look *loud* #rred ~b `mid` **") << s.screenDump();
-    for (int c = 0; c < 31; ++c) {
+    for (int c = 0; c < 30; ++c) {
         const rig::Cell cell = s.cell(echoRow, c);
         EXPECT_FALSE(cell.bold) << c;
         EXPECT_EQ(cell.foreground, COLOR_WHITE) << c;

@@ -230,7 +230,7 @@ TEST(ObjectListScreen, TheNameColumnWidensForTheWidestUidOfTheWholeList) {
     screentest::expectBody(s, {"", entry(4, "thing 4", 7), entry(5, "thing 5", 7), entry(6, "thing 6", 7),
                                entry(7, "thing 7", 7), entry(123456, "vault", 7), entry(-42, "shadow", 7)});
     screentest::expectStyled(s, 6, 0, "123456", COLOR_WHITE, COLOR_BLACK, true);
-    screentest::expectStyled(s, 6, 6, " ", COLOR_WHITE, COLOR_BLACK, false);
+    screentest::expectStyled(s, 6, 6, " ", rig::defaultColour, rig::defaultColour, false);
     screentest::expectStyled(s, 7, 0, "-42", COLOR_WHITE, COLOR_BLACK, true);
     s.line("-42");
     EXPECT_TRUE(holdsAnAction(markChoiceAndSave(s), -42));

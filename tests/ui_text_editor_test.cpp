@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -19,6 +20,22 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C.UTF-8"); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
+
+// The layout's steps on a plain string, as the editor takes them on its text.
+TextToken tokenAt(const std::string& text, size_t start) { return tokenAt(GapText(text), start); }
+
+TextLayout layOutText(const std::string& text, size_t position, size_t columns) {
+    const GapText gapped(text);
+    TextLayout layout = beginLayout(gapped);
+    layOutLines(layout, gapped, columns, SIZE_MAX);
+    placeCursor(layout, gapped, position);
+    return layout;
+}
+
+void layOutChange(TextLayout& layout, const std::string& text, size_t start, size_t removed, size_t inserted,
+                  size_t columns) {
+    layOutChange(layout, GapText(text), start, removed, inserted, columns);
+}
 
 std::vector<std::string> lineTexts(const std::string& text, const TextLayout& layout) {
     std::vector<std::string> lines;
@@ -148,6 +165,49 @@ TEST_F(TextEditorLogic, LayingOutAChangeMatchesLayingOutTheWholeText) {
             ASSERT_EQ(editor.layout().cursorColumn, whole.cursorColumn);
         }
     }
+}
+
+// A layout that lays out only what is asked for, through changes all over
+// a text of thousands of lines (more than one page of line starts): laid
+// out to its end, it is the layout of the whole text.
+TEST_F(TextEditorLogic, ALongTextLaidOutAsNeededThroughChangesMatchesTheWhole) {
+    std::string words;
+    for (int i = 0; i < 3000; ++i) words += (i % 5 == 0 ? "word" + lb : std::string("a wrapping phrase ")) + " ";
+    GapText text(words);
+    const size_t columns = 12;
+    TextLayout layout = beginLayout(text);
+    unsigned seed = 7;
+    const auto next = [&](size_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<size_t>(seed >> 8) % below;
+    };
+    const std::string inserts[] = {"", "x", " ", lb, "a much longer word", "  \u6f22\u5b57  "};
+    for (int change = 0; change < 400; ++change) {
+        const size_t start = next(text.size());
+        const size_t removed = std::min(next(4), text.size() - start);
+        const std::string& inserted = inserts[next(std::size(inserts))];
+        layOutThrough(layout, text, columns, start + removed);
+        text.replace(start, removed, inserted);
+        layOutChange(layout, text, start, removed, inserted.size(), columns);
+        layout.lines.moveGapTo(next(layout.lines.size()));
+    }
+    layOutLines(layout, text, columns, SIZE_MAX);
+    ASSERT_TRUE(layout.complete);
+    const std::string whole = text.str();
+    EXPECT_EQ(lineTexts(whole, layout), lineTexts(whole, layOutText(whole, 0, columns)));
+
+    // One letter before "a a a ..." four columns wide moves every line start
+    // for good: the layout stops a while after it, to go on when asked.
+    std::string pairs;
+    for (int i = 0; i < 5000; ++i) pairs += "a ";
+    GapText shifted(pairs);
+    TextLayout shiftedLayout = beginLayout(shifted);
+    layOutLines(shiftedLayout, shifted, 4, SIZE_MAX);
+    shifted.replace(0, 0, "x");
+    layOutChange(shiftedLayout, shifted, 0, 0, 1, 4);
+    EXPECT_FALSE(shiftedLayout.complete);
+    layOutLines(shiftedLayout, shifted, 4, SIZE_MAX);
+    EXPECT_EQ(lineTexts(shifted.str(), shiftedLayout), lineTexts(shifted.str(), layOutText(shifted.str(), 0, 4)));
 }
 
 TEST_F(TextEditorLogic, EscapeEndsTheEditAndKeepsTheText) {

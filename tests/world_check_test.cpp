@@ -130,6 +130,119 @@ TEST_F(DungeonCheck, EverythingPlacedIsPlacedWhereverItLies) {
     EXPECT_TRUE(texts().empty()) << texts().front();
 }
 
+// Doors found through the index of a room with many exits and by a search
+// of a room with few give the same findings.
+TEST_F(DungeonCheck, DoorsIntoARoomOfManyExitsFindTheirOtherSides) {
+    for (size_t cells : {3, 40}) {
+        SCOPED_TRACE(cells);
+        clearWorld(world);
+        auto* hub = named<DungeonRoom>({"Hub"});
+        world.startRoom = hub;
+        std::vector<DungeonExit*> doors, backs;
+        for (size_t i = 0; i < cells; ++i) {
+            auto* cell = named<DungeonRoom>({"Cell"});
+            doors.push_back(exitFrom(hub, "door", cell, true));
+            backs.push_back(exitFrom(cell, "back", hub, true));
+        }
+        // Only the doors' own names are shared; the doors pair up.
+        std::vector<std::string> found = texts();
+        std::erase_if(found, [](const std::string& t) { return t.find("shares the name") != std::string::npos; });
+        EXPECT_TRUE(found.empty()) << found.front();
+
+        DungeonRoom* second = doors[1]->room;
+        exitFrom(second, "rope", hub, true);
+        doors[2]->isDoor = false;
+        found = texts();
+        std::erase_if(found, [](const std::string& t) { return t.find("shares the name") != std::string::npos; });
+        EXPECT_EQ(found, (std::vector<std::string>{
+                             "Exit door " + uid(doors[1]) + " in Room Hub " + uid(hub) +
+                                 " is a door with more than one other side, so neither follows it.",
+                             "Exit back " + uid(backs[2]) + " in Room Cell " + uid(doors[2]->room) +
+                                 " is a door without another side.",
+                         }));
+    }
+}
+
+TEST_F(DungeonCheck, DoorsBackIntoTheirOwnRoom) {
+    const struct {
+        size_t doors;
+        const char* finding;
+    } cases[] = {
+        {1, " is a door without another side."},
+        {2, nullptr},
+        {40, " is a door with more than one other side, so neither follows it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doors);
+        clearWorld(world);
+        auto* hall = named<DungeonRoom>({"Hall"});
+        world.startRoom = hall;
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < c.doors; ++i) {
+            DungeonExit* door = exitFrom(hall, ("door " + std::to_string(i)).c_str(), hall, true);
+            if (c.finding) expected.push_back("Exit " + door->getName() + " " + uid(door) + " in Room Hall " + uid(hall) + c.finding);
+        }
+        EXPECT_EQ(texts(), expected);
+    }
+}
+
+TEST_F(DungeonCheck, ObjectsInSeveralPlacesOrInsideThemselves) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    DungeonObject* bag = container("bag", true);
+    DungeonObject* cup = object("cup");
+    hall->objects = {bag, cup};
+    bag->contents.push_back(cup);
+    auto* troll = named<DungeonCreature>({"troll"});
+    hall->creatures.push_back(troll);
+    DungeonObject* coin = object("coin");
+    bag->contents.insert(bag->contents.end(), {coin, coin});
+    troll->objects.push_back(coin);
+    // A transform list is no place: the lamp lies only in the hall.
+    DungeonObject* lamp = object("lamp");
+    hall->objects.push_back(lamp);
+    createEntity<DungeonEffect>(world)->transforms.push_back(lamp);
+    // A jar in itself, and a ring and a pouch each in the other.
+    DungeonObject* jar = container("jar", true);
+    jar->contents.push_back(jar);
+    DungeonObject* ring = object("ring");
+    DungeonObject* pouch = container("pouch", false);
+    ring->ontops.push_back(pouch);
+    pouch->contents.push_back(ring);
+    startNewPlayer(world)->inventory.push_back(ring);
+
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "Object cup " + uid(cup) + " lies in 2 places: in Room Hall " + uid(hall) +
+                               ", inside Object bag " + uid(bag) + ".",
+                           "Object coin " + uid(coin) + " lies in 3 places: inside Object bag " + uid(bag) +
+                               ", inside Object bag " + uid(bag) + " and 1 more.",
+                           "Object ring " + uid(ring) + " lies in 2 places: inside Object pouch " + uid(pouch) +
+                               ", carried by the player.",
+                           "Object jar " + uid(jar) + " lies inside itself.",
+                           "Object ring " + uid(ring) + " lies inside itself, in Object pouch " + uid(pouch) +
+                               ", which lies inside it.",
+                           "Object pouch " + uid(pouch) + " lies inside itself, in Object ring " + uid(ring) +
+                               ", which lies inside it.",
+                       }));
+}
+
+// Found with a stack of the check's own: nesting deeper than a call stack
+// could follow, closed into one loop.
+TEST_F(DungeonCheck, ALoopOfObjectsNestedDeeplyIsFound) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    constexpr size_t depth = 100000;
+    std::vector<DungeonObject*> boxes;
+    for (size_t i = 0; i < depth; ++i) boxes.push_back(container("box", true));
+    for (size_t i = 0; i + 1 < depth; ++i) boxes[i]->contents.push_back(boxes[i + 1]);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Object box " + uid(boxes.front()) +
+                                                 " lies nowhere; del and its uid delete it."});
+    boxes.back()->contents.push_back(boxes.front());
+    const std::vector<Finding> found = checkDungeon(world);
+    ASSERT_EQ(found.size(), depth);
+    EXPECT_EQ(found.front().text, "Object box " + uid(boxes.front()) + " lies inside itself, in Object box " +
+                                      uid(boxes.back()) + ", which lies inside it.");
+}
 
 // An action that needs holding is used only while its object is carried.
 TEST_F(DungeonCheck, AnActionNeedingHoldOnAnObjectThatCannotBeTakenIsReported) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -35,6 +36,12 @@ inline std::vector<DungeonObject*> gatherObjects(const World& world, const std::
     std::vector<DungeonObject*> gathered;
     ObjectGatherer(world).gather(list, gathered);
     return gathered;
+}
+
+// Whether the target lies among what is within reach of the list.
+inline bool liesWithinReach(std::vector<DungeonObject*>& list, const DungeonObject* target) {
+    const std::vector<DungeonObject*> reach = gatherWithinReach(list);
+    return target && std::find(reach.begin(), reach.end(), target) != reach.end();
 }
 
 class WorldTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world_fixture.h"
+#include "world/journal.h"
 #include "world/lookup.h"
 
 namespace {
@@ -122,6 +123,29 @@ TEST_F(WorldModel, TypeNamesFollowTheTablesAndSurviveOutOfRangeTypes) {
         trigger->type = row.type;
         EXPECT_EQ(effect->getName(), row.effect) << row.type;
         EXPECT_EQ(trigger->getName(), row.trigger) << row.type;
+    }
+}
+
+// A text's change is kept as the part that changed; undo and redo bring
+// back each text exactly, whatever the old and the new share.
+TEST_F(WorldModel, ATextChangeIsUndoneAndRedoneExactly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "x"},       {"x", ""},           {"aaa", "aa"},
+        {"aa", "aaa"},   {"abcabc", "abc"},   {"hello world", "hello brave world"},
+        {"a\xAA" "b", "b\xAA" "a"}, {"same start, old end", "same start, new end"},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before + " -> " + after);
+        std::string field = before;
+        openChange(world, "set desc");
+        setField(world, field, after);
+        closeChange(world);
+        EXPECT_EQ(field, after);
+        ASSERT_TRUE(undoChange(world));
+        EXPECT_EQ(field, before);
+        ASSERT_TRUE(redoChange(world));
+        EXPECT_EQ(field, after);
+        forgetHistory(world);
     }
 }
 

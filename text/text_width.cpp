@@ -4,44 +4,11 @@
 
 #include "text/words.h"
 
-namespace {
-
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-// Bytes a sequence with this lead byte has in all, or 0 for a byte that
-// cannot lead one.
-size_t sequenceLength(char byte) {
-    const auto lead = static_cast<unsigned char>(byte);
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
-}  // namespace
-
 size_t characterCells(char32_t codePoint) {
     if (codePoint < 0x7F) return 1;  // the common case, without asking the locale
     // Unknown to the locale (or a control character): shown as one cell.
     const int width = wcwidth(static_cast<wchar_t>(codePoint));
     return width < 0 ? 1 : static_cast<size_t>(width);
-}
-
-size_t decodeCharacter(const std::string& text, size_t i, char32_t& codePoint) {
-    if (i >= text.size()) return 0;
-    const size_t length = sequenceLength(text[i]);
-    if (length == 0 || i + length > text.size()) return 0;
-    static const unsigned char leadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    codePoint = static_cast<unsigned char>(text[i]) & leadMasks[length];
-    for (size_t k = 1; k < length; ++k) {
-        if (!isContinuation(text[i + k])) return 0;
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF || surrogate) return 0;
-    return length;
 }
 
 size_t cellWidth(const std::string& text) {
@@ -56,31 +23,14 @@ size_t cellWidth(const std::string& text) {
     return cells;
 }
 
-size_t nextCharacter(const std::string& text, size_t offset) {
-    if (offset >= text.size()) return text.size();
-    char32_t ignored = 0;
-    const size_t length = decodeCharacter(text, offset, ignored);
-    return offset + (length == 0 ? 1 : length);
-}
+namespace {
 
-size_t previousCharacter(const std::string& text, size_t offset) {
-    if (offset == 0) return 0;
-    for (size_t back = 2; back <= 4 && back <= offset; ++back) {
-        const size_t lead = offset - back;
-        if (sequenceLength(text[lead]) == back && nextCharacter(text, lead) == offset) return lead;
-    }
-    return offset - 1;
-}
-
-bool characterUnfinished(const std::string& text, size_t offset) {
-    for (size_t back = 1; back <= 3 && back <= offset; ++back) {
-        const char byte = text[offset - back];
-        if (!isContinuation(byte)) return sequenceLength(byte) > back;
-    }
-    return false;
-}
-
-std::string displayText(const std::string& text) {
+// The text with what a terminal cannot show as it stands replaced: a tab by
+// a space unless `controlTab`, a line-break byte by ¬, a byte that starts no
+// character by U+FFFD, and a control character (C0, DEL and, unless
+// `keepC1`, C1) by what `standIn` appends for its code point.
+template <class StandIn>
+std::string shownWith(const std::string& text, bool controlTab, bool keepC1, StandIn&& standIn) {
     std::string shown;
     shown.reserve(text.size());
     size_t i = 0;
@@ -89,12 +39,17 @@ std::string displayText(const std::string& text) {
         const size_t length = decodeCharacter(text, i, codePoint);
         const auto byte = static_cast<unsigned char>(text[i]);
         if (length > 1) {
-            shown.append(text, i, length);
-        } else if (byte == '\t') {
+            if (codePoint < 0xA0 && !keepC1)
+                standIn(shown, codePoint);
+            else
+                shown.append(text, i, length);
+        } else if (byte == '\t' && !controlTab) {
             shown += ' ';
         } else if (byte == lineBreakByte) {
             shown += "\u00ac";
-        } else if (byte < 0x20 || byte == 0x7F || byte >= 0x80) {
+        } else if (byte < 0x20 || byte == 0x7F) {
+            standIn(shown, byte);
+        } else if (byte >= 0x80) {
             shown += "\ufffd";
         } else {
             shown += static_cast<char>(byte);
@@ -104,12 +59,63 @@ std::string displayText(const std::string& text) {
     return shown;
 }
 
-std::vector<std::string> wrapAtSpaces(const std::string& text, size_t columns, const std::string& indent) {
+// ^@ to ^_ for C0, ^? for DEL, and M- before the same for C1, as cat -v
+// writes them.
+void appendCaretForm(std::string& out, char32_t control) {
+    if (control >= 0x80) {
+        out += "M-";
+        control -= 0x80;
+    }
+    out += '^';
+    out += control == 0x7F ? '?' : static_cast<char>(control + 0x40);
+}
+
+}  // namespace
+
+// The curses library draws a C1 character visibly itself.
+std::string displayText(const std::string& text) {
+    return shownWith(text, false, true, [](std::string& out, char32_t) { out += "\ufffd"; });
+}
+
+std::string visibleText(const std::string& text) { return shownWith(text, true, false, appendCaretForm); }
+
+std::vector<std::string> splitAtLineBreaks(const std::string& text) {
+    std::vector<std::string> pieces(1);
+    for (size_t at = 0; at < text.size();) {
+        const size_t next = nextCharacter(text, at);
+        if (next - at == 1 && static_cast<unsigned char>(text[at]) == lineBreakByte)
+            pieces.emplace_back();
+        else
+            pieces.back().append(text, at, next - at);
+        at = next;
+    }
+    return pieces;
+}
+
+void appendCharacter(std::string& text, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        text += static_cast<char>(0xC0 | (codePoint >> 6));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += static_cast<char>(0xE0 | (codePoint >> 12));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (codePoint >> 18));
+        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::vector<std::string> wrapAtSpaces(const std::string& text, size_t width, const std::string& indent) {
     std::vector<std::string> rows;
     std::string row;
     for (const std::string& word : splitWords(text)) {
         const std::string candidate = row.empty() ? word : row + " " + word;
-        if (row.empty() || cellWidth(candidate) <= columns) {
+        if (row.empty() || cellWidth(candidate) <= width) {
             row = candidate;
             continue;
         }

@@ -157,7 +157,22 @@ inline constexpr const char* unreachableFinding = " cannot be reached from the s
 inline constexpr const char* noOtherSideFinding = " is a door without another side.";
 inline constexpr const char* severalOtherSidesFinding = " is a door with more than one other side, so neither follows it.";
 inline constexpr const char* darkRoomFinding = " is dark, and nothing in the world gives light.";
-inline constexpr const char* liesNowhereFinding = " lies nowhere; del and its uid delete it.";
+inline constexpr const char* liesNowhereFinding = " lies nowhere";
+// What the check screen adds to a finding of something that lies nowhere;
+// the command line's check ends it with a full stop instead.
+inline constexpr const char* deleteHint = "; del and its uid delete it.";
+// An object that lists of two places hold (or one list twice), named with
+// the first two; and one that lies inside itself, alone or by way of others.
+inline std::string severalPlacesFinding(size_t places, const std::string& first, const std::string& second) {
+    std::string text = " lies in " + std::to_string(places) + " places: " + first + ", " + second;
+    if (places > 2) text += " and " + std::to_string(places - 2) + " more";
+    return text + ".";
+}
+inline constexpr const char* carriedPlaceText = "carried by the player";
+inline constexpr const char* insideItselfFinding = " lies inside itself.";
+inline std::string insideItselfByWayOfFinding(const std::string& holder) {
+    return " lies inside itself, in " + holder + ", which lies inside it.";
+}
 inline constexpr const char* noNameFinding = " has no name.";
 inline std::string sharedNameFinding(const std::string& name, const std::string& other) {
     return " shares the name " + name + " with " + other + "; play takes only one of them.";
@@ -251,6 +266,11 @@ inline std::string scoreSentence(int score, int maximum, int turns) {
 }
 inline constexpr const char* noScoreReply = "There is no score in this game.";
 
+// Play, when the visit is the whole program (--play): leaving after a turn
+// was played, which no saved game keeps.
+inline constexpr const char* unkeptProgressQuestion =
+    "Leaving ends this game, and nothing keeps it: leave again to go, or play on.";
+
 // Play: a creature attacked down to 0 hitpoints or below.
 inline std::string defeatedSentence(const std::string& name) { return "The " + name + " is defeated."; }
 
@@ -304,6 +324,21 @@ inline constexpr const char* noPlaceForCopyReason = "found no place for a copy o
 
 // Follows the reason a rewrite in place failed once the file had changed.
 inline std::string oldBytesKeptNote(const std::string& copy) { return "the old file is kept as " + copy; }
+
+// Why the full screen cannot start: TERM names a type the terminal database
+// does not know.
+inline std::string unknownTerminalNote(const std::string& type) { return "unknown terminal type '" + type + "'"; }
+// Said once on standard error when the line mode is chosen for a reason.
+inline std::string lineModeNote(const std::string& reason) {
+    return "vorlenth: " + reason + "; running in line mode, as with --plain.";
+}
+
+// --play on a file that holds no room.
+inline std::string noRoomToPlayNote(const std::string& file) { return file + " has no room to play in."; }
+
+// The line mode's text editor, under the text as it stands.
+inline constexpr const char* textLinesHint =
+    "Type the new text, then a line holding only a full stop; :escape keeps the text as it was.";
 
 // Said on leaving when a signal ended the program with unsaved changes.
 inline std::string rescuedNote(const std::string& path) { return "Unsaved changes were written to " + path + "."; }

@@ -18,7 +18,16 @@ PairCache& pairCache() {
 
 }  // namespace
 
+namespace {
+
+bool coloursOff = false;
+
+}  // namespace
+
+void turnColoursOff() { coloursOff = true; }
+
 int colorPair(short foreground, short background) {
+    if (coloursOff) return 0;
     PairCache& cache = pairCache();
     const int key = background * 25 + foreground;
     auto found = cache.numbers.find(key);

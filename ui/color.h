@@ -5,3 +5,7 @@
 // gets 1, the next new one 2, and so on; a pair the library refuses (no colour
 // support, no terminal yet) keeps its number all the same.
 int colorPair(short foreground, short background);
+
+// From here on every pair is the terminal's plain one (0): the user asked for
+// no colour (NO_COLOR).
+void turnColoursOff();

@@ -7,7 +7,6 @@
 #include "text/wording.h"
 #include "ui/end_signals.h"
 #include "ui/failure.h"
-#include "ui/line_reader.h"
 #include "ui/window.h"
 
 namespace {
@@ -25,19 +24,19 @@ std::string describedCommand(WordList words) {
 
 CommandScreen::CommandScreen(LoopStyle style) : style_(style) {}
 
-CommandScreen::~CommandScreen() { deleteScreenWindows(windows); }
+CommandScreen::~CommandScreen() = default;
 
 ScreenResult CommandScreen::run() {
     fillCommands();
     closing_ = false;
     result_ = {};
     lastLineRecognised_ = false;
+    surface_ = display().openSurface(surfaceStyle());
     redraw();
-    LineReader reader;
     while (!closing_) {
         // Reading the line is part of the round: a line that memory could
         // not hold is refused like a command that failed.
-        roundOrRecover([&] { handle(reader.read(windows.inputLine, ">", [this](int key) { return offerKey(key); })); },
+        roundOrRecover([&] { handle(surface_->read(">", [this](int key) { return offerKey(key); })); },
                        [&](const char* reply) {
                            redraw();
                            showMessage(reply);
@@ -105,18 +104,17 @@ Outcome CommandScreen::handleHelp(const WordList&) {
     return Outcome::changed();
 }
 
-void CommandScreen::drawHelp() {
-    const size_t rows = static_cast<size_t>(windowRows(windows.body));
-    const size_t columns = static_cast<size_t>(windowCols(windows.body));
+void CommandScreen::layHelp() {
+    const size_t rows = static_cast<size_t>(bodyRows());
+    const size_t columns = bodyRows() > 0 ? static_cast<size_t>(display().textColumns()) : 0;
     std::vector<std::string> shown;
     for (const std::string& line : helpLines())
         for (std::string& row : wrapAtSpaces(line, columns, helpIndent)) shown.push_back(std::move(row));
     // Never scrolled past the point where the last line sits on the last row.
     helpOffset_ = std::min(helpOffset_, shown.size() > rows ? shown.size() - rows : 0);
-    eraseWindow(windows.body);
+    view_.rows.clear();
     for (size_t row = 0; row < rows && helpOffset_ + row < shown.size(); ++row)
-        writeAt(windows.body, static_cast<int>(row), 0, shown[helpOffset_ + row]);
-    refreshWindow(windows.body);
+        view_.row(row).spans.push_back({.text = std::move(shown[helpOffset_ + row])});
 }
 
 void CommandScreen::scrollHelp(InputKind key) {
@@ -125,7 +123,8 @@ void CommandScreen::scrollHelp(InputKind key) {
     } else {
         ++helpOffset_;
     }
-    drawHelp();
+    layHelp();
+    showBody();
 }
 
 Outcome CommandScreen::backTowardsRoomEditor(const ScreenResult&) { return Outcome::changed(); }
@@ -241,16 +240,22 @@ void CommandScreen::carryOut(Outcome outcome) {
 }
 
 void CommandScreen::redraw() {
-    if (style_.clearsStandardScreen) closeWindows();
     shownMessage_.clear();
     draw();
+    if (style_.hasPane) layPane();
     helpShown_ = std::exchange(helpAsked_, false);
-    if (helpShown_) drawHelp();
+    if (helpShown_) layHelp();
+    // A message the view brings outlasts a resize as one shown later would.
+    if (!view_.message.empty()) shownMessage_ = view_.message;
+    if (surface_) surface_->show(view_);
+}
+
+void CommandScreen::showBody() {
+    if (surface_) surface_->showBody(view_);
 }
 
 void CommandScreen::closeWindows() {
-    deleteScreenWindows(windows);
-    if (style_.clearsStandardScreen) clearWindow(stdscr);
+    if (surface_) surface_->close();
 }
 
 std::optional<Outcome> CommandScreen::interceptLine(const WordList&) { return std::nullopt; }
@@ -275,27 +280,50 @@ bool CommandScreen::knowsCommand(const std::string& word) const {
 
 void CommandScreen::showMessage(const std::string& text) {
     shownMessage_ = text;
-    ::showMessage(windows.messageLine, text);
+    if (surface_) surface_->showMessage(text);
 }
 
 void CommandScreen::beginDraw() {
-    createScreenWindows(windows);
+    view_ = {};
     paneLines.clear();
 }
 
-void CommandScreen::drawPane() {
-    clearWindow(windows.body);
-    const size_t rows = static_cast<size_t>(windowRows(windows.body));
+void CommandScreen::titleHeader(const std::string& title, const std::string& centre) {
+    view_.header = {ViewHeader::Kind::TitleBar, title, centre, {}, 0};
+}
+
+void CommandScreen::breadcrumbHeader(int selected, const std::string& title, const std::string& crumb1,
+                                     const std::string& crumb2, const std::string& crumb3) {
+    view_.header = {ViewHeader::Kind::Breadcrumbs, title, {}, {crumb1, crumb2, crumb3}, selected};
+}
+
+void CommandScreen::bodyColours(short foreground, short background) {
+    view_.bodyColours = ViewColours{foreground, background};
+}
+
+SurfaceStyle CommandScreen::surfaceStyle() const { return {style_.headerless, style_.clearsStandardScreen}; }
+
+int CommandScreen::bodyRows() const { return bodyRowsFor(surfaceStyle(), display().rows(), display().columns()); }
+
+int CommandScreen::bodyColumns() const { return bodyRows() > 0 ? display().columns() : 0; }
+
+void CommandScreen::layPane() {
+    const size_t rows = static_cast<size_t>(bodyRows());
     // After the pane shrank or the terminal grew, scroll back just far
     // enough that the last line sits on the last row again.
     if (rows > 0 && scrollOffset + rows > paneLines.size())
         scrollOffset = paneLines.size() > rows ? paneLines.size() - rows : 0;
+    view_.rows.clear();
     for (size_t row = 0; row < rows; ++row) {
         const size_t index = scrollOffset + row;
         if (index >= paneLines.size()) break;
-        writeAt(windows.body, static_cast<int>(row), 0, paneLines[index]);
+        view_.row(row).spans.push_back({.text = paneLines[index]});
     }
-    refreshWindow(windows.body);
+}
+
+void CommandScreen::drawPane() {
+    layPane();
+    showBody();
 }
 
 void CommandScreen::scrollPane(InputKind key) {
@@ -304,7 +332,7 @@ void CommandScreen::scrollPane(InputKind key) {
     } else {
         // Stops once the last line is in view, so the pane never scrolls
         // into emptiness.
-        const size_t rows = static_cast<size_t>(windowRows(windows.body));
+        const size_t rows = static_cast<size_t>(bodyRows());
         if (scrollOffset + rows < paneLines.size()) ++scrollOffset;
     }
     drawPane();

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "text/words.h"
+#include "ui/display.h"
 #include "ui/input.h"
 #include "ui/outcome.h"
 #include "ui/screen.h"
-#include "ui/screen_windows.h"
+#include "ui/screen_view.h"
 
 // What sets one screen's loop apart from another's.
 struct CommandLoopStyle {
@@ -25,6 +26,8 @@ struct CommandLoopStyle {
     bool hasPane = true;
     // Closing the windows also clears the whole terminal.
     bool clearsStandardScreen = false;
+    // No header: the body starts on the first row (the main menu).
+    bool headerless = false;
     // The reply shown outlasts a resize of the terminal, rather than going
     // with the rest of the old screen.
     bool keepsReplyOnResize = false;
@@ -55,7 +58,8 @@ protected:
     explicit CommandScreen(LoopStyle style = {});
 
     virtual void fillCommandMap() = 0;
-    // The full redraw: fresh windows at the current size, header, body.
+    // Makes the view afresh from the model: header, body, and the pane's
+    // lines for a screen with a pane. The loop shows it.
     virtual void draw() = 0;
     // A line the screen takes before its first word is looked up (the
     // pickers' uids); nothing when it is to be looked up.
@@ -109,10 +113,21 @@ protected:
     // Moves the pane one line and draws it.
     void scrollPane(InputKind key);
 
-    // Starts a full redraw: fresh windows at the current size, pane emptied.
+    // Starts the view afresh, pane emptied.
     void beginDraw();
+    void titleHeader(const std::string& title, const std::string& centre);
+    void breadcrumbHeader(int selected, const std::string& title, const std::string& crumb1,
+                          const std::string& crumb2, const std::string& crumb3);
+    void bodyColours(short foreground, short background);
+    ScreenView& view() { return view_; }
+    // Rows and columns of the body on the display.
+    int bodyRows() const;
+    int bodyColumns() const;
+    // Draws the whole screen from the model.
+    void redraw();
+    // Shows the view's body again, after the screen changed only that.
+    void showBody();
 
-    ScreenWindows windows;
     size_t scrollOffset = 0;
     std::vector<std::string> paneLines;
 
@@ -120,18 +135,23 @@ private:
     void fillCommands();
     void addHandler(const std::string& word, Handler handler, const char* help);
     Outcome handleHelp(const WordList& words);
-    // The help lines over the body, from the help's own scroll offset.
-    void drawHelp();
+    // The help lines in place of the body's rows, from the help's own
+    // scroll offset.
+    void layHelp();
     void scrollHelp(InputKind key);
     void handle(const Input& input);
     bool offerKey(int key);
     void handleLine(const WordList& words);
     Outcome dispatch(WordList words);
     void carryOut(Outcome outcome);
-    void redraw();
     void closeWindows();
+    // The pane lines from the scroll offset on, as the body's rows.
+    void layPane();
+    SurfaceStyle surfaceStyle() const;
 
     LoopStyle style_;
+    std::unique_ptr<Surface> surface_;
+    ScreenView view_;
     std::map<std::string, Handler> commands_;
     // Each command's line for "help", in the order the screen added them.
     std::vector<std::pair<std::string, std::string>> help_;

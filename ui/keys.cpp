@@ -48,6 +48,8 @@ int readKey(WINDOW* window) {
 
 bool terminalLost() { return lost; }
 
+void noteTerminalLost() { lost = true; }
+
 int readWaitingKey(WINDOW* window) {
     WINDOW* source = window != nullptr ? window : stdscr;
     for (;;) {

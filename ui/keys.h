@@ -30,6 +30,9 @@ int readKey(WINDOW* window);
 // Whether reads failed that run: the terminal went away without a word, and
 // no one is left to answer a question.
 bool terminalLost();
+// The line mode's input ended or its output failed: as far as every screen
+// is concerned, the terminal went away.
+void noteTerminalLost();
 
 // As readKey, without waiting: ERR when no key has arrived yet. Keys that
 // arrived together (a paste) are read one after another this way.

@@ -7,6 +7,7 @@
 
 #include "text/text_width.h"
 #include "text/wording.h"
+#include "ui/full_screen.h"
 #include "ui/window.h"
 
 const MapGlyphs boxDrawingGlyphs{"\u2500", "\u2502", "\u250c", "\u2510", "\u2514", "\u2518", "\u2572", "\u2571"};
@@ -329,9 +330,9 @@ std::optional<GridCell> viewMoveFor(int key, int rows) {
     }
 }
 
-void drawMapPage(WINDOW* window, const MapPage& page) {
-    eraseWindow(window);
+std::vector<ViewRow> mapRows(const MapPage& page) {
     const MapCanvas& canvas = page.canvas;
+    std::vector<ViewRow> rows(static_cast<size_t>(canvas.rows()));
     for (int row = 0; row < canvas.rows(); ++row) {
         int col = 0;
         while (col < canvas.cols()) {
@@ -339,10 +340,13 @@ void drawMapPage(WINDOW* window, const MapPage& page) {
             const int start = col;
             std::string run;
             while (col < canvas.cols() && canvas.at(row, col).marked == marked) run += canvas.at(row, col++).text;
-            if (marked) attributeOn(window, A_REVERSE);
-            writeAt(window, row, start, run);
-            if (marked) attributeOff(window, A_REVERSE);
+            rows[static_cast<size_t>(row)].spans.push_back({.text = run, .column = start, .reverse = marked});
         }
     }
-    refreshWindow(window);
+    return rows;
+}
+
+void drawMapPage(WINDOW* window, const MapPage& page) {
+    eraseWindow(window);
+    drawViewRows(window, mapRows(page));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/room_map.h"
+#include "ui/screen_view.h"
 #include "world/entity.h"
 
 struct MapGlyphs {
@@ -87,6 +88,9 @@ int pageCells(int rows);
 // How far the key moves the centre of a view of `rows` rows, in cells: an
 // arrow key one, a page key pageCells up or down; nothing for another key.
 std::optional<GridCell> viewMoveFor(int key, int rows);
+
+// The page's rows as a screen shows them, the marked cells in reverse.
+std::vector<ViewRow> mapRows(const MapPage& page);
 
 // Draws the page from row 0 of the window and refreshes it.
 void drawMapPage(WINDOW* window, const MapPage& page);

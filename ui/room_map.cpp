@@ -6,6 +6,7 @@
 #include "text/wording.h"
 #include "ui/draw.h"
 #include "world/directions.h"
+#include "world/doors.h"
 
 namespace {
 
@@ -30,15 +31,10 @@ DungeonRoom* knownDestination(const DungeonExit& exit, const MapKnowledge& knowl
     return exit.room;
 }
 
-// Whether the door's destination holds exactly one door back to `from`: its
-// other side, which play opens and closes with it, so that the passage leads
-// back whatever that side is called.
+// Whether the door has its other side, which play opens and closes with it,
+// so that the passage leads back whatever that side is called.
 bool hasOtherSide(const DungeonExit& door, const DungeonRoom& from) {
-    if (!door.isDoor || !door.room) return false;
-    size_t sides = 0;
-    for (const DungeonExit* e : door.room->exits)
-        if (e && e != &door && e->isDoor && e->room == &from) ++sides;
-    return sides == 1;
+    return door.isDoor && otherSide(door, &from) != nullptr;
 }
 
 enum class ExitShape { Passage, Stub, Along, Listed, Hidden };

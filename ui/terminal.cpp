@@ -1,6 +1,7 @@
 #include "ui/terminal.h"
 
 #include <curses.h>
+#include <term.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "text/text_width.h"
+#include "text/wording.h"
+#include "ui/color.h"
 
 namespace {
 
@@ -48,29 +53,61 @@ void prepareLeavingBytes() {
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
 }
 
+// Ctrl-C and Ctrl-\ would end the program and lose an unsaved world at a
+// slip of the finger; "exit" and Escape are the ways out.
+void ignoreSlipsOfTheFinger() {
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
+}
+
 }  // namespace
 
-void startTerminal() {
+std::string lineModeReason() {
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0') return "TERM is not set";
+    int problem = 0;
+    if (setupterm(type, STDOUT_FILENO, &problem) != OK) return unknownTerminalNote(visibleText(type));
+    const char* cursorAddress = tigetstr("cup");
+    const bool placesCursor = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    if (!placesCursor) return "terminal type '" + visibleText(type) + "' cannot place the cursor";
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    return "";
+}
+
+bool startTerminal() {
     std::setlocale(LC_ALL, "");
     haveShellModes = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
-    initscr();
+    if (newterm(nullptr, stdout, stdin) == nullptr) return false;
     cbreak();
     noecho();
     keypad(stdscr, TRUE);
-    start_color();
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour != nullptr && *noColour != '\0') {
+        turnColoursOff();
+    } else {
+        start_color();
+        use_default_colors();
+    }
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escapeDelayMs);
     prepareLeavingBytes();
     inCursesMode = 1;
-    // Ctrl-C and Ctrl-\ would end the program and lose an unsaved world at a
-    // slip of the finger; "exit" and Escape are the ways out.
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGQUIT, SIG_IGN);
+    ignoreSlipsOfTheFinger();
+    return true;
 }
 
 void stopTerminal() {
     if (!inCursesMode) return;
     endwin();
     inCursesMode = 0;
+}
+
+void startLines() {
+    std::setlocale(LC_ALL, "");
+    ignoreSlipsOfTheFinger();
+    // A closed pipe fails the write instead, which ends the input.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void giveTerminalBackFromHandler() noexcept {

@@ -8,6 +8,7 @@
 #include "ui/draw.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
+#include "ui/line_mode.h"
 #include "ui/window.h"
 
 namespace {
@@ -26,16 +27,17 @@ bool isContinuationKey(int key) { return key >= 0x80 && key <= 0xBF; }
 
 }  // namespace
 
-TextEditor::TextEditor(std::string heading, std::string text) : heading_(std::move(heading)) {
+TextEditor::TextEditor(std::string heading, const std::string& text) : heading_(std::move(heading)) {
     begin(text);
 }
 
 TextEditor::~TextEditor() { closeWindows(); }
 
 ScreenResult TextEditor::run() {
+    if (LineMode* lines = lineMode()) return {nullptr, lines->editText(editorTitle, heading_, text_.take())};
     openWindows(true);
     while (!done_) {
-        // A round that fails leaves the text as it was, since a string
+        // A round that fails leaves the text as it was, since the text
         // changes wholly or not at all; the key is dropped, and the text laid
         // out afresh from what it holds.
         roundOrRecover(
@@ -55,7 +57,7 @@ ScreenResult TextEditor::run() {
     }
     closeWindows();
     clearWindow(stdscr);
-    return {nullptr, text_};
+    return {nullptr, text_.take()};
 }
 
 void TextEditor::handleKeyOrResize(int key) {
@@ -73,7 +75,7 @@ void TextEditor::dropFailedKey() {
 }
 
 void TextEditor::begin(const std::string& text) {
-    text_ = text;
+    text_ = GapText(text);
     position_ = 0;
     done_ = false;
     pending_.clear();
@@ -87,11 +89,11 @@ WINDOW* TextEditor::keyWindow() const { return editWindow_ != nullptr ? editWind
 void TextEditor::layOut(size_t columns, size_t rows) {
     if (!laidOut_ || columns != columns_) {
         columns_ = columns;
-        layout_ = layOutText(text_, position_, columns);
+        layout_ = beginLayout(text_);
         laidOut_ = true;
-    } else {
-        placeCursor(layout_, text_, position_);
     }
+    layOutThrough(layout_, text_, columns_, position_);
+    placeCursor(layout_, text_, position_);
     if (rows == 0) {
         firstShownRow_ = 0;
         return;
@@ -99,6 +101,9 @@ void TextEditor::layOut(size_t columns, size_t rows) {
     const size_t cursorRow = shownCursorRow();
     if (cursorRow < firstShownRow_) firstShownRow_ = cursorRow;
     if (cursorRow >= firstShownRow_ + rows) firstShownRow_ = cursorRow - rows + 1;
+    // The rows in view, and one more, so that the scrolling below knows
+    // whether the text goes on past them.
+    layOutLines(layout_, text_, columns_, firstShownRow_ + rows + 1);
     // Never more scrolled than needed to keep the cursor in view, so a text
     // that fits is shown from its first line.
     const size_t lineCount = std::max(layout_.lines.size(), cursorRow + 1);
@@ -136,7 +141,13 @@ bool TextEditor::handleKey(int key) {
     }
     // Anything else (function keys, control characters) has no character
     // to insert and is dropped.
-    if (laidOut_) placeCursor(layout_, text_, position_);
+    if (laidOut_) {
+        layOutThrough(layout_, text_, columns_, position_);
+        placeCursor(layout_, text_, position_);
+        // The next key's change is near the cursor, and so are the gaps.
+        layout_.lines.moveGapTo(layout_.cursorRow);
+    }
+    text_.moveGapTo(position_);
     return done_;
 }
 
@@ -198,24 +209,30 @@ void TextEditor::keepCharactersApart(size_t seam) {
     }
 }
 
+void TextEditor::knowLine(size_t row) { layOutLines(layout_, text_, columns_, row + 1); }
+
 void TextEditor::toLineStart() {
-    if (layout_.cursorRow >= layout_.lines.size()) return;
-    position_ = layout_.lines[layout_.cursorRow].start;
+    if (!laidOut_ || layout_.cursorRow >= layout_.lines.size()) return;
+    position_ = layout_.lines.start(layout_.cursorRow);
 }
 
 void TextEditor::toLineEnd() {
+    if (!laidOut_) return;
+    knowLine(layout_.cursorRow);
     if (layout_.cursorRow >= layout_.lines.size()) return;
     position_ = characterAtColumn(layout_.lines[layout_.cursorRow], SIZE_MAX);
 }
 
 void TextEditor::toLineAbove() {
     const size_t row = layout_.cursorRow;
-    if (row == 0 || row >= layout_.lines.size()) return;
+    if (!laidOut_ || row == 0 || row >= layout_.lines.size()) return;
     position_ = characterAtColumn(layout_.lines[row - 1], layout_.cursorColumn);
 }
 
 void TextEditor::toLineBelow() {
     const size_t row = layout_.cursorRow;
+    if (!laidOut_) return;
+    knowLine(row + 1);
     if (row + 1 >= layout_.lines.size()) return;
     position_ = characterAtColumn(layout_.lines[row + 1], layout_.cursorColumn);
 }
@@ -273,8 +290,10 @@ void TextEditor::draw() {
     // terminal on every key.
     eraseWindow(editWindow_);
     const size_t rows = static_cast<size_t>(windowRows(editWindow_));
-    for (size_t row = 0; row < rows && firstShownRow_ + row < layout_.lines.size(); ++row) {
-        const VisualLine& line = layout_.lines[firstShownRow_ + row];
+    // Only lines whose end is known: layOut has laid out those in view.
+    const size_t known = layout_.lines.size() - (layout_.complete ? 0 : 1);
+    for (size_t row = 0; row < rows && firstShownRow_ + row < known; ++row) {
+        const VisualLine line = layout_.lines[firstShownRow_ + row];
         writeAt(editWindow_, static_cast<int>(row), 0, text_.substr(line.start, line.length));
     }
     const size_t cursorRow = shownCursorRow();

@@ -7,29 +7,34 @@
 #include <cstddef>
 #include <string>
 
+#include "ui/gap_text.h"
 #include "ui/screen.h"
 #include "ui/text_layout.h"
 
 class TextEditor : public Screen {
 public:
-    TextEditor(std::string heading, std::string text);
+    TextEditor(std::string heading, const std::string& text);
     ~TextEditor() override;
 
     // Edits the text until Escape and hands it back as the result's text.
     ScreenResult run() override;
-    std::optional<ScreenResult> resultSoFar() const override { return ScreenResult{nullptr, text_}; }
+    std::optional<ScreenResult> resultSoFar() const override { return ScreenResult{nullptr, text_.str()}; }
 
     // The editing steps of edit, usable without a terminal.
     // Starts on the text with the cursor before its first character.
     void begin(const std::string& text);
-    // Lays the text out for an edit window of `rows` by `columns` cells and
-    // scrolls it so the cursor shows. At the width of the last layout only
-    // the cursor is placed: every edit since has laid out what it changed.
+    // Lays the text out for an edit window of `rows` by `columns` cells, as
+    // far as the cursor and the rows in view, and scrolls it so the cursor
+    // shows. At the width of the last layout only the cursor is placed and
+    // what comes into view laid out: every edit since has laid out what it
+    // changed. So opening the editor and each key cost what the screen
+    // shows, whatever the length of the text.
     void layOut(size_t columns, size_t rows);
     // Applies one key to the layout; true once Escape ended the edit.
     bool handleKey(int key);
 
-    const std::string& text() const { return text_; }
+    // A copy of the text as it stands.
+    std::string text() const { return text_.str(); }
     // Byte offset of the cursor in the text; always the start of a character
     // or the end of the text.
     size_t position() const { return position_; }
@@ -58,6 +63,8 @@ private:
     void toLineEnd();
     void toLineAbove();
     void toLineBelow();
+    // Lays out on until `row` is a line whose end is known.
+    void knowLine(size_t row);
     // The character of the line that covers the cell `column`, or the line's
     // last character when the line is narrower.
     size_t characterAtColumn(const VisualLine& line, size_t column) const;
@@ -67,12 +74,13 @@ private:
     size_t shownCursorColumn() const;
 
     size_t position_ = 0;
-    std::string text_;
+    GapText text_;
     bool done_ = false;
     WINDOW* header_ = nullptr;
     WINDOW* editWindow_ = nullptr;
     std::string heading_;
-    // Kept up to date through every edit once laid out, at `columns_`.
+    // Kept up to date through every edit once laid out, at `columns_`; its
+    // gap, as the text's, follows the cursor.
     TextLayout layout_;
     bool laidOut_ = false;
     size_t columns_ = 0;

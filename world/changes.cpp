@@ -4,6 +4,11 @@
 
 bool worldChanged(const World& world) { return world.unsavedWork; }
 
-void noteWorldChanged(World& world) { world.unsavedWork = true; }
+void noteWorldChanged(World& world) {
+    world.unsavedWork = true;
+    ++world.changeCount;
+}
 
 void noteWorldKept(World& world) { world.unsavedWork = false; }
+
+uint64_t worldChangeCount(const World& world) { return world.changeCount; }

@@ -2,6 +2,8 @@
 // lost without a word.
 #pragma once
 
+#include <cstdint>
+
 struct World;
 
 bool worldChanged(const World& world);
@@ -10,3 +12,6 @@ bool worldChanged(const World& world);
 void noteWorldChanged(World& world);
 // The world as it stands is kept: it was saved, or loaded into an empty world.
 void noteWorldKept(World& world);
+// Counts every change noted since the world was made, so that what is
+// worked out from the whole world can be kept until the world changes.
+uint64_t worldChangeCount(const World& world);

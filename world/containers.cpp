@@ -204,20 +204,6 @@ ObjectList gatherWithinReach(ObjectList& list) {
     return gathered;
 }
 
-bool liesWithinReach(ObjectList& list, const DungeonObject* target) {
-    if (!target) return false;
-    bool found = holds(list, target);
-    if (!found)
-        walkContainers(
-            list, true,
-            [&](const ObjectList& level) {
-                found = holds(level, target);
-                return found;
-            },
-            Tops::Walk);
-    return found;
-}
-
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
     if (!inner || !outer) return false;
     std::unordered_set<const DungeonObject*> seen{outer};

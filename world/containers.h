@@ -86,7 +86,6 @@ ObjectPlace locateWithinReach(std::vector<DungeonObject*>& list, const std::stri
 DungeonObject* findWithinReach(std::vector<DungeonObject*>& list, const std::string& query);
 // Everything within reach, the list's own objects first; each list once.
 std::vector<DungeonObject*> gatherWithinReach(std::vector<DungeonObject*>& list);
-bool liesWithinReach(std::vector<DungeonObject*>& list, const DungeonObject* target);
 
 // True when `inner` is `outer` or lies anywhere in its contents or on its top.
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer);

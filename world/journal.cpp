@@ -119,3 +119,19 @@ void retireEntities(World& world, std::vector<DungeonEntity*> retired) {
     }
     recordEntry(world, std::make_unique<RetireEntry>(std::move(retired)));
 }
+
+void setField(World& world, std::string& field, std::string value) {
+    if (recordingChange(world)) {
+        if (field == value) return;
+        const size_t shorter = std::min(field.size(), value.size());
+        const size_t same = static_cast<size_t>(
+            std::mismatch(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(shorter), value.begin()).first -
+            field.begin());
+        size_t sameAtEnd = 0;
+        while (sameAtEnd < shorter - same && field[field.size() - 1 - sameAtEnd] == value[value.size() - 1 - sameAtEnd])
+            ++sameAtEnd;
+        recordEntry(world, std::make_unique<TextFieldEntry>(field, same, field.substr(same, field.size() - same - sameAtEnd),
+                                                     value.substr(same, value.size() - same - sameAtEnd)));
+    }
+    field = std::move(value);
+}

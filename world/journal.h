@@ -106,6 +106,26 @@ void setField(World& world, T& field, T value) {
     field = std::move(value);
 }
 
+// A text's change kept as what changed: the bytes between what the old and
+// the new text begin and end with alike, so that a few keys in a long
+// description cost a few bytes of history.
+class TextFieldEntry final : public JournalEntry {
+public:
+    TextFieldEntry(std::string& field, size_t at, std::string before, std::string after)
+        : field_(field), at_(at), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { field_.replace(at_, after_.size(), before_); }
+    void redo() override { field_.replace(at_, before_.size(), after_); }
+
+private:
+    std::string& field_;
+    size_t at_;
+    std::string before_;
+    std::string after_;
+};
+
+// Sets a text field of the world.
+void setField(World& world, std::string& field, std::string value);
+
 template <class T>
 class ListInsertEntry final : public JournalEntry {
 public:

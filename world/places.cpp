@@ -72,17 +72,6 @@ DungeonRoom* roomHoldingExit(const World& world, const DungeonExit& exit) {
     return nullptr;
 }
 
-DungeonExit* doorOtherSide(const DungeonExit& door, const DungeonRoom* doorRoom) {
-    if (!door.room) return nullptr;
-    DungeonExit* found = nullptr;
-    for (DungeonExit* e : door.room->exits) {
-        if (!e || e == &door || !e->isDoor || e->room != doorRoom) continue;
-        if (found) return nullptr;
-        found = e;
-    }
-    return found;
-}
-
 DungeonRoom* roomOf(const DungeonEntity& entity, PlaceFinder& places) {
     std::unordered_set<const DungeonEntity*> passed;
     const DungeonEntity* at = &entity;

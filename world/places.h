@@ -39,10 +39,6 @@ private:
 // leave another; null when no room holds it.
 DungeonRoom* roomHoldingExit(const World& world, const DungeonExit& exit);
 
-// The other side of a door: the one door of its destination that leads back
-// to the room it is in. None when there is no such door, or more than one.
-DungeonExit* doorOtherSide(const DungeonExit& door, const DungeonRoom* doorRoom);
-
 // The room the entity belongs to: a room itself; the room that holds an exit
 // or a creature; for an object, the room it lies in at any depth, through
 // containers, surfaces and the creature holding it, and for one that lies

@@ -24,6 +24,8 @@ void clearWorld(World& world) {
     world.startRoom = nullptr;
     world.nextUid = 0;
     world.unsavedWork = false;
+    // Emptied is changed: what was worked out from it no longer holds.
+    ++world.changeCount;
     world.files.clear();
     world.lastFile.clear();
 }

@@ -49,6 +49,8 @@ struct World {
     Journal journal;
     // Changed since it was last saved or loaded whole (world/changes.h).
     bool unsavedWork = false;
+    // Every change noted since the world was made (world/changes.h).
+    uint64_t changeCount = 0;
     // The files it was loaded from and saved to, so that a save over any
     // other file can ask first (persist/world_files.h).
     std::set<FileIdentity> files;

@@ -184,6 +184,10 @@ void ScreenSession::start(Start how) {
         unsetenv("LINES");
         unsetenv("COLUMNS");
         unsetenv("ESCDELAY");
+        if (how == Start::NoColour)
+            setenv("NO_COLOR", "1", 1);
+        else
+            unsetenv("NO_COLOR");
         std::vector<char*> argv{const_cast<char*>("vorlenth")};
         for (std::string& argument : arguments_) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -442,36 +446,78 @@ std::string ScreenSession::screenDump() const {
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
                          std::chrono::milliseconds limit, const std::filesystem::path& standardOutput) {
+    Feed feed;
+    feed.outputFile = standardOutput;
+    return runCommand(arguments, dir, feed, limit);
+}
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         const Feed& feed, std::chrono::milliseconds limit) {
+    // A program that ends before it has read all its input closes the pipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    int inPipe[2];
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    // A terminal's input end, and the side the rig types into.
+    int typed = -1;
+    int terminalInput = -1;
+    if (feed.inputFromTerminal && openpty(&typed, &terminalInput, nullptr, nullptr, nullptr) != 0)
+        throw std::runtime_error("openpty failed");
     std::vector<std::string> copies = arguments;
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        const int nothing = open("/dev/null", O_RDONLY);
-        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(126);
-        const int out = standardOutput.empty() ? outPipe[1] : open(standardOutput.c_str(), O_WRONLY);
-        if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
+        dup2(feed.inputFromTerminal ? terminalInput : inPipe[0], STDIN_FILENO);
+        if (feed.outputFile.empty()) {
+            dup2(outPipe[1], STDOUT_FILENO);
+        } else {
+            const int file = open(feed.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(126);
+        }
         dup2(errPipe[1], STDERR_FILENO);
-        close(outPipe[0]);
-        close(errPipe[0]);
+        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1], typed, terminalInput})
+            if (fd > STDERR_FILENO) close(fd);
         if (chdir(dir.c_str()) != 0) _exit(126);
+        for (const auto& [name, value] : feed.set) setenv(name.c_str(), value.c_str(), 1);
+        for (const std::string& name : feed.unset) unsetenv(name.c_str());
         std::vector<char*> argv{const_cast<char*>("vorlenth")};
         for (std::string& argument : copies) argv.push_back(argument.data());
         argv.push_back(nullptr);
         execv(VORLENTH_BINARY, argv.data());
         _exit(127);
     }
+    close(inPipe[0]);
     close(outPipe[1]);
     close(errPipe[1]);
+    if (terminalInput >= 0) close(terminalInput);
+    // The input is written as the program takes it; its end is Ctrl-D on a
+    // terminal, the pipe's closing otherwise.
+    const std::string input = feed.inputFromTerminal ? feed.input + "\x04" : feed.input;
+    int inputFd = feed.inputFromTerminal ? typed : inPipe[1];
+    if (feed.inputFromTerminal) close(inPipe[1]);
+    fcntl(inputFd, F_SETFL, fcntl(inputFd, F_GETFL) | O_NONBLOCK);
+    size_t written = 0;
     CommandResult result;
     const auto deadline = Clock::now() + limit;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {inputFd, POLLOUT, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
     while (open > 0 && Clock::now() < deadline) {
-        if (poll(fds, 2, 10) <= 0) continue;
+        if (written == input.size() && !feed.inputFromTerminal && fds[2].fd >= 0) {
+            close(fds[2].fd);
+            fds[2].fd = -1;
+        }
+        if (poll(fds, 3, 10) <= 0) continue;
+        if (fds[2].fd >= 0 && (fds[2].revents & POLLOUT) && written < input.size()) {
+            const ssize_t n = write(fds[2].fd, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<size_t>(n);
+        }
+        // The program ended without reading all of it.
+        if (fds[2].fd >= 0 && (fds[2].revents & (POLLERR | POLLHUP)) && !feed.inputFromTerminal) {
+            close(fds[2].fd);
+            fds[2].fd = -1;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
             char buffer[4096];
@@ -485,11 +531,9 @@ CommandResult runCommand(const std::vector<std::string>& arguments, const std::f
             }
         }
     }
-    if (open > 0) {
-        kill(pid, SIGKILL);
-        for (const pollfd& fd : fds)
-            if (fd.fd >= 0) close(fd.fd);
-    }
+    if (open > 0) kill(pid, SIGKILL);
+    for (const pollfd& fd : fds)
+        if (fd.fd >= 0) close(fd.fd);
     int status = 0;
     waitpid(pid, &status, 0);
     if (open > 0) ADD_FAILURE() << "vorlenth did not end in time";

@@ -74,7 +74,8 @@ public:
     // `prepare` has filled its working directory.
     // How the program finds its signals: as from a fresh shell, or with
     // SIGHUP ignored as under nohup.
-    enum class Start { Plain, HangUpIgnored };
+    // Or, with NO_COLOR set, asked to show no colour.
+    enum class Start { Plain, HangUpIgnored, NoColour };
     // `program` is another build of vorlenth to run (a test's own); empty
     // for this build's.
     ScreenSession(int rows, int cols, std::vector<std::string> arguments, const Preparation& prepare = {},
@@ -183,6 +184,22 @@ struct CommandResult {
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
                          std::chrono::milliseconds limit = std::chrono::milliseconds(15000),
                          const std::filesystem::path& standardOutput = {});
+
+// What a run without a terminal for its output is given.
+struct Feed {
+    // What its standard input holds: a pipe, or with `inputFromTerminal` a
+    // pseudo-terminal, that ends after this.
+    std::string input;
+    bool inputFromTerminal = false;
+    // Variables of its environment to set, and to unset.
+    std::vector<std::pair<std::string, std::string>> set;
+    std::vector<std::string> unset;
+    // Where its standard output goes instead of being captured.
+    std::filesystem::path outputFile;
+};
+
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
+                         const Feed& feed, std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
 
 // Runs vorlenth on a terminal from which no key can ever be read (its input
 // at end of file) and returns the exit status, or -1 when it was still
