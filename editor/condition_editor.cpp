@@ -14,7 +14,7 @@ constexpr size_t firstMenuLine = 7;
 // that may be chosen; no label for a test that asks about nothing.
 struct Subject {
     const char* label;
-    std::initializer_list<EntityKind> kinds;
+    std::vector<EntityKind> kinds;
 };
 
 Subject subjectOf(int32_t type) {

@@ -79,7 +79,7 @@ Outcome editTextField(World& world, const TextField& field) {
     });
 }
 
-std::vector<DungeonEntity*> entitiesOfKinds(const World& world, std::initializer_list<EntityKind> kinds) {
+std::vector<DungeonEntity*> entitiesOfKinds(const World& world, const std::vector<EntityKind>& kinds) {
     std::vector<DungeonEntity*> found;
     const auto add = [&](const auto& registry) { found.insert(found.end(), registry.begin(), registry.end()); };
     for (EntityKind kind : kinds) {

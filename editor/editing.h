@@ -136,7 +136,7 @@ NamedEntry<T> namedEntry(const WordList& words, const std::vector<T*>& entries) 
 
 // Every entity of the world of the kinds given, kind by kind in that order,
 // each kind in registry order.
-std::vector<DungeonEntity*> entitiesOfKinds(const World& world, std::initializer_list<EntityKind> kinds);
+std::vector<DungeonEntity*> entitiesOfKinds(const World& world, const std::vector<EntityKind>& kinds);
 
 // Sets a reference to what the words from the third on name among the
 // candidates (by uid, or by a name only one of them carries); a reply when

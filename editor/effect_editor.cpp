@@ -37,7 +37,7 @@ constexpr size_t menuLineStarts[] = {EffectAdd, EffectLight};
 // label for a type that acts on nothing of that sort.
 struct Target {
     const char* label;
-    std::initializer_list<EntityKind> kinds;
+    std::vector<EntityKind> kinds;
 };
 
 Target targetOf(int32_t type) {
