@@ -315,7 +315,6 @@ struct Lock {
     bool locked() const { return object ? object->isLocked : exit->isLocked; }
     bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
     DungeonObject* key() const { return object ? object->key : exit->key; }
-    std::string name() const { return object ? object->getName() : exit->getName(); }
 };
 
 int turnKey(PlayState& state, const std::string& phrase, bool locking) {
@@ -323,7 +322,8 @@ int turnKey(PlayState& state, const std::string& phrase, bool locking) {
     const size_t with = phrase.find(" with ");
     const std::string what = meantName(state, phrase.substr(0, with));
     Lock lock{findNearby(state, what), nullptr};
-    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits);
+    int named = 0;
+    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits, &named);
     if (!lock.object && !lock.exit) {
         if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't see that here.");
@@ -356,7 +356,10 @@ int turnKey(PlayState& state, const std::string& phrase, bool locking) {
         lock.object->isLocked = locking;
     else
         setDoorLocked(*lock.exit, state.currentRoom, locking);
-    state.say(locking ? lockedSentence(lock.name()) : unlockedSentence(lock.name()));
+    // An exit is named as the player named it: its first name may be a way
+    // ("north") rather than a door.
+    const std::string name = lock.object ? lock.object->getName() : lock.exit->names[static_cast<size_t>(named)];
+    state.say(locking ? lockedSentence(name) : unlockedSentence(name));
     return 1;
 }
 
