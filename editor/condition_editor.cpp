@@ -10,14 +10,8 @@ namespace {
 // How many type names the first line of the menu holds.
 constexpr size_t firstMenuLine = 7;
 
-// What a test of the type asks about: the label of its line and the kinds
-// that may be chosen; no label for a test that asks about nothing.
-struct Subject {
-    const char* label;
-    std::vector<EntityKind> kinds;
-};
-
-Subject subjectOf(int32_t type) {
+// What a test of the type asks about.
+ReferenceLine subjectOf(int32_t type) {
     switch (type) {
         case ConditionCarried:
         case ConditionWorn:
@@ -93,7 +87,7 @@ Outcome ConditionEditor::handleSet(const WordList& words) {
     }
     if (field == "place") return setReferenceFrom(world, condition_.place, words, entitiesOfKinds(world, {KindRoom, KindObject, KindCreature}));
     if (namesSubject(field)) {
-        const Subject subject = subjectOf(condition_.type);
+        const ReferenceLine subject = subjectOf(condition_.type);
         if (!subject.label) return Outcome::reply(asksAboutNothingReply);
         return setReferenceFrom(world, condition_.subject, words, entitiesOfKinds(world, subject.kinds));
     }

@@ -10,11 +10,6 @@ namespace {
 
 const char* const conditionLabel = "[Add/Del/Edit #](Condition):";
 
-// The condition the third word numbers; null when it numbers none.
-DungeonCondition* numbered(const std::vector<DungeonCondition*>& list, const WordList& words) {
-    return words.size() < 3 ? nullptr : entryAtPosition(shownEntries(list), words[2]);
-}
-
 }  // namespace
 
 void addConditionLinesEvenWhenNone(std::vector<std::string>& lines, const std::vector<DungeonCondition*>& list) {
@@ -29,23 +24,15 @@ void addConditionLines(std::vector<std::string>& lines, const std::vector<Dungeo
 
 Outcome addCondition(Authoring& authoring, DungeonEntity& holder, std::vector<DungeonCondition*>& list,
                      const WordList& words) {
-    World& world = authoring.world;
-    DungeonCondition* condition = createEntity<DungeonCondition>(world);
+    DungeonCondition* condition = createEntity<DungeonCondition>(authoring.world);
     typeIndexOf(conditionTypeNames, joinWords(words, 2, ' '), condition->type);
-    condition->parent = &holder;
-    appendToList(world, list, condition);
-    return Outcome::open(std::make_unique<ConditionEditor>(authoring, *condition));
+    return appendAndEdit<ConditionEditor>(authoring, holder, list, *condition);
 }
 
 Outcome editCondition(Authoring& authoring, const std::vector<DungeonCondition*>& list, const WordList& words) {
-    DungeonCondition* condition = numbered(list, words);
-    if (!condition) return Outcome::reply(whichConditionReply);
-    return Outcome::open(std::make_unique<ConditionEditor>(authoring, *condition));
+    return editNumbered<ConditionEditor>(authoring, list, words, whichConditionReply);
 }
 
 Outcome deleteCondition(Authoring& authoring, const std::vector<DungeonCondition*>& list, const WordList& words) {
-    DungeonCondition* condition = numbered(list, words);
-    if (!condition) return Outcome::reply(whichConditionReply);
-    if (!destroyUnlessOpen(authoring, condition)) return Outcome::reply(openElsewhereReply);
-    return Outcome::changed();
+    return deleteNumbered(authoring, list, words, whichConditionReply);
 }

@@ -33,14 +33,8 @@ bool isNewerType(int32_t type) { return type > EffectTransform && static_cast<si
 // keep the line they always had.
 constexpr size_t menuLineStarts[] = {EffectAdd, EffectLight};
 
-// What a type acts on: the label of its line and the kinds it may name; no
-// label for a type that acts on nothing of that sort.
-struct Target {
-    const char* label;
-    std::vector<EntityKind> kinds;
-};
-
-Target targetOf(int32_t type) {
+// What a type acts on.
+ReferenceLine targetOf(int32_t type) {
     switch (type) {
         case EffectAdd:
         case EffectSet: return {"[Set](Counter):", {KindCounter}};
@@ -130,7 +124,7 @@ Outcome EffectEditor::handleSet(const WordList& words) {
 }
 
 Outcome EffectEditor::setTarget(const WordList& words) {
-    const Target target = targetOf(effect_.type);
+    const ReferenceLine target = targetOf(effect_.type);
     if (!target.label) return Outcome::reply(actsOnNothingReply);
     return setReferenceFrom(world, effect_.target, words, entitiesOfKinds(world, target.kinds));
 }

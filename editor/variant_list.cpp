@@ -7,10 +7,6 @@
 
 namespace {
 
-DungeonDescription* numbered(const std::vector<DungeonDescription*>& list, const WordList& words) {
-    return words.size() < 3 ? nullptr : entryAtPosition(shownEntries(list), words[2]);
-}
-
 // "cloak is carried and hook is open: The hook..." or, with no conditions,
 // "always: The hook...".
 std::string variantLine(const DungeonDescription& variant) {
@@ -30,22 +26,13 @@ void addVariantLines(std::vector<std::string>& lines, const std::vector<DungeonD
 }
 
 Outcome addVariant(Authoring& authoring, DungeonEntity& holder, std::vector<DungeonDescription*>& list) {
-    World& world = authoring.world;
-    DungeonDescription* variant = createEntity<DungeonDescription>(world);
-    variant->parent = &holder;
-    appendToList(world, list, variant);
-    return Outcome::open(std::make_unique<DescriptionEditor>(authoring, *variant));
+    return appendAndEdit<DescriptionEditor>(authoring, holder, list, *createEntity<DungeonDescription>(authoring.world));
 }
 
 Outcome editVariant(Authoring& authoring, const std::vector<DungeonDescription*>& list, const WordList& words) {
-    DungeonDescription* variant = numbered(list, words);
-    if (!variant) return Outcome::reply(whichVariantReply);
-    return Outcome::open(std::make_unique<DescriptionEditor>(authoring, *variant));
+    return editNumbered<DescriptionEditor>(authoring, list, words, whichVariantReply);
 }
 
 Outcome deleteVariant(Authoring& authoring, const std::vector<DungeonDescription*>& list, const WordList& words) {
-    DungeonDescription* variant = numbered(list, words);
-    if (!variant) return Outcome::reply(whichVariantReply);
-    if (!destroyUnlessOpen(authoring, variant)) return Outcome::reply(openElsewhereReply);
-    return Outcome::changed();
+    return deleteNumbered(authoring, list, words, whichVariantReply);
 }

@@ -95,10 +95,10 @@ void Firing::applyNewer(const DungeonEffect& effect) {
         case EffectMovePlayer: return movePlayer(effect);
         case EffectLight: return setLight(effect, true);
         case EffectDarken: return setLight(effect, false);
-        case EffectOpen: return setOpen(effect, true);
-        case EffectClose: return setOpen(effect, false);
-        case EffectLock: return setLocked(effect, true);
-        case EffectUnlock: return setLocked(effect, false);
+        case EffectOpen: return setDoorState(effect, &DungeonObject::isOpen, setDoorOpen, true);
+        case EffectClose: return setDoorState(effect, &DungeonObject::isOpen, setDoorOpen, false);
+        case EffectLock: return setDoorState(effect, &DungeonObject::isLocked, setDoorLocked, true);
+        case EffectUnlock: return setDoorState(effect, &DungeonObject::isLocked, setDoorLocked, false);
         case EffectWin: state_.ending = VisitEnd::Won; return;
         case EffectLose: state_.ending = VisitEnd::Lost; return;
         default: return;
@@ -164,21 +164,14 @@ void Firing::setLight(const DungeonEffect& effect, bool lit) {
     if (effect.target && effect.target->kind == KindRoom) static_cast<DungeonRoom*>(effect.target)->hasLight = lit;
 }
 
-void Firing::setOpen(const DungeonEffect& effect, bool open) {
+// On an object its flag; on an exit the door's, with its other side.
+void Firing::setDoorState(const DungeonEffect& effect, bool DungeonObject::*flag,
+                          void (*setDoor)(DungeonExit&, const DungeonRoom*, bool), bool value) {
     DungeonEntity* target = effect.target;
-    if (target && target->kind == KindObject) static_cast<DungeonObject*>(target)->isOpen = open;
+    if (target && target->kind == KindObject) static_cast<DungeonObject*>(target)->*flag = value;
     if (target && target->kind == KindExit) {
         auto& door = static_cast<DungeonExit&>(*target);
-        setDoorOpen(door, roomHoldingExit(state_.world, door), open);
-    }
-}
-
-void Firing::setLocked(const DungeonEffect& effect, bool locked) {
-    DungeonEntity* target = effect.target;
-    if (target && target->kind == KindObject) static_cast<DungeonObject*>(target)->isLocked = locked;
-    if (target && target->kind == KindExit) {
-        auto& door = static_cast<DungeonExit&>(*target);
-        setDoorLocked(door, roomHoldingExit(state_.world, door), locked);
+        setDoor(door, roomHoldingExit(state_.world, door), value);
     }
 }
 

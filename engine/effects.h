@@ -71,8 +71,8 @@ private:
     void moveObjects(const DungeonEffect& effect);
     void movePlayer(const DungeonEffect& effect);
     void setLight(const DungeonEffect& effect, bool lit);
-    void setOpen(const DungeonEffect& effect, bool open);
-    void setLocked(const DungeonEffect& effect, bool locked);
+    void setDoorState(const DungeonEffect& effect, bool DungeonObject::*flag,
+                      void (*setDoor)(DungeonExit&, const DungeonRoom*, bool), bool value);
     // The objects leave wherever they lay and are appended to the list, or
     // lie nowhere when there is none; an object that would end up inside
     // itself stays where it is.
