@@ -169,7 +169,8 @@ void addConditions(World& world) {
         room->descriptions.push_back(d);
         // A trigger fires only while its object lies in its room.
         for (DungeonObject* o : room->objects)
-            for (DungeonTrigger* t : o->triggers) t->conditions.push_back(condition(world, t, ConditionLiesIn, o, room));
+            for (DungeonTrigger* t : o->triggers)
+                t->conditions.push_back(condition(world, t, ConditionLiesIn, o, room));
     }
     for (DungeonObject* o : objects) {
         DungeonDescription* d = variant(world, o, "It looks handled.");

@@ -46,7 +46,9 @@ std::string comparisonShown(int32_t comparison) {
 ConditionEditor::ConditionEditor(Authoring& authoring, DungeonCondition& condition)
     : EditorScreen(authoring), condition_(condition), editing_(authoring, condition) {}
 
-void ConditionEditor::fillEditorCommands() { addCommand("set", &ConditionEditor::handleSet, commandHelp::conditionSet); }
+void ConditionEditor::fillEditorCommands() {
+    addCommand("set", &ConditionEditor::handleSet, commandHelp::conditionSet);
+}
 
 void ConditionEditor::draw() {
     beginDraw();
@@ -85,7 +87,9 @@ Outcome ConditionEditor::handleSet(const WordList& words) {
         setField(world, condition_.comparison, comparison);
         return Outcome::changed();
     }
-    if (field == "place") return setReferenceFrom(world, condition_.place, words, entitiesOfKinds(world, {KindRoom, KindObject, KindCreature}));
+    if (field == "place")
+        return setReferenceFrom(world, condition_.place, words,
+                                entitiesOfKinds(world, {KindRoom, KindObject, KindCreature}));
     if (namesSubject(field)) {
         const ReferenceLine subject = subjectOf(condition_.type);
         if (!subject.label) return Outcome::reply(asksAboutNothingReply);

@@ -151,7 +151,8 @@ std::vector<DungeonEntity*> entitiesOfKinds(const World& world, const std::vecto
 // candidates (by uid, or by a name only one of them carries); a reply when
 // none or several do, and the reference keeps its value.
 template <class T>
-Outcome setReferenceFrom(World& world, T*& field, const WordList& words, const std::vector<DungeonEntity*>& candidates) {
+Outcome setReferenceFrom(World& world, T*& field, const WordList& words,
+                         const std::vector<DungeonEntity*>& candidates) {
     if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
     const NamedEntry<DungeonEntity> named = namedEntry(WordList(words.begin() + 2, words.end()), candidates);
     if (named.several) return Outcome::reply(severalNamedReply);

@@ -19,7 +19,8 @@ void EffectListEditor::fillEditorCommands() {
 }
 
 std::vector<TextField> EffectListEditor::textFields() {
-    std::vector<TextField> fields{{{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
+    std::vector<TextField> fields{
+        {{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
     for (TextField& other : otherTextFields()) fields.push_back(std::move(other));
     return fields;
 }

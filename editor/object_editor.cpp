@@ -58,7 +58,8 @@ void ObjectEditor::draw() {
     paneLines.push_back(flagLine("[Set](Takeable)[T/F]:", object_.canTake));
     paneLines.push_back(flagLine("[Set](Light)[T/F]:", object_.isLight));
     // What was added since shows once it is used.
-    if (object_.isWearable || object_.startWorn) paneLines.push_back(flagLine("[Set](Wearable)[T/F]:", object_.isWearable));
+    if (object_.isWearable || object_.startWorn)
+        paneLines.push_back(flagLine("[Set](Wearable)[T/F]:", object_.isWearable));
     if (object_.startCarried || object_.startWorn)
         paneLines.push_back(std::string("[Set](Start)[no/carried/worn]:") + (object_.startWorn ? "worn" : "carried"));
     if (object_.isLocked || object_.key || !object_.lockedText.empty()) {

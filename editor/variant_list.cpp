@@ -26,7 +26,8 @@ void addVariantLines(std::vector<std::string>& lines, const std::vector<DungeonD
 }
 
 Outcome addVariant(Authoring& authoring, DungeonEntity& holder, std::vector<DungeonDescription*>& list) {
-    return appendAndEdit<DescriptionEditor>(authoring, holder, list, *createEntity<DungeonDescription>(authoring.world));
+    DungeonDescription* variant = createEntity<DungeonDescription>(authoring.world);
+    return appendAndEdit<DescriptionEditor>(authoring, holder, list, *variant);
 }
 
 Outcome editVariant(Authoring& authoring, const std::vector<DungeonDescription*>& list, const WordList& words) {

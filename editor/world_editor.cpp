@@ -51,7 +51,8 @@ void WorldEditor::draw() {
         if (v) paneLines.push_back("  " + joinedNames(*v) + ": " + v->verb);
     paneLines.push_back(startLabel);
     for (const DungeonObject* o : world.objects)
-        if (o && (o->startCarried || o->startWorn)) paneLines.push_back("  " + o->getName() + (o->startWorn ? wornMark : ""));
+        if (o && (o->startCarried || o->startWorn))
+            paneLines.push_back("  " + o->getName() + (o->startWorn ? wornMark : ""));
 }
 
 Outcome WorldEditor::handleAdd(const WordList& words) {
@@ -95,7 +96,8 @@ Outcome WorldEditor::addWord(const WordList& words) {
     const std::vector<std::string> verbs = PlaySession::verbWords();
     const std::optional<size_t> verbAt = verbStart(words, verbs);
     if (!verbAt) return Outcome::reply(wordNeedsVerbReply);
-    const std::string word = joinWords(WordList(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*verbAt)), 0, ' ');
+    const WordList wordItself(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*verbAt));
+    const std::string word = joinWords(wordItself, 0, ' ');
     if (isPlayVerb(verbs, foldCase(word)) || !findAllByName(word, world.verbs, 1).empty())
         return Outcome::reply(wordTakenReply);
     DungeonVerb* verb = createEntity<DungeonVerb>(world);

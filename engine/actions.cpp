@@ -85,10 +85,10 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
     auto [objectPhrase, targetPhrase] = splitPhrase(words);
     if (objectPhrase.empty() && targetPhrase.empty()) objectPhrase = joined(words);
     DungeonEntity* target = aimedAt(state, targetPhrase);
-    if (const auto turns = perform(state, key, findWithinReach(state.player->inventory, objectPhrase), true, target))
-        return *turns;
-    if (const auto turns = perform(state, key, findWithinReach(state.currentRoom->objects, objectPhrase), false, target))
-        return *turns;
+    DungeonObject* carried = findWithinReach(state.player->inventory, objectPhrase);
+    if (const auto turns = perform(state, key, carried, true, target)) return *turns;
+    DungeonObject* near = findWithinReach(state.currentRoom->objects, objectPhrase);
+    if (const auto turns = perform(state, key, near, false, target)) return *turns;
     if (inDarkness(state)) return blunderInTheDark(state);
     state.say(attemptFailsReply);
     return 0;

@@ -24,7 +24,8 @@ bool anyHolds(const std::vector<DungeonObject*>& list, const DungeonObject& obje
 // of an object; in a creature's hands.
 bool liesIn(const DungeonObject& object, const DungeonEntity* place) {
     if (const auto* room = as<DungeonRoom>(place, KindRoom)) return anyHolds(room->objects, object);
-    if (const auto* holder = as<DungeonObject>(place, KindObject)) return holder != &object && isWithin(&object, holder);
+    if (const auto* holder = as<DungeonObject>(place, KindObject))
+        return holder != &object && isWithin(&object, holder);
     if (const auto* creature = as<DungeonCreature>(place, KindCreature)) return anyHolds(creature->objects, object);
     return false;
 }

@@ -128,7 +128,8 @@ void Firing::moveObjects(const DungeonEffect& effect) {
         default: break;
     }
     if (holder) return place(effect.transforms, &holder->contents, holder);
-    if (target && target->kind == KindRoom) return place(effect.transforms, &static_cast<DungeonRoom*>(target)->objects, nullptr);
+    if (target && target->kind == KindRoom)
+        return place(effect.transforms, &static_cast<DungeonRoom*>(target)->objects, nullptr);
     if (target && target->kind == KindCreature)
         place(effect.transforms, &static_cast<DungeonCreature*>(target)->objects, nullptr);
 }

@@ -182,7 +182,9 @@ inline constexpr const char* noEvilFinding = " waits for an evil creature, and t
 inline constexpr const char* neverHeldFinding =
     " needs its object held, but the object cannot be taken, so it can never be used.";
 inline constexpr const char* lockedWithoutKeyFinding = " is locked, has no key, and no effect unlocks it.";
-inline std::string keyLiesNowhereFinding(const std::string& key) { return " is locked, and its key " + key + " lies nowhere."; }
+inline std::string keyLiesNowhereFinding(const std::string& key) {
+    return " is locked, and its key " + key + " lies nowhere.";
+}
 inline std::string keyBehindItsLockFinding(const std::string& key) {
     return " is locked, and its key " + key + " can only be reached through that same lock.";
 }
@@ -385,7 +387,8 @@ inline constexpr const char* roomAdd = "add object|creature|exit NAME: make one 
 inline constexpr const char* roomDel = "del object|creature|exit NAME: delete it with all it holds; del room NAME";
 inline constexpr const char* roomVariants =
     "add variant, edit variant N, del variant N: a description shown in place of this one while its conditions hold";
-inline constexpr const char* roomWorld = "world: the world's counters, its words for play's verbs, and what the player starts with";
+inline constexpr const char* roomWorld =
+    "world: the world's counters, its words for play's verbs, and what the player starts with";
 inline constexpr const char* roomGo = "go EXIT|ROOM: carry on in the room an exit or a name gives; go alone: the room list";
 inline constexpr const char* play = "play: play-test from this room; the world is put back afterwards";
 inline constexpr const char* map = "map: the map of the dungeon around this room";
@@ -401,7 +404,8 @@ inline constexpr const char* objectEdit =
     "edit desc, edit contents|ontop|action NAME, edit trigger N, edit variant N: open it";
 inline constexpr const char* objectAdd =
     "add name|contents|ontop|action NAME, add trigger, add variant: a new one, in its editor";
-inline constexpr const char* objectDel = "del name|contents|ontop|action NAME, del trigger N, del variant N: take it away";
+inline constexpr const char* objectDel =
+    "del name|contents|ontop|action NAME, del trigger N, del variant N: take it away";
 
 inline constexpr const char* creatureSet = "set name|desc TEXT, set hitpoints|alignment N (below 0 is evil)";
 inline constexpr const char* descEdit = "edit desc: the description in the text editor";
@@ -419,7 +423,8 @@ inline constexpr const char* exitAdd =
 inline constexpr const char* exitDel = "del name NAME: take a name away; del condition N";
 
 inline constexpr const char* actionSet = "set name|output TEXT, set held yes|no";
-inline constexpr const char* actionSetMore = "set refusal TEXT: said in place of the output when its conditions do not hold";
+inline constexpr const char* actionSetMore =
+    "set refusal TEXT: said in place of the output when its conditions do not hold";
 inline constexpr const char* actionEdit =
     "edit output|refusal: the text editor; edit effect N, edit condition N: that one's editor";
 inline constexpr const char* actionAdd =
@@ -427,7 +432,8 @@ inline constexpr const char* actionAdd =
 inline constexpr const char* actionDel = "del name NAME, del effect N, del condition N: take it away";
 inline constexpr const char* triggerSet =
     "set type proximity|evil|age|every turn, set output TEXT, set held yes|no, set magnitude N";
-inline constexpr const char* triggerEdit = "edit output: the text editor; edit effect N, edit condition N: that one's editor";
+inline constexpr const char* triggerEdit =
+    "edit output: the text editor; edit effect N, edit condition N: that one's editor";
 inline constexpr const char* triggerAdd = "add effect TYPE, add condition TYPE: a new one, in its editor";
 inline constexpr const char* triggerDel = "del effect N, del condition N: take it away";
 

@@ -578,7 +578,8 @@ private:
             if (e->type == EffectUnlock && e->target) unlockedByEffects_.at(e->target);
             if (e->type == EffectWin) wins_.push_back(e);
             const bool needsTarget = e->type == EffectAdd || e->type == EffectSet || e->type == EffectMove ||
-                                     e->type == EffectMoveOnto || (e->type >= EffectMovePlayer && e->type <= EffectUnlock);
+                                     e->type == EffectMoveOnto ||
+                                     (e->type >= EffectMovePlayer && e->type <= EffectUnlock);
             if (needsTarget && !e->target) targetless_.push_back(e);
         }
     }
@@ -597,7 +598,8 @@ private:
                 add(TestsNamingNothing, *c,
                     named(*c) + " (" + conditionSentence(*c) + ")" + heldIn(*c) + namesNothingFinding);
         }
-        for (const DungeonEffect* e : targetless_) add(TestsNamingNothing, *e, named(*e) + heldIn(*e) + namesNothingFinding);
+        for (const DungeonEffect* e : targetless_)
+            add(TestsNamingNothing, *e, named(*e) + heldIn(*e) + namesNothingFinding);
         for (const DungeonCounter* c : counters)
             if (c && !counted_.contains(c)) add(CountersNothingChanges, *c, named(*c) + neverChangedFinding);
     }
@@ -614,7 +616,8 @@ private:
                                                               : static_cast<const DungeonObject*>(lock)->key;
             const std::string name = named(*lock);
             if (!key) {
-                if (!unlockedByEffects_.contains(lock)) add(LocksThatCannotBeOpened, *lock, name + lockedWithoutKeyFinding);
+                if (!unlockedByEffects_.contains(lock))
+                    add(LocksThatCannotBeOpened, *lock, name + lockedWithoutKeyFinding);
                 continue;
             }
             if (!placings_.contains(key)) {

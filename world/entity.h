@@ -83,17 +83,18 @@ struct DungeonObject : DungeonEntity {
     bool canTake{};
     bool isLight{};
     bool isSurface{};
-    std::vector<DungeonObject*> contents;
-    std::vector<DungeonAction*> actions;
-    std::vector<DungeonTrigger*> triggers;
-    std::vector<DungeonObject*> ontops;
-    std::vector<DungeonDescription*> descriptions;
+    // Beside the other flags, where they take no room of their own.
     bool isWearable{};
     bool isWorn{};
     // What the player carries, and wears, when a visit begins.
     bool startCarried{};
     bool startWorn{};
     bool isLocked{};
+    std::vector<DungeonObject*> contents;
+    std::vector<DungeonAction*> actions;
+    std::vector<DungeonTrigger*> triggers;
+    std::vector<DungeonObject*> ontops;
+    std::vector<DungeonDescription*> descriptions;
     // The object that locks and unlocks it; none for a lock only effects open.
     DungeonObject* key{};
     std::string lockedText;
@@ -113,6 +114,7 @@ struct DungeonCreature : DungeonEntity {
 struct DungeonExit : DungeonEntity {
     bool isDoor{};
     bool isOpen{};
+    bool isLocked{};
     int32_t distance{};
     std::string openingText;
     std::string closingText;
@@ -123,7 +125,6 @@ struct DungeonExit : DungeonEntity {
     // It can be passed only while these hold; the refusal is said otherwise.
     std::vector<DungeonCondition*> conditions;
     std::string refusal;
-    bool isLocked{};
     DungeonObject* key{};
     std::string lockedText;
 
