@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "engine/actions.h"
+#include "engine/conditions.h"
 #include "engine/describe.h"
+#include "engine/doors.h"
 #include "engine/effects.h"
 #include "engine/markup.h"
 #include "engine/restore.h"
@@ -17,24 +19,9 @@
 #include "world/changes.h"
 #include "world/containers.h"
 #include "world/directions.h"
+#include "world/journal.h"
 
 namespace {
-
-// The keys in the order of the map, which is the order names of equal length
-// are tried in.
-template <class Target>
-void fillKeys(NameFinder& names, std::vector<Target>& targets, const std::map<std::string, Target>& map) {
-    std::vector<std::string> keys;
-    keys.reserve(map.size());
-    targets.clear();
-    targets.reserve(map.size());
-    for (const auto& [key, target] : map) {
-        keys.push_back(key);
-        targets.push_back(target);
-    }
-    names = NameFinder(keys);
-}
-
 bool isPronoun(const std::string& word) {
     const std::string lowered = toLowerCopy(word);
     return lowered == "it" || lowered == "them";
@@ -136,41 +123,132 @@ private:
     std::string what_;
 };
 
+
+template <class Target>
+void PlaySession::Keys<Target>::fill(const std::map<std::string, Target>& map) {
+    words.clear();
+    targets.clear();
+    words.reserve(map.size());
+    targets.reserve(map.size());
+    for (const auto& [key, target] : map) {
+        words.push_back(key);
+        targets.push_back(target);
+    }
+    names = NameFinder(words);
+}
+
+// "take off" is longer than "take", so it is found first and hides nothing
+// that "take" did not hide already.
+std::map<std::string, PlaySession::VerbHandler> PlaySession::fixedVerbTable() {
+    return {
+        {"look", &PlaySession::look},
+        {"look at", &PlaySession::examine},
+        {"examine", &PlaySession::examine},
+        {"take", &PlaySession::take},
+        {"take off", &PlaySession::takeOff},
+        {"drop", &PlaySession::drop},
+        {"open", &PlaySession::open},
+        {"close", &PlaySession::close},
+        {"put", &PlaySession::put},
+        {"place", &PlaySession::put},
+        {"inventory", &PlaySession::inventory},
+        {"i", &PlaySession::inventory},
+    };
+}
+
+std::map<std::string, PlaySession::VerbHandler> PlaySession::yieldingVerbTable() {
+    return {
+        {"health", &PlaySession::health},
+        {"hp", &PlaySession::health},
+        {"help", &PlaySession::help},
+        {"exits", &PlaySession::exits},
+        {"map", &PlaySession::askForMap},
+        {"wear", &PlaySession::wear},
+        {"remove", &PlaySession::takeOff},
+        {"give", &PlaySession::give},
+        {"score", &PlaySession::score},
+        {"x", &PlaySession::examine},
+        {"get", &PlaySession::take},
+        {"undo", &PlaySession::undo},
+        {"save", &PlaySession::save},
+        {"restore", &PlaySession::restore},
+        {"transcript", &PlaySession::transcript},
+    };
+}
+
+std::map<std::string, PlaySession::VerbHandler> PlaySession::leadingVerbTable() {
+    return {
+        {"unlock", &PlaySession::unlock},
+        {"lock", &PlaySession::lock},
+    };
+}
+
+std::vector<std::string> PlaySession::verbWords() {
+    std::vector<std::string> words;
+    for (const auto& table : {fixedVerbTable(), leadingVerbTable(), yieldingVerbTable()})
+        for (const auto& [word, handler] : table) words.push_back(word);
+    return words;
+}
+
 PlaySession::PlaySession(World& world, GameFiles* files) : state_(world), files_(files) {
-    fillKeys<VerbHandler>(verbs_.names, verbs_.targets,
-                          {
-                              {"look", &PlaySession::look},
-                              {"look at", &PlaySession::examine},
-                              {"examine", &PlaySession::examine},
-                              {"take", &PlaySession::take},
-                              {"drop", &PlaySession::drop},
-                              {"open", &PlaySession::open},
-                              {"close", &PlaySession::close},
-                              {"put", &PlaySession::put},
-                              {"place", &PlaySession::put},
-                              {"inventory", &PlaySession::inventory},
-                              {"i", &PlaySession::inventory},
-                          });
-    fillKeys<VerbHandler>(yieldingVerbs_.names, yieldingVerbs_.targets,
-                          {
-                              {"x", &PlaySession::examine},
-                              {"get", &PlaySession::take},
-                              {"health", &PlaySession::health},
-                              {"hp", &PlaySession::health},
-                              {"help", &PlaySession::help},
-                              {"exits", &PlaySession::exits},
-                              {"map", &PlaySession::askForMap},
-                              {"undo", &PlaySession::undo},
-                              {"save", &PlaySession::save},
-                              {"restore", &PlaySession::restore},
-                              {"transcript", &PlaySession::transcript},
-                          });
+    verbs_.fill(fixedVerbTable());
+    leadingVerbs_.fill(leadingVerbTable());
+    yieldingVerbs_.fill(yieldingVerbTable());
+}
+
+void PlaySession::addWorldWords() {
+    if (state_.world.verbs.empty()) return;
+    std::map<std::string, VerbHandler> every = fixedVerbTable();
+    every.merge(leadingVerbTable());
+    every.merge(yieldingVerbTable());
+    std::map<std::string, VerbHandler> leading = leadingVerbTable();
+    for (const DungeonVerb* v : state_.world.verbs) {
+        if (!v) continue;
+        const auto handler = every.find(foldCase(v->verb));
+        if (handler == every.end()) continue;
+        // A word of play's own keeps its meaning.
+        for (const std::string& name : v->getLowerNames())
+            if (!name.empty() && !every.count(name)) leading.emplace(name, handler->second);
+    }
+    leadingVerbs_.fill(leading);
+}
+
+bool PlaySession::exitNameHolds(const FoldedPhrase& phrase, const std::string& verbWord) const {
+    const auto exit = exits_.names.find(phrase);
+    return exit && (" " + exits_.words[exit->index] + " ").find(" " + verbWord + " ") != std::string::npos;
+}
+
+void PlaySession::handOverStartingThings() {
+    DungeonPlayer* player = state_.player;
+    if (!player) return;
+    std::vector<DungeonObject*> starting;
+    for (DungeonObject* o : state_.world.objects)
+        if (o && (o->startCarried || o->startWorn)) starting.push_back(o);
+    if (starting.empty()) return;
+    PlaceIndex(state_.world, player, starting).takeOutOfEveryPlace(state_.world, starting);
+    player->inventory.reserve(player->inventory.size() + starting.size());
+    for (DungeonObject* o : starting) {
+        state_.notePlacedOnce(o);
+        setField(state_.world, o->isWorn, o->startWorn);
+        appendToList(state_.world, player->inventory, o);
+    }
 }
 
 PlayResult PlaySession::begin(DungeonRoom* start, DungeonPlayer* player) {
     state_.player = player;
     state_.currentRoom = start;
     state_.placedTwice = objectsPlacedMoreThanOnce(state_.world, player);
+    {
+        // What the start changes belongs to the visit, before any undo.
+        Recording recording(*this);
+        handOverStartingThings();
+    }
+    if (!history_.empty()) {
+        opening_ = std::move(history_.back().world);
+        history_.clear();
+    }
+    progressUnkept_ = false;
+    addWorldWords();
     keysStale_ = true;
     PlayResult result{state_.messageLog.size()};
     if (start) state_.visitedRooms.insert(start);
@@ -241,23 +319,30 @@ void PlaySession::carryOut(const std::string& typed, Recording& recording) {
     }
     if (!repeating_) lastLine_ = matchedLine_;
     recording.describe(matchedLine_);
-    if (fallen()) state_.say(fallenReply);
+    sayHowTheVisitEnded();
 }
 
 void PlaySession::match(const std::string& line) {
     const FoldedPhrase phrase(line);
     bool matched = false;
-    if (const auto verb = verbs_.names.find(phrase)) {
+    const auto verb = verbs_.names.find(phrase);
+    const auto leading = verb ? std::nullopt : leadingVerbs_.names.find(phrase);
+    // A verb that leads gives way to an action the line names, which then
+    // has the line to itself, and to an exit whose name holds its word.
+    const bool actionNamed = leading && actions_.names.find(phrase);
+    if (verb) {
         passTurns((this->*verbs_.targets[verb->index])(verb->rest));
         matched = true;
-    } else if (const auto exit = exits_.names.find(phrase)) {
+    } else if (leading && !actionNamed && !exitNameHolds(phrase, leadingVerbs_.words[leading->index])) {
+        passTurns((this->*leadingVerbs_.targets[leading->index])(leading->rest));
+        matched = true;
+    } else if (const auto exit = actionNamed ? std::nullopt : exits_.names.find(phrase)) {
         if (moveThrough(*exits_.targets[exit->index])) passTurns(1);
         matched = true;
     }
     // Action names are looked for in every line, even after a verb ran,
-    // unless that verb's turn was the player's last or it asked which thing
-    // was meant.
-    if (!fallen() && !state_.asked)
+    // unless that verb ended the visit or asked which thing was meant.
+    if (!visitIsOver(state_) && !state_.asked)
         if (const auto action = actions_.names.find(phrase)) {
             passTurns(runAction(state_, actions_.targets[action->index], action->rest));
             matched = true;
@@ -325,8 +410,17 @@ std::string PlaySession::withPronounsMeant(const std::string& line) {
     if (!state_.named) return line;
     WordList words = splitWords(line);
     if (std::none_of(words.begin(), words.end(), isPronoun)) return line;
-    // A thing called "it" is meant by its name.
+    // A thing called "it", and an action, exit or word of the world's with
+    // it in its name, are meant by their names.
     if (namedAtHand(state_, "it") || namedAtHand(state_, "them")) return line;
+    const FoldedPhrase phrase(line);
+    const auto holdsPronoun = [&](const auto& keys) {
+        const auto found = keys.names.find(phrase);
+        if (!found) return false;
+        const WordList named = splitWords(keys.words[found->index]);
+        return std::any_of(named.begin(), named.end(), isPronoun);
+    };
+    if (holdsPronoun(actions_) || holdsPronoun(exits_) || holdsPronoun(leadingVerbs_)) return line;
     const std::string name = nameToCall(state_, *state_.named);
     for (std::string& word : words)
         if (isPronoun(word)) word = name;
@@ -343,10 +437,18 @@ std::string PlaySession::answeredLine(const std::string& answer) const {
     return line;
 }
 
-VisitEnd PlaySession::ended() const {
-    if (hasFallen(state_)) return VisitEnd::Fell;
-    return left_ ? VisitEnd::Left : VisitEnd::None;
+void PlaySession::sayHowTheVisitEnded() {
+    switch (ended()) {
+        // The asterisks are the banner's own, not bold.
+        case VisitEnd::Fell: return state_.say(literalText(fallenReply));
+        case VisitEnd::Won: return state_.say(literalText(wonBanner));
+        case VisitEnd::Lost: return state_.say(literalText(lostBanner));
+        case VisitEnd::Left:
+        case VisitEnd::None: return;
+    }
 }
+
+VisitEnd PlaySession::ended() const { return left_ ? VisitEnd::Left : visitEnd(state_); }
 
 void PlaySession::end() noexcept {
     DungeonPlayer* player = state_.player;
@@ -355,31 +457,36 @@ void PlaySession::end() noexcept {
     try {
         Recording recording(*this);
         World& world = state_.world;
-        // Both lists are made in full before either changes, so a failure to
-        // find memory leaves everything where it was.
+        // Everything is made before anything changes, so a failure to find
+        // memory leaves everything where it was.
         std::vector<DungeonObject*> there = room->objects;
+        std::vector<DungeonObject*> worn;
         for (DungeonObject* o : player->inventory)
-            if (o) there.push_back(o);
-        std::unique_ptr<JournalEntry> laid, emptied;
+            if (o) {
+                there.push_back(o);
+                if (o->isWorn) worn.push_back(o);
+            }
+        std::vector<std::unique_ptr<JournalEntry>> steps;
         if (recordingChange(world)) {
-            laid = std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(room->objects, room->objects, there);
-            emptied = std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(player->inventory,
-                                                                                 player->inventory,
-                                                                                 std::vector<DungeonObject*>{});
-            makeRoomForSteps(world, 2);
+            steps.push_back(std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(room->objects, room->objects, there));
+            steps.push_back(std::make_unique<FieldEntry<std::vector<DungeonObject*>>>(
+                player->inventory, player->inventory, std::vector<DungeonObject*>{}));
+            for (DungeonObject* o : worn) steps.push_back(std::make_unique<FieldEntry<bool>>(o->isWorn, true, false));
+            makeRoomForSteps(world, steps.size());
         }
         room->objects.swap(there);
         player->inventory.clear();
-        if (laid) recordEntry(world, std::move(laid));
-        if (emptied) recordEntry(world, std::move(emptied));
+        for (DungeonObject* o : worn) o->isWorn = false;
+        for (std::unique_ptr<JournalEntry>& step : steps) recordEntry(world, std::move(step));
     } catch (const std::exception&) {
         // Nothing has moved: the player still holds everything.
     }
 }
 
 JournalChange PlaySession::takeChanges(std::string what) {
-    JournalChange all{std::move(what), {}};
-    size_t count = 0;
+    JournalChange all{std::move(what), std::move(opening_.steps)};
+    opening_.steps.clear();
+    size_t count = all.steps.size();
     for (const Step& step : history_) count += step.world.steps.size();
     all.steps.reserve(count);
     for (Step& step : history_)
@@ -407,7 +514,7 @@ void PlaySession::findExitKeys() {
         for (DungeonExit* e : state_.currentRoom->exits)
             if (e)
                 for (const std::string& name : e->getLowerNames()) named[name] = e;
-    fillKeys(exits_.names, exits_.targets, named);
+    exits_.fill(named);
 }
 
 void PlaySession::findActionKeys() {
@@ -421,7 +528,7 @@ void PlaySession::findActionKeys() {
     };
     if (state_.player) addActionsOf(state_.player->inventory);
     if (state_.currentRoom) addActionsOf(state_.currentRoom->objects);
-    fillKeys(actions_.names, actions_.targets, named);
+    actions_.fill(named);
 }
 
 bool PlaySession::moveThrough(DungeonExit& exit) {
@@ -429,8 +536,17 @@ bool PlaySession::moveThrough(DungeonExit& exit) {
         state_.say(exit.closedText);
         return true;
     }
+    if (exit.isLocked) {
+        state_.say(lockedTextOr(exit.lockedText));
+        return true;
+    }
+    if (!conditionsHold(state_, exit.conditions)) {
+        state_.say(exit.refusal.empty() ? std::string(wayBarredReply) : exit.refusal);
+        return true;
+    }
+    // A way to nowhere may say why, in its travel text.
     if (!exit.room) {
-        state_.say(leadsNowhereReply);
+        state_.say(exit.travelText.empty() ? std::string(leadsNowhereReply) : exit.travelText);
         return false;
     }
     // No travel text is no line at all, not an empty one.
@@ -456,6 +572,13 @@ int PlaySession::inventory(const std::string& phrase) { return showInventory(sta
 int PlaySession::health(const std::string& phrase) { return showHealth(state_, phrase); }
 int PlaySession::help(const std::string& phrase) { return showHelp(state_, phrase); }
 int PlaySession::exits(const std::string& phrase) { return listExits(state_, phrase); }
+
+int PlaySession::wear(const std::string& phrase) { return wearObject(state_, phrase); }
+int PlaySession::takeOff(const std::string& phrase) { return takeOffObject(state_, phrase); }
+int PlaySession::unlock(const std::string& phrase) { return unlockThing(state_, phrase); }
+int PlaySession::lock(const std::string& phrase) { return lockThing(state_, phrase); }
+int PlaySession::give(const std::string& phrase) { return giveObject(state_, phrase); }
+int PlaySession::score(const std::string& phrase) { return showScore(state_, phrase); }
 
 int PlaySession::askForMap(const std::string&) {
     mapAsked_ = true;

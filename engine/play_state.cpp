@@ -31,6 +31,8 @@ void PlayState::notePlacedOnce(const DungeonObject* object) {
 
 void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
                 std::vector<DungeonObject*>& to) {
+    // What moves is no longer worn.
+    setField(state.world, object->isWorn, false);
     if (state.placedTwice.count(object)) {
         // Room is made before anything moves, so a failure to find memory
         // leaves the object where it lay.
@@ -60,5 +62,8 @@ void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::v
     to.reserve(to.size() + moving.size());
     takeOutOfEveryPlace(state, doubled);
     setField(state.world, from, {});
-    for (DungeonObject* o : moving) appendToList(state.world, to, o);
+    for (DungeonObject* o : moving) {
+        setField(state.world, o->isWorn, false);
+        appendToList(state.world, to, o);
+    }
 }

@@ -13,6 +13,19 @@
 #include "world/entity.h"
 #include "world/world.h"
 
+// How a visit ended, if it has.
+enum class VisitEnd {
+    None,
+    // The player fell; the log says so, and the visit goes no further.
+    Fell,
+    // An effect won or lost the game.
+    Won,
+    Lost,
+    // The player chose to leave ("quit", answered yes); nothing waits for a
+    // key.
+    Left,
+};
+
 // What one command changed of the visit itself, beside the world (which the
 // journal records), so that undo can put it back.
 struct VisitChanges {
@@ -65,6 +78,8 @@ struct PlayState {
     std::optional<WhichOne> asked;
     // While a command is carried out, what it changes of the visit, for undo.
     VisitChanges* changes = nullptr;
+    // Set by an effect that wins or loses the game; nothing happens after it.
+    VisitEnd ending = VisitEnd::None;
 
     void say(std::string message) { messageLog.push_back(std::move(message)); }
 
@@ -76,7 +91,8 @@ struct PlayState {
 };
 
 // Takes the object out of the list that holds it (out of every place, when it
-// lay in more than one) and appends it to `to`.
+// lay in more than one) and appends it to `to`. A thing that moves is worn no
+// more.
 void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
                 std::vector<DungeonObject*>& to);
 // Moves every object of `from` to the end of `to`, in order, as moveObject

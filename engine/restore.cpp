@@ -33,7 +33,10 @@ bool pairEveryKind(const World& saved, const World& here, Counterparts& counterp
     return pairKind(saved.rooms, here.rooms, counterparts) && pairKind(saved.objects, here.objects, counterparts) &&
            pairKind(saved.creatures, here.creatures, counterparts) && pairKind(saved.exits, here.exits, counterparts) &&
            pairKind(saved.actions, here.actions, counterparts) &&
-           pairKind(saved.triggers, here.triggers, counterparts) && pairKind(saved.effects, here.effects, counterparts);
+           pairKind(saved.triggers, here.triggers, counterparts) && pairKind(saved.effects, here.effects, counterparts) &&
+           pairKind(saved.counters, here.counters, counterparts) &&
+           pairKind(saved.conditions, here.conditions, counterparts) &&
+           pairKind(saved.descriptions, here.descriptions, counterparts) && pairKind(saved.verbs, here.verbs, counterparts);
 }
 
 template <class Target>
@@ -83,6 +86,10 @@ bool restoreGame(PlayState& state, const SavedGame& saved) {
     takeKind(world, saved.world.actions, counterparts);
     takeKind(world, saved.world.triggers, counterparts);
     takeKind(world, saved.world.effects, counterparts);
+    takeKind(world, saved.world.counters, counterparts);
+    takeKind(world, saved.world.conditions, counterparts);
+    takeKind(world, saved.world.descriptions, counterparts);
+    takeKind(world, saved.world.verbs, counterparts);
     takeFields(world, *state.player, *saved.world.currentPlayer, counterparts, true);
 
     const GameProgress& progress = saved.progress;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/conditions.h"
 #include "engine/describe.h"
+#include "engine/doors.h"
 #include "text/wording.h"
 #include "world/containers.h"
-#include "world/doors.h"
 #include "world/journal.h"
 #include "world/lookup.h"
 
@@ -17,23 +18,29 @@ using ObjectList = std::vector<DungeonObject*>;
 ObjectList& roomObjects(PlayState& state) { return state.currentRoom->objects; }
 ObjectList& inventory(PlayState& state) { return state.player->inventory; }
 
-// The objects within reach of the lists that carry the name, each once.
-std::vector<const DungeonEntity*> objectsNamed(const std::string& name,
-                                               std::initializer_list<std::vector<DungeonObject*>*> lists) {
+// The objects within reach of the lists that carry the name, each once; in
+// the dark only what is carried is within reach.
+std::vector<const DungeonEntity*> objectsNamed(PlayState& state, const std::string& name,
+                                               std::initializer_list<ObjectList*> lists) {
     const std::string folded = foldCase(name);
     std::vector<const DungeonEntity*> found;
-    for (std::vector<DungeonObject*>* list : lists)
+    for (ObjectList* list : lists) {
+        if (list == &roomObjects(state) && inDarkness(state)) continue;
         for (const DungeonObject* o : gatherWithinReach(*list))
             if (hasFoldedName(*o, folded) && std::find(found.begin(), found.end(), o) == found.end())
                 found.push_back(o);
+    }
     return found;
 }
 
-// The room is looked at before what the player carries.
+// The room is looked at before what the player carries; in the dark only
+// what is carried can be found.
 DungeonObject* findNearby(PlayState& state, const std::string& phrase) {
-    if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
+    if (!inDarkness(state))
+        if (DungeonObject* o = findWithinReach(roomObjects(state), phrase)) return o;
     return findWithinReach(inventory(state), phrase);
 }
+
 
 // The name a phrase means: as typed when something at hand has that name,
 // else without a leading "a", "an", "the" or "my".
@@ -75,21 +82,21 @@ ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
     return {};
 }
 
-// Opens or closes the door, and its other side with it.
-void setDoorOpen(World& world, DungeonExit& door, const DungeonRoom* doorRoom, bool open) {
-    setField(world, door.isOpen, open);
-    if (DungeonExit* other = otherSide(door, doorRoom)) setField(world, other->isOpen, open);
-}
-
+// Exits can be found, and used, in the dark.
 int openExit(PlayState& state, const std::string& phrase) {
     DungeonExit* e = findByName(phrase, state.currentRoom->exits);
     if (!e) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't see that here.");
         return 0;
     }
     state.named = e;
     if (!e->isDoor || e->isOpen) {
         state.say("You try but fail.");
+        return 0;
+    }
+    if (e->isLocked) {
+        state.say(lockedTextOr(e->lockedText));
         return 0;
     }
     setDoorOpen(state.world, *e, state.currentRoom, true);
@@ -100,6 +107,7 @@ int openExit(PlayState& state, const std::string& phrase) {
 int closeExit(PlayState& state, const std::string& phrase) {
     DungeonExit* e = findByName(phrase, state.currentRoom->exits);
     if (!e) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't see that here.");
         return 0;
     }
@@ -115,6 +123,7 @@ int closeExit(PlayState& state, const std::string& phrase) {
 
 ObjectPlace locateCarriedFirst(PlayState& state, const std::string& phrase) {
     if (ObjectPlace carried = locateWithinReach(inventory(state), phrase); carried.object) return carried;
+    if (inDarkness(state)) return {};
     return locateWithinReach(roomObjects(state), phrase);
 }
 
@@ -124,13 +133,17 @@ struct PutPlace {
     std::vector<DungeonObject*>* list;
 };
 
-// The place the words after " in " or " on " name, or a refusal said.
-std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where) {
+// The place the words after " in " or " on " name, or a refusal said, with
+// the turns it took.
+std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string& where, int& turns) {
     const std::string name = meantName(state, where);
-    if (asksWhich(state, name, objectsNamed(name, {&inventory(state), &roomObjects(state)}))) return std::nullopt;
+    if (asksWhich(state, name, objectsNamed(state, name, {&inventory(state), &roomObjects(state)}))) return std::nullopt;
     DungeonObject* holder = locateCarriedFirst(state, name).object;
     if (!holder) {
-        state.say("You flounder about, with no success.");
+        if (inDarkness(state))
+            turns = blunderInTheDark(state);
+        else
+            state.say("You flounder about, with no success.");
         return std::nullopt;
     }
     if (onTop && !holder->isSurface) {
@@ -139,22 +152,23 @@ std::optional<PutPlace> putPlace(PlayState& state, bool onTop, const std::string
     }
     if (onTop) return PutPlace{holder, &holder->ontops};
     if (!holder->isOpen) {
-        state.say("It isn't open.");
+        state.say(holder->isLocked ? lockedTextOr(holder->lockedText) : std::string("It isn't open."));
         return std::nullopt;
     }
     return PutPlace{holder, &holder->contents};
 }
 
-// Things at hand of other kinds that carry the name: the room's creatures and
-// exits.
+// Things at hand of other kinds that carry the name: the room's exits, and
+// its creatures where the player can see them.
 void addCreaturesAndExitsNamed(PlayState& state, const std::string& name, std::vector<const DungeonEntity*>& found) {
-    for (const DungeonCreature* c : findAllByName(name, state.currentRoom->creatures, SIZE_MAX)) found.push_back(c);
+    if (!inDarkness(state))
+        for (const DungeonCreature* c : findAllByName(name, state.currentRoom->creatures, SIZE_MAX)) found.push_back(c);
     for (const DungeonExit* e : findAllByName(name, state.currentRoom->exits, SIZE_MAX)) found.push_back(e);
 }
 
 // Anything within reach, in the room or carried, with the name.
 std::vector<const DungeonEntity*> nearbyNamed(PlayState& state, const std::string& name) {
-    std::vector<const DungeonEntity*> found = objectsNamed(name, {&roomObjects(state), &inventory(state)});
+    std::vector<const DungeonEntity*> found = objectsNamed(state, name, {&roomObjects(state), &inventory(state)});
     addCreaturesAndExitsNamed(state, name, found);
     return found;
 }
@@ -162,6 +176,7 @@ std::vector<const DungeonEntity*> nearbyNamed(PlayState& state, const std::strin
 // "take all": everything within reach in the room that can be taken, each
 // with a line of its own; what lies in or on a thing taken goes with it.
 int takeEverything(PlayState& state) {
+    if (inDarkness(state)) return blunderInTheDark(state);
     std::vector<DungeonObject*> taken;
     for (DungeonObject* o : gatherWithinReach(roomObjects(state))) {
         if (!o->canTake) continue;
@@ -182,6 +197,7 @@ int dropEverything(PlayState& state) {
     int dropped = 0;
     for (DungeonObject* o : carried) {
         if (!o) continue;
+        if (o->isWorn) state.say(takeOffSentence(o->getName()));
         moveObject(state, o, inventory(state), roomObjects(state));
         ++dropped;
         state.say(thingDroppedLine(o->getName()));
@@ -238,14 +254,16 @@ std::string distinctName(const DungeonEntity& thing, const std::vector<const Dun
 int examineThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
     if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
-    const DungeonObject* o = findNearby(state, phrase);
+    DungeonObject* o = findNearby(state, phrase);
     if (!o) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         examineCreature(state, phrase);
         return 0;
     }
     state.named = o;
-    if (!o->description.empty()) {
-        state.say(o->description);
+    const std::string& description = shownDescription(state, o->description, o->descriptions);
+    if (!description.empty()) {
+        state.say(description);
         sayOpenState(state, *o);
     } else {
         sayOpenState(state, *o);
@@ -257,8 +275,8 @@ int examineThing(PlayState& state, const std::string& typed) {
 int takeObject(PlayState& state, const std::string& typed) {
     if (meansEverything(state, typed)) return takeEverything(state);
     const std::string phrase = meantName(state, typed);
-    if (asksWhich(state, phrase, objectsNamed(phrase, {&roomObjects(state)}))) return 0;
-    ObjectPlace place = locateWithinReach(roomObjects(state), phrase);
+    if (asksWhich(state, phrase, objectsNamed(state, phrase, {&roomObjects(state)}))) return 0;
+    ObjectPlace place = inDarkness(state) ? ObjectPlace{} : locateWithinReach(roomObjects(state), phrase);
     if (!place.object) {
         if (DungeonObject* held = findByName(phrase, inventory(state))) {
             state.named = held;
@@ -269,6 +287,7 @@ int takeObject(PlayState& state, const std::string& typed) {
     }
     DungeonObject* o = place.object;
     if (!o) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You try to take it, but it seems futile");
         return 0;
     }
@@ -293,6 +312,7 @@ int dropObject(PlayState& state, const std::string& typed) {
         return 0;
     }
     state.named = o;
+    if (o->isWorn) state.say(takeOffSentence(o->getName()));
     moveObject(state, o, inventory(state), roomObjects(state));
     state.say("You drop the " + o->getName() + ".");
     return 1;
@@ -306,6 +326,10 @@ int openThing(PlayState& state, const std::string& typed) {
     state.named = o;
     if (!o->canOpen || o->isOpen) {
         state.say("You can't open that");
+        return 0;
+    }
+    if (o->isLocked) {
+        state.say(lockedTextOr(o->lockedText));
         return 0;
     }
     setField(state.world, o->isOpen, true);
@@ -342,13 +366,15 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say("Your fumble about, but it doesn't work.");
         return 0;
     }
-    const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4));
-    if (!place) return 0;
+    int turns = 0;
+    const std::optional<PutPlace> place = putPlace(state, onTop, phrase.substr(at + 4), turns);
+    if (!place) return turns;
     const std::string what = meantName(state, phrase.substr(0, at));
-    if (asksWhich(state, what, objectsNamed(what, {&inventory(state), &roomObjects(state)}))) return 0;
+    if (asksWhich(state, what, objectsNamed(state, what, {&inventory(state), &roomObjects(state)}))) return 0;
     // Looked up before it is taken so that a refusal leaves it where it lies.
     const ObjectPlace item = locateCarriedFirst(state, what);
     if (!item.object) {
+        if (inDarkness(state)) return blunderInTheDark(state);
         state.say("You don't have that.");
         return 0;
     }
@@ -362,6 +388,7 @@ int putObject(PlayState& state, const std::string& phrase) {
         state.say(cannotTakeReply);
         return 0;
     }
+    if (item.object->isWorn) state.say(takeOffSentence(item.object->getName()));
     moveObject(state, item.object, *item.list, *place->list);
     state.say(onTop ? putOnSentence(item.object->getName(), place->holder->getName())
                     : "You put the " + item.object->getName() + " in the " + place->holder->getName() + ".");
@@ -397,5 +424,127 @@ int listExits(PlayState& state, const std::string&) {
         names += name;
     }
     state.say(names.empty() ? std::string(noExitsReply) : names + ".");
+    return 0;
+}
+
+namespace {
+
+// What a lock verb works on: an object at hand or an exit of the room.
+struct Lock {
+    DungeonObject* object = nullptr;
+    DungeonExit* exit = nullptr;
+
+    bool locked() const { return object ? object->isLocked : exit->isLocked; }
+    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
+    DungeonObject* key() const { return object ? object->key : exit->key; }
+};
+
+int turnKey(PlayState& state, const std::string& phrase, bool locking) {
+    const std::string verb = locking ? "lock" : "unlock";
+    const size_t with = phrase.find(" with ");
+    const std::string what = meantName(state, phrase.substr(0, with));
+    Lock lock{findNearby(state, what), nullptr};
+    int named = 0;
+    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits, &named);
+    if (!lock.object && !lock.exit) {
+        if (inDarkness(state)) return blunderInTheDark(state);
+        state.say("You don't see that here.");
+        return 0;
+    }
+    DungeonObject* key = lock.key();
+    std::string refusal;
+    if (!key)
+        refusal = noLockReply(verb);
+    else if (locking && lock.locked())
+        refusal = alreadyLockedReply;
+    else if (!locking && !lock.locked())
+        refusal = notLockedReply;
+    else if (locking && lock.open())
+        refusal = closeFirstReply;
+    if (refusal.empty() && with != std::string::npos) {
+        const DungeonObject* used = findWithinReach(inventory(state), meantName(state, phrase.substr(with + 6)));
+        if (!used)
+            refusal = "You don't have that.";
+        else if (used != key)
+            refusal = wrongKeyReply;
+    } else if (refusal.empty() && !isWithinReachOf(inventory(state), *key)) {
+        refusal = nothingToTurnKeyReply(verb);
+    }
+    if (!refusal.empty()) {
+        state.say(refusal);
+        return 0;
+    }
+    if (lock.object)
+        setField(state.world, lock.object->isLocked, locking);
+    else
+        setDoorLocked(state.world, *lock.exit, state.currentRoom, locking);
+    // An exit is named as the player named it: its first name may be a way
+    // ("north") rather than a door.
+    const std::string name = lock.object ? lock.object->getName() : lock.exit->names[static_cast<size_t>(named)];
+    state.say(locking ? lockedSentence(name) : unlockedSentence(name));
+    return 1;
+}
+
+}  // namespace
+
+int unlockThing(PlayState& state, const std::string& phrase) { return turnKey(state, phrase, false); }
+int lockThing(PlayState& state, const std::string& phrase) { return turnKey(state, phrase, true); }
+
+int wearObject(PlayState& state, const std::string& typed) {
+    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
+    const char* refusal = !o ? "You don't have that." : !o->isWearable ? cannotWearReply
+                                                      : o->isWorn      ? alreadyWornReply
+                                                                       : nullptr;
+    if (refusal) {
+        state.say(refusal);
+        return 0;
+    }
+    setField(state.world, o->isWorn, true);
+    state.say(wearSentence(o->getName()));
+    return 1;
+}
+
+int takeOffObject(PlayState& state, const std::string& typed) {
+    DungeonObject* o = findByName(meantName(state, typed), inventory(state));
+    if (!o || !o->isWorn) {
+        state.say(notWornReply);
+        return 0;
+    }
+    setField(state.world, o->isWorn, false);
+    state.say(takeOffSentence(o->getName()));
+    return 1;
+}
+
+int giveObject(PlayState& state, const std::string& phrase) {
+    const size_t to = phrase.find(" to ");
+    if (to == std::string::npos) {
+        state.say(giveToWhomReply);
+        return 0;
+    }
+    DungeonObject* item = findByName(meantName(state, phrase.substr(0, to)), inventory(state));
+    if (!item) {
+        state.say("You don't have that.");
+        return 0;
+    }
+    if (inDarkness(state)) return blunderInTheDark(state);
+    const std::string whom = meantName(state, phrase.substr(to + 4));
+    DungeonCreature* creature = findByName(whom, state.currentRoom->creatures);
+    if (!creature) {
+        state.say(namedAtHand(state, whom) ? giveOnlyToCreaturesReply : "You don't see that here.");
+        return 0;
+    }
+    if (item->isWorn) state.say(takeOffSentence(item->getName()));
+    moveObject(state, item, inventory(state), creature->objects);
+    state.say(giveSentence(item->getName(), creature->getName()));
+    return 1;
+}
+
+int showScore(PlayState& state, const std::string&) {
+    for (const DungeonCounter* c : state.world.counters)
+        if (c && c->isScore) {
+            state.say(scoreSentence(c->value, c->maximum, state.turnCount));
+            return 0;
+        }
+    state.say(noScoreReply);
     return 0;
 }

@@ -3,7 +3,8 @@
 // it used: 1 when it changed the world, else 0. A failing verb changes nothing.
 // They find things anywhere within reach (in open containers and on top of
 // things), and skip a leading "a", "an", "the" or "my" when nothing at hand
-// has the name as typed.
+// has the name as typed. In the dark only what is carried, and the exits,
+// can be found; trying anything else blunders about and takes a turn.
 #pragma once
 
 #include <string>
@@ -20,6 +21,18 @@ int openThing(PlayState& state, const std::string& phrase);
 int closeThing(PlayState& state, const std::string& phrase);
 int putObject(PlayState& state, const std::string& phrase);
 int showInventory(PlayState& state, const std::string& phrase);
+// "wear X", "take off X" (and "remove X"): only what is carried directly.
+int wearObject(PlayState& state, const std::string& phrase);
+int takeOffObject(PlayState& state, const std::string& phrase);
+// "unlock X with KEY" and "lock X with KEY", the key carried; without "with",
+// the thing's own key when it is carried.
+int unlockThing(PlayState& state, const std::string& phrase);
+int lockThing(PlayState& state, const std::string& phrase);
+// "give X to Y": the creature Y takes what the player carries.
+int giveObject(PlayState& state, const std::string& phrase);
+// The score counter's value, its maximum and the turns so far; no turn.
+int showScore(PlayState& state, const std::string& phrase);
+
 // The player's own verbs: they use no turn.
 int showHealth(PlayState& state, const std::string& phrase);
 int showHelp(PlayState& state, const std::string& phrase);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/conditions.h"
 #include "engine/effects.h"
 #include "world/containers.h"
 #include "world/journal.h"
@@ -38,7 +39,7 @@ bool anyRoomWithin(const DungeonRoom* room, int depth, Wanted&& wanted) {
 }
 
 bool isKnownTriggerType(int32_t type) {
-    return type == TriggerProximity || type == TriggerEvil || type == TriggerAge;
+    return type == TriggerProximity || type == TriggerEvil || type == TriggerAge || type == TriggerEveryTurn;
 }
 
 bool hasEvil(const DungeonRoom& room) {
@@ -117,6 +118,7 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
                   const DungeonObject& object, bool held, ObjectList* where) {
     if (trigger.type == TriggerProximity) return playerIsNear(state, around, trigger, object, held, where);
     if (trigger.type == TriggerEvil) return around.evilWithin(trigger.magnitude);
+    if (trigger.type == TriggerEveryTurn) return true;
     return object.age > trigger.magnitude;
 }
 
@@ -127,15 +129,18 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     // By place, not by a copy: nothing at play changes an object's triggers.
     for (size_t i = 0; i < object.triggers.size(); ++i) {
         const DungeonTrigger* trigger = object.triggers[i];
-        // The world falls silent around a fallen player.
-        if (hasFallen(state)) return;
+        // The world falls silent around a fallen player, and once the game
+        // is won or lost.
+        if (visitIsOver(state)) return;
         if (!trigger) continue;
         if (!isKnownTriggerType(trigger->type)) {
             state.say("unhandled trigger type");
             continue;
         }
         if (!triggerHolds(state, around, *trigger, object, held, where)) continue;
-        state.say(trigger->output);
+        if (!conditionsHold(state, trigger->conditions)) continue;
+        // A trigger of every turn with nothing to say says nothing.
+        if (trigger->type != TriggerEveryTurn || !trigger->output.empty()) state.say(trigger->output);
         Firing firing(state, places, held, where);
         for (const DungeonEffect* effect : trigger->effects)
             if (effect) firing.apply(*effect);

@@ -49,7 +49,7 @@ struct Staging {
     size_t startRoomAt = SIZE_MAX;
 };
 
-const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
+const std::array<std::pair<std::string_view, EntityKind>, 11> arrayKinds = {{
     {"rooms", KindRoom},
     {"exits", KindExit},
     {"creatures", KindCreature},
@@ -57,6 +57,10 @@ const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
     {"effects", KindEffect},
     {"actions", KindAction},
     {"triggers", KindTrigger},
+    {"counters", KindCounter},
+    {"conditions", KindCondition},
+    {"descriptions", KindDescription},
+    {"verbs", KindVerb},
 }};
 
 const EntityKind* kindOfArray(std::string_view key) {
@@ -73,6 +77,10 @@ Registry registryOf(int32_t kind) {
         case KindExit: return Registry::Exits;
         case KindAction: return Registry::Actions;
         case KindTrigger: return Registry::Triggers;
+        case KindCounter: return Registry::Counters;
+        case KindCondition: return Registry::Conditions;
+        case KindDescription: return Registry::Descriptions;
+        case KindVerb: return Registry::Verbs;
         default: return Registry::Effects;
     }
 }
@@ -327,7 +335,7 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 // Room for every new reference is made first, so that registering, which
 // follows, cannot fail half way.
 void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& staged) {
-    std::array<size_t, 7> perKind{};
+    std::array<size_t, arrayKinds.size()> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
     reserveMore(world.objects, perKind[KindObject]);
     reserveMore(world.creatures, perKind[KindCreature]);
@@ -336,6 +344,10 @@ void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& stage
     reserveMore(world.actions, perKind[KindAction]);
     reserveMore(world.triggers, perKind[KindTrigger]);
     reserveMore(world.effects, perKind[KindEffect]);
+    reserveMore(world.counters, perKind[KindCounter]);
+    reserveMore(world.conditions, perKind[KindCondition]);
+    reserveMore(world.descriptions, perKind[KindDescription]);
+    reserveMore(world.verbs, perKind[KindVerb]);
     reserveMore(world.entities, staged.size());
 }
 

@@ -56,6 +56,11 @@ void addArray(std::vector<TextPart>& parts, std::string_view key, const std::vec
     } while (begin < list.size());
 }
 
+template <class T>
+void addArrayWhenUsed(std::vector<TextPart>& parts, std::string_view key, const std::vector<T*>& list) {
+    if (!list.empty()) addArray(parts, key, list);
+}
+
 // Loading makes the first room the start room, so it is written first; the
 // others keep their order.
 std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
@@ -86,6 +91,12 @@ std::vector<TextPart> documentParts(const World& world, const std::vector<Dungeo
     addArray(parts, "effects", world.effects);
     addArray(parts, "triggers", world.triggers);
     addArray(parts, "actions", world.actions);
+    // The kinds added since are written only when the world has some, so a
+    // file that uses none of them is written as it always was.
+    addArrayWhenUsed(parts, "counters", world.counters);
+    addArrayWhenUsed(parts, "conditions", world.conditions);
+    addArrayWhenUsed(parts, "descriptions", world.descriptions);
+    addArrayWhenUsed(parts, "verbs", world.verbs);
     parts.push_back([](JsonText& out) { out.raw("}"); });
     return parts;
 }

@@ -83,11 +83,13 @@ bool PlayScreen::carryOut(PlayInput::Then then) {
 // what came with the key that ends it (the "ook" of a "look") for no one:
 // neither reaches the screen that comes next.
 void PlayScreen::awaitAnyKey() {
-    eraseWindow(inputWindow);
-    refreshWindow(inputWindow);
     dropWaitingKeys(inputWindow);
-    // A resize is no key pressed: the screen is drawn again at the new size.
-    while (readKey(inputWindow) == KEY_RESIZE) {
+    for (;;) {
+        eraseWindow(inputWindow);
+        writeAt(inputWindow, 0, 0, visitOverHint);
+        refreshWindow(inputWindow);
+        // A resize is no key pressed: the screen is drawn again at the new size.
+        if (readKey(inputWindow) != KEY_RESIZE) break;
         resize();
         drawHeader();
         drawLog();

@@ -30,8 +30,8 @@ private:
     void showMap();
     void drawHeader();
     void drawLog();
-    // The fallen player's last look at the log, until any key; keys that
-    // came before it or with it are dropped.
+    // The last look at the log once the visit has ended (a fall, a win, a
+    // loss), until any key; keys that came before it or with it are dropped.
     void awaitAnyKey();
     void deletePlayWindows();
 

@@ -48,33 +48,48 @@ std::vector<std::string> commandsOf(const fs::path& walk) {
     return commands;
 }
 
-// Each shipped example, played by its walkthrough, comes back one command at
-// a time to where it began, whatever the commands changed.
+// The dungeon a walkthrough plays: its name up to the first "-" (cloak-lost
+// plays the cloak).
+fs::path dungeonOf(const fs::path& walk) {
+    const std::string name = walk.stem().string();
+    return walk.parent_path() / (name.substr(0, name.find('-')) + ".json");
+}
+
+// Each shipped example, played by each of its walkthroughs up to the command
+// that ends the game, comes back one command at a time to where it began,
+// whatever the commands changed.
 TEST(UndoInPlay, TakesEveryExampleWalkthroughBackToTheStart) {
     int played = 0;
     for (const auto& entry : fs::directory_iterator(examples)) {
         if (entry.path().extension() != ".walk") continue;
-        World world;
-        fs::path dungeon = entry.path();
-        ASSERT_TRUE(loadText(world, readFile(dungeon.replace_extension(".json")), "example.json").ok) << dungeon;
-        PlaySession session(world);
-        session.begin(world.startRoom, startNewPlayer(world));
-        std::vector<Stand> stands{standOf(world, session)};
-        for (const std::string& command : commandsOf(entry.path())) {
-            session.command(command);
-            if (session.ended() != VisitEnd::None) break;
-            if (Stand now = standOf(world, session); !(now == stands.back())) stands.push_back(std::move(now));
-        }
-        for (size_t back = stands.size() - 1; back > 0; --back) {
+        SCOPED_TRACE(entry.path().filename());
+        std::vector<std::string> commands = commandsOf(entry.path());
+        for (bool ending = true; ending;) {
+            World world;
+            ASSERT_TRUE(loadText(world, readFile(dungeonOf(entry.path())), "example.json").ok);
+            PlaySession session(world);
+            session.begin(world.startRoom, startNewPlayer(world));
+            std::vector<Stand> stands{standOf(world, session)};
+            ending = false;
+            for (size_t i = 0; i < commands.size() && !ending; ++i) {
+                session.command(commands[i]);
+                // Nothing is taken back once the game has ended: play again
+                // without the command that ended it.
+                ending = session.ended() != VisitEnd::None;
+                if (ending) commands.resize(i);
+                if (Stand now = standOf(world, session); !(now == stands.back())) stands.push_back(std::move(now));
+            }
+            if (ending) continue;
+            for (size_t back = stands.size() - 1; back > 0; --back) {
+                session.command("undo");
+                EXPECT_TRUE(standOf(world, session) == stands[back - 1]) << session.state().messageLog.back();
+            }
             session.command("undo");
-            EXPECT_TRUE(standOf(world, session) == stands[back - 1])
-                << entry.path().filename() << ": " << session.state().messageLog.back();
+            EXPECT_EQ(session.state().messageLog.back(), cannotUndoFurtherReply);
         }
-        session.command("undo");
-        EXPECT_EQ(session.state().messageLog.back(), cannotUndoFurtherReply);
         ++played;
     }
-    EXPECT_GT(played, 0);
+    EXPECT_GT(played, 2);
 }
 
 class Undo : public VisitTest {};

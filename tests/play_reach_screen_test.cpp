@@ -96,6 +96,9 @@ TEST(PlayReach, HelpExitsAndHealthUseNoTurnAndYieldToAnActionOfTheirName) {
                           "it, as in rub lamp; it and them mean what you last named.",
                           "sw, u, d, in, out, go north), and an action's name with a thing at hand to use",
                           "Type an exit's name to go through it, or its direction (n, s, e, w, ne, nw, se,",
+                          " for your score.",
+                          " a key (unlock door with key), give it to someone (give bread to troll), and ask",
+                          "You can also wear a thing and take it off (or remove it), lock or unlock it with",
                           "this help.",
                           "inventory (i), your health (hp), the exits, a map of where you have been and",
                           "close it, put it in or on another, take all or drop all, and ask for your",
@@ -134,15 +137,15 @@ TEST(PlayReach, TriggersWatchThePlayerAndBlowsWoundUntilOneFalls) {
                 {"hp", {"You have 60 of 100 hit points.", ">hp"}},
                 {"drop charm", {"The nettle stings.", "You drop the charm.", ">drop charm"}},
                 {"health", {"You have 20 of 100 hit points.", ">health"}},
-                {"take charm", {"You have died; press any key to leave.", "The nettle stings.",
-                                "The charm tingles.", "charm taken.", ">take charm"}},
+                {"take charm", {"*** You have died ***", "The nettle stings.", "The charm tingles.",
+                                "charm taken.", ">take charm"}},
             });
-    // The fallen player sees the log without a prompt; a resize draws it
-    // again, and any key leaves.
-    EXPECT_EQ(s.row(23), "") << s.screenDump();
+    // The fallen player sees the log with no prompt but how to leave; a
+    // resize draws it again, and any key leaves.
+    EXPECT_EQ(s.row(23), "Press any key to leave.") << s.screenDump();
     s.resize(30, 90);
-    EXPECT_EQ(s.row(28), "You have died; press any key to leave.") << s.screenDump();
-    EXPECT_EQ(s.row(29), "");
+    EXPECT_EQ(s.row(28), "*** You have died ***") << s.screenDump();
+    EXPECT_EQ(s.row(29), "Press any key to leave.");
     s.resize(24, 80);
     s.type("x");
     EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha") << s.screenDump();

@@ -154,9 +154,11 @@ TEST(PlayScreen, ALoadedTriggerTransformsTheEggWhereItLies) {
     expectLogBottom(s, {"The egg hatches!", "You drop the egg.", ">drop egg", "egg taken.", ">take egg"});
     s.line("look");
     expectLogBottom(s, {"All you see is darkness....", ">look"});
+    // In the dark only what is carried can be touched; blundering about
+    // takes a turn.
     s.line("take chick");
     s.line("i");
-    expectLogBottom(s, {"  a chick", "You are carrying", ">i", "chick taken.", ">take chick"});
+    expectLogBottom(s, {"You are empty handed", ">i", "It is too dark to see that.", ">take chick"});
     expectHeader(s, "Hatchery", "3");
 }
 

@@ -142,7 +142,7 @@ TEST(PlayWords, KeysAfterDeathGoNoFurther) {
     s.line("load peril");
     s.line("enter");
     s.type("drink potion\rlook\r");
-    EXPECT_EQ(s.row(messageRow), "You have died; press any key to leave.") << s.screenDump();
+    EXPECT_EQ(s.row(messageRow), "*** You have died ***") << s.screenDump();
     s.type("look");
     EXPECT_EQ(s.row(6), "[Enter] Dungeon") << s.screenDump();
     EXPECT_EQ(s.row(messageRow), "The visit changed the world; undo takes it back.");

@@ -95,6 +95,33 @@ inline constexpr const char* unsavedWorkReply = "Unsaved changes: save them, or 
 // A name given in place of a uid that more than one of the entities offered
 // carries.
 inline constexpr const char* severalNamedReply = "More than one has that name; type the uid of the one you mean.";
+// The condition editor: the line that reads the condition out, a comparison
+// that is none of =, < and >, a thing chosen for a test that asks about none,
+// and a condition number that numbers none.
+inline constexpr const char* holdsWhenLabel = "Holds when: ";
+inline constexpr const char* needsComparisonReply = "That needs =, < or >.";
+inline constexpr const char* asksAboutNothingReply = "This test asks about nothing.";
+// The effect editor: a thing chosen for a type that acts on none.
+inline constexpr const char* actsOnNothingReply = "This type of effect acts on nothing of that kind.";
+inline constexpr const char* whichConditionReply = "Which condition? Give its number in the list.";
+// Variants: the third crumb of their editor, what a list says of one with
+// no conditions, and a variant number that numbers none.
+inline constexpr const char* variantCrumb = "Variant";
+inline constexpr const char* alwaysShownText = "always";
+inline constexpr const char* whichVariantReply = "Which variant? Give its number in the list.";
+// The world editor: its heading, what a score counter's line adds, the
+// heading of what the player starts with, and its replies.
+inline constexpr const char* worldEditorHeading = "Counters, words, start";
+inline std::string scoreCounterNote(int maximum) { return " (the score, out of " + std::to_string(maximum) + ")"; }
+inline constexpr const char* startLabel = "Carried at start (set start in an object's editor):";
+inline constexpr const char* whichCounterReply = "Which counter? Give its name or uid.";
+inline constexpr const char* wordNeedsVerbReply = "Give the word, then the verb it stands for: add word hang put.";
+inline constexpr const char* wordTakenReply = "That word has a meaning in play already.";
+
+// "set start" in the object editor given a word other than carried, worn or no.
+inline constexpr const char* startWordsReply = "That needs carried, worn or no.";
+// A name or uid given for a reference that nothing of the right kind has.
+inline constexpr const char* nothingNamedReply = "Nothing of that kind has that name or uid.";
 
 // Rooms in the room editor: "del room", "set start".
 inline constexpr const char* whichRoomToDeleteReply = "Which room do you want to delete?";
@@ -155,6 +182,20 @@ inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ag
 inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
 inline constexpr const char* neverHeldFinding =
     " needs its object held, but the object cannot be taken, so it can never be used.";
+inline constexpr const char* lockedWithoutKeyFinding = " is locked, has no key, and no effect unlocks it.";
+inline std::string keyLiesNowhereFinding(const std::string& key) {
+    return " is locked, and its key " + key + " lies nowhere.";
+}
+inline std::string keyBehindItsLockFinding(const std::string& key) {
+    return " is locked, and its key " + key + " can only be reached through that same lock.";
+}
+inline std::string keyOutOfReachFinding(const std::string& key) {
+    return " is locked, and its key " + key + " cannot be reached from the start room.";
+}
+inline constexpr const char* namesNothingFinding = " names nothing: what it named was deleted, or none was chosen.";
+inline constexpr const char* neverChangedFinding = " is never changed: no Add or Set effect names it.";
+inline constexpr const char* winOutOfReachFinding =
+    " wins the game, but no action or trigger the player can reach holds it.";
 inline constexpr const char* nothingToFixLine = "Nothing to fix.";
 inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
 inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";
@@ -178,8 +219,55 @@ inline constexpr const char* undoWouldCloseReply = "That would remove what an op
 // In the text editor's header, how to leave it.
 inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
 
-// Play: the player has fallen; the next key ends the visit.
-inline constexpr const char* fallenReply = "You have died; press any key to leave.";
+// Play: how a visit ends, after what ended it; the next key ends the visit.
+inline constexpr const char* fallenReply = "*** You have died ***";
+inline constexpr const char* wonBanner = "*** You have won ***";
+inline constexpr const char* lostBanner = "*** You have lost ***";
+// Where a command would be typed, once the visit has ended.
+inline constexpr const char* visitOverHint = "Press any key to leave.";
+
+// Play: an action not done: nothing at hand has it, or its conditions do not
+// hold and it has no refusal of its own.
+inline constexpr const char* attemptFailsReply = "Your attempt amounts to nothing.";
+// Play: in a dark room, touching what is not carried.
+inline constexpr const char* tooDarkReply = "It is too dark to see that.";
+// Play: an exit whose conditions do not hold and that has no refusal of its own.
+inline constexpr const char* wayBarredReply = "You can't go that way.";
+
+// Play: locks. A locked thing without a locked text of its own says this.
+inline constexpr const char* lockedReply = "It is locked.";
+inline constexpr const char* notLockedReply = "It isn't locked.";
+inline constexpr const char* alreadyLockedReply = "It is locked already.";
+inline constexpr const char* closeFirstReply = "You need to close it first.";
+inline constexpr const char* wrongKeyReply = "That doesn't fit the lock.";
+inline std::string noLockReply(const std::string& verb) { return "You can't " + verb + " that."; }
+inline std::string nothingToTurnKeyReply(const std::string& verb) {
+    return "You have nothing to " + verb + " it with.";
+}
+inline std::string unlockedSentence(const std::string& name) { return "You unlock the " + name + "."; }
+inline std::string lockedSentence(const std::string& name) { return "You lock the " + name + "."; }
+
+// Play: wearing.
+inline constexpr const char* wornMark = " (worn)";
+inline constexpr const char* cannotWearReply = "You can't wear that.";
+inline constexpr const char* alreadyWornReply = "You are already wearing that.";
+inline constexpr const char* notWornReply = "You aren't wearing that.";
+inline std::string wearSentence(const std::string& name) { return "You put on the " + name + "."; }
+inline std::string takeOffSentence(const std::string& name) { return "You take off the " + name + "."; }
+
+// Play: "give X to Y".
+inline constexpr const char* giveToWhomReply = "Give it to whom?";
+inline constexpr const char* giveOnlyToCreaturesReply = "You can only give things to someone.";
+inline std::string giveSentence(const std::string& item, const std::string& creature) {
+    return "You give the " + item + " to the " + creature + ".";
+}
+
+// Play: "score".
+inline std::string scoreSentence(int score, int maximum, int turns) {
+    return "You have scored " + std::to_string(score) + " out of " + std::to_string(maximum) + " points in " +
+           std::to_string(turns) + (turns == 1 ? " turn." : " turns.");
+}
+inline constexpr const char* noScoreReply = "There is no score in this game.";
 
 // Play, when the visit is the whole program (--play): leaving a game that
 // has moved on since a saved game last kept it.
@@ -269,8 +357,12 @@ inline constexpr const char* helpLine1 =
     "You can look (l), look at or examine a thing (x), take (get), drop, open or close it, put it in or on another, "
     "take all or drop all, and ask for your inventory (i), your health (hp), the exits, a map of where you have "
     "been and this help.";
+inline constexpr const char* helpLine2 =
+    "You can also wear a thing and take it off (or remove it), lock or unlock it with a key (unlock door with key), "
+    "give it to someone (give bread to troll), and ask for your score.";
 inline constexpr const char* helpLines[] = {
     helpLine1,
+    helpLine2,
     "Type an exit's name to go through it, or its direction (n, s, e, w, ne, nw, se, sw, u, d, in, out, go north), "
     "and an action's name with a thing at hand to use it, as in rub lamp; it and them mean what you last named.",
     "Wait (z) lets a turn pass, again (g) repeats your last command, undo takes it back, save NAME and restore NAME "
@@ -360,6 +452,10 @@ inline constexpr const char* roomEdit = "edit desc, edit object|creature|exit NA
 inline constexpr const char* roomSet = "set name|desc TEXT, set light yes|no; set start: the game starts in this room";
 inline constexpr const char* roomAdd = "add object|creature|exit NAME: make one in this room and open its editor";
 inline constexpr const char* roomDel = "del object|creature|exit NAME: delete it with all it holds; del room NAME";
+inline constexpr const char* roomVariants =
+    "add variant, edit variant N, del variant N: a description shown in place of this one while its conditions hold";
+inline constexpr const char* roomWorld =
+    "world: the world's counters, its words for play's verbs, and what the player starts with";
 inline constexpr const char* roomGo = "go EXIT|ROOM: carry on in the room an exit or a name gives; go alone: the room list";
 inline constexpr const char* play = "play: play-test from this room; the world is put back afterwards";
 inline constexpr const char* map = "map: the map of the dungeon around this room";
@@ -369,9 +465,14 @@ inline constexpr const char* roomExit = "exit: back to the main menu";
 
 inline constexpr const char* objectSet =
     "set name|desc TEXT, set openable|open|surface|takeable|light yes|no, set durability N";
-inline constexpr const char* objectEdit = "edit desc, edit contents|ontop|action NAME, edit trigger N: open it";
-inline constexpr const char* objectAdd = "add name|contents|ontop|action NAME, add trigger: a new one, in its editor";
-inline constexpr const char* objectDel = "del name|contents|ontop|action NAME, del trigger N: take it away";
+inline constexpr const char* objectSetMore =
+    "set wearable|locked yes|no, set lockedtext TEXT, set key NAME, set start carried|worn|no: how a visit begins";
+inline constexpr const char* objectEdit =
+    "edit desc, edit contents|ontop|action NAME, edit trigger N, edit variant N: open it";
+inline constexpr const char* objectAdd =
+    "add name|contents|ontop|action NAME, add trigger, add variant: a new one, in its editor";
+inline constexpr const char* objectDel =
+    "del name|contents|ontop|action NAME, del trigger N, del variant N: take it away";
 
 inline constexpr const char* creatureSet = "set name|desc TEXT, set hitpoints|alignment N (below 0 is evil)";
 inline constexpr const char* descEdit = "edit desc: the description in the text editor";
@@ -380,22 +481,51 @@ inline constexpr const char* nameDel = "del name NAME: take a name away";
 
 inline constexpr const char* exitSet =
     "set room ROOM, set name|traveltext|opentext|closedtext|openingtext|closingtext TEXT, set door|open yes|no";
-inline constexpr const char* exitEdit = "edit room: carry on in the room this exit leads to; edit TEXT: the text editor";
-inline constexpr const char* exitAdd = "add name NAME: another name; add back [NAME]: the way back from where it leads";
+inline constexpr const char* exitSetMore =
+    "set refusal|lockedtext TEXT: said when its conditions or lock stop the player; set locked yes|no; set key NAME";
+inline constexpr const char* exitEdit =
+    "edit room: carry on in the room this exit leads to; edit TEXT: the text editor; edit condition N";
+inline constexpr const char* exitAdd =
+    "add name NAME: another name; add back [NAME]: the way back from where it leads; add condition TYPE";
+inline constexpr const char* exitDel = "del name NAME: take a name away; del condition N";
 
 inline constexpr const char* actionSet = "set name|output TEXT, set held yes|no";
-inline constexpr const char* effectsEdit = "edit output: the text editor; edit effect N: that effect's editor";
-inline constexpr const char* actionAdd = "add name NAME: another name; add effect TYPE: a new effect, in its editor";
-inline constexpr const char* actionDel = "del name NAME, del effect N: take it away";
-inline constexpr const char* triggerSet = "set type proximity|evil|age, set output TEXT, set held yes|no, set magnitude N";
-inline constexpr const char* triggerAdd = "add effect TYPE: a new effect, in its editor";
-inline constexpr const char* triggerDel = "del effect N: take it away";
+inline constexpr const char* actionSetMore =
+    "set refusal TEXT: said in place of the output when its conditions do not hold";
+inline constexpr const char* actionEdit =
+    "edit output|refusal: the text editor; edit effect N, edit condition N: that one's editor";
+inline constexpr const char* actionAdd =
+    "add name NAME: another name; add effect TYPE, add condition TYPE: a new one, in its editor";
+inline constexpr const char* actionDel = "del name NAME, del effect N, del condition N: take it away";
+inline constexpr const char* triggerSet =
+    "set type proximity|evil|age|every turn, set output TEXT, set held yes|no, set magnitude N";
+inline constexpr const char* triggerEdit =
+    "edit output: the text editor; edit effect N, edit condition N: that one's editor";
+inline constexpr const char* triggerAdd = "add effect TYPE, add condition TYPE: a new one, in its editor";
+inline constexpr const char* triggerDel = "del effect N, del condition N: take it away";
 
 inline constexpr const char* effectSet =
-    "set type heal|damage|attack|transform, set magnitude N; set object: one from the object list";
-inline constexpr const char* effectAdd = "add object NAME: a new object the transform brings, in its editor";
-inline constexpr const char* effectEdit = "edit object NAME: the editor of an object the transform brings";
-inline constexpr const char* effectDel = "del object NAME: take it off what the transform brings";
+    "set type TYPE (the menu's), magnitude N, output TEXT, counter|place|room|thing NAME; set object: the object list";
+inline constexpr const char* effectAdd =
+    "add object NAME: a new object the effect brings, in its editor; add condition TYPE: a new condition";
+inline constexpr const char* effectEdit =
+    "edit object NAME: the editor of an object the effect brings; edit condition N; edit output";
+inline constexpr const char* effectDel = "del object NAME: take it off what the effect brings; del condition N";
+
+inline constexpr const char* conditionSet =
+    "set type TYPE, not yes|no, object|room|thing|creature|counter NAME, place NAME, compare =|<|>, number N";
+inline constexpr const char* conditionsAdd = "add condition TYPE: a new condition, in its editor";
+inline constexpr const char* conditionsEdit = "edit condition N: that condition's editor";
+inline constexpr const char* conditionsDel = "del condition N: take it away";
+
+inline constexpr const char* variantSet = "set text TEXT: what is shown while the conditions hold";
+inline constexpr const char* variantEdit = "edit text: the text editor; edit condition N: that condition's editor";
+
+inline constexpr const char* counterSet = "set name TEXT, set value N, set score yes|no, set maximum N";
+inline constexpr const char* worldAdd =
+    "add counter NAME: a new counter, in its editor; add word WORD VERB: WORD stands for VERB (hang put)";
+inline constexpr const char* worldEdit = "edit counter NAME or UID: that counter's editor";
+inline constexpr const char* worldDel = "del counter NAME or UID, del word WORD: take it away";
 
 inline constexpr const char* checkUid = "UID: the editor of what has that uid";
 inline constexpr const char* checkDel = "del UID: delete something that lies nowhere";
@@ -416,3 +546,30 @@ inline constexpr const char* mapExit = "exit: back to the room editor as it was"
 
 // "room" in the room editor the others lead back to.
 inline constexpr const char* inRoomEditorReply = "This is the room editor; exit returns to the main menu.";
+
+// A condition as the editors and the check read it out: "cloak is carried",
+// "not: Bar is lit", "disturbances < 2". What it names shows as "(none)"
+// while it names nothing.
+inline constexpr const char* noneName = "(none)";
+inline constexpr const char* negatedPrefix = "not: ";
+// `type` is the condition's type, numbered as in world/entity.h.
+inline std::string conditionSentenceFor(int type, const std::string& subject, const std::string& place,
+                                        const std::string& comparison, int number) {
+    const std::string compared = " " + comparison + " " + std::to_string(number);
+    switch (type) {
+        case 0: return subject + " is carried";
+        case 1: return subject + " is worn";
+        case 2: return subject + " lies in " + place;
+        case 3: return subject + " is within reach";
+        case 4: return "the player is in " + subject;
+        case 5: return subject + " is lit";
+        case 6: return subject + " is open";
+        case 7: return subject + " is locked";
+        case 8: return subject + " is here";
+        case 9: return subject + " is defeated";
+        case 10: return subject + compared;
+        case 11: return "turns" + compared;
+        case 12: return "the target is " + subject;
+        default: return "Unknown";
+    }
+}

@@ -77,6 +77,11 @@ void CommandScreen::addHandler(const std::string& word, Handler handler, const c
     help_.emplace_back(word, help);
 }
 
+void CommandScreen::addHelpLine(const std::string& word, const char* help) {
+    const auto last = std::find_if(help_.rbegin(), help_.rend(), [&](const auto& entry) { return entry.first == word; });
+    help_.emplace(last.base(), word, help);
+}
+
 std::vector<std::string> CommandScreen::commandWords() {
     if (commands_.empty()) fillCommands();
     std::vector<std::string> words;

@@ -100,6 +100,10 @@ protected:
         }, help);
     }
 
+    // A further line for "help" on a command of the table whose uses do not
+    // fit on one; it follows the command's line and begins with its word too.
+    void addHelpLine(const std::string& word, const char* help);
+
     void showMessage(const std::string& text);
     // Whether the lower-case word is one of the screen's commands ("exit"
     // included).

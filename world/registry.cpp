@@ -29,6 +29,10 @@ void withOwnRegistry(World& world, DungeonEntity* entity, Visit&& visit) {
         case KindAction: visit(world.actions, static_cast<DungeonAction*>(entity)); break;
         case KindTrigger: visit(world.triggers, static_cast<DungeonTrigger*>(entity)); break;
         case KindEffect: visit(world.effects, static_cast<DungeonEffect*>(entity)); break;
+        case KindCounter: visit(world.counters, static_cast<DungeonCounter*>(entity)); break;
+        case KindCondition: visit(world.conditions, static_cast<DungeonCondition*>(entity)); break;
+        case KindDescription: visit(world.descriptions, static_cast<DungeonDescription*>(entity)); break;
+        case KindVerb: visit(world.verbs, static_cast<DungeonVerb*>(entity)); break;
         default: break;
     }
 }
@@ -226,6 +230,10 @@ void destroyEntity(World& world, DungeonEntity* entity) {
     eraseDoomed(world, world.actions, doomed);
     eraseDoomed(world, world.effects, doomed);
     eraseDoomed(world, world.triggers, doomed);
+    eraseDoomed(world, world.counters, doomed);
+    eraseDoomed(world, world.conditions, doomed);
+    eraseDoomed(world, world.descriptions, doomed);
+    eraseDoomed(world, world.verbs, doomed);
     eraseDoomed(world, world.entities, doomed);
     for (DungeonEntity* e : world.entities)
         if (e) forgetDoomed(world, *e, doomed);
