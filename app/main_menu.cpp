@@ -12,6 +12,7 @@
 #include "ui/keys.h"
 #include "ui/window.h"
 #include "world/changes.h"
+#include "world/journal.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void MainMenu::fillCommandMap() {
     addCommand("save", &MainMenu::handleSave, commandHelp::menuSave);
     addCommand("load", &MainMenu::handleLoad, commandHelp::load);
     addCommand("new", &MainMenu::handleNew, commandHelp::newWorld);
+    addCommand("undo", &MainMenu::handleUndo, commandHelp::menuUndo);
+    addCommand("redo", &MainMenu::handleRedo, commandHelp::redo);
     addCommand(backToRoomEditorWord, &MainMenu::handleCreate, commandHelp::menuRoom);
     addCommand(keyWord(InputKind::Resize), &MainMenu::handleCursesResize, commandHelp::cursesResize);
 }
@@ -81,11 +84,23 @@ Outcome MainMenu::leave() {
     return Outcome::close();
 }
 
+// A key pressed once too often must not lose the world: the warning stands,
+// and the typed "exit" it names is what leaves.
+Outcome MainMenu::escape() {
+    save_.lineBegins();
+    askedToLoad_.clear();
+    if (terminalLost() || !worldChanged(world_)) return Outcome::close();
+    warnedFor_ = keyWord(InputKind::Escape);
+    return Outcome::reply(unsavedWorkReply);
+}
+
 // A question is answered by the very next command only: any other command
 // between the warning and the warned one asks anew, and a save may replace
 // the file only the line after it asked.
 void MainMenu::commandBegins(const std::string& what) {
-    if (splitWords(what).front() != warnedFor_) warnedFor_.clear();
+    const std::string word = toLowerCopy(splitWords(what).front());
+    if (word != warnedFor_) warnedFor_.clear();
+    if (word != "load") askedToLoad_.clear();
     save_.lineBegins();
 }
 
@@ -106,9 +121,20 @@ Outcome MainMenu::handleCursesResize(const WordList&) {
 
 Outcome MainMenu::handleCreate(const WordList&) { return Outcome::open(startRoomEditor(authoring_)); }
 
+// After a visit that changed the world, the menu says how to take it back.
 Outcome MainMenu::handleEnter(const WordList&) {
     if (!world_.startRoom) return Outcome::reply(noStartRoomReply);
-    return Outcome::open(startVisit(world_));
+    return Outcome::open(startVisit(world_), [](const ScreenResult& visit) { return Outcome::changed(visit.text); });
+}
+
+Outcome MainMenu::handleUndo(const WordList&) {
+    const auto undone = undoChange(world_);
+    return Outcome::reply(undone ? undoneReply(*undone) : nothingToUndoReply);
+}
+
+Outcome MainMenu::handleRedo(const WordList&) {
+    const auto redone = redoChange(world_);
+    return Outcome::reply(redone ? redoneReply(*redone) : nothingToRedoReply);
 }
 
 Outcome MainMenu::handleSave(const WordList& words) { return save_.saveNamed(words); }
@@ -116,10 +142,21 @@ Outcome MainMenu::handleSave(const WordList& words) { return save_.saveNamed(wor
 Outcome MainMenu::handleLoad(const WordList& words) {
     if (words.size() != 2) return Outcome::reply(loadOneFileReply);
     const std::string name = words[1];
+    const std::string file = jsonFileName(name);
+    // A file that cannot be read is said so at once: there is nothing to ask.
+    if (!world_.entities.empty() && askedToLoad_ != file && isReadableFile(file)) {
+        askedToLoad_ = file;
+        return Outcome::reply(loadIntoWorldQuestion(file));
+    }
+    askedToLoad_.clear();
     // A large world takes seconds to read; say what is going on meanwhile.
-    return Outcome::notice(loadingNotice(jsonFileName(name)), [this, name] {
+    return Outcome::notice(loadingNotice(file), [this, name, file] {
+        const size_t rooms = world_.rooms.size();
+        const size_t objects = world_.objects.size();
         const PersistOutcome loaded = loadWorld(world_, name);
-        if (loaded.ok) noteLoaded(jsonFileName(name));
-        return Outcome::reply(loaded.message);
+        if (!loaded.ok) return Outcome::reply(loaded.message);
+        noteLoaded(file);
+        return Outcome::reply(
+            loadedCountsReply(file, world_.rooms.size() - rooms, world_.objects.size() - objects));
     });
 }

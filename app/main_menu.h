@@ -24,6 +24,9 @@ private:
     // With unsaved work the first "exit" only says so; the very next one
     // leaves. Escape is no answer to a save's question.
     Outcome leave() override;
+    // With unsaved work Escape never leaves, however often it comes: it says
+    // so each time, and only a typed "exit" right after it leaves.
+    Outcome escape() override;
     // Whether a command that would lose the world's unsaved work goes ahead:
     // with such work, only when it is the same command again right after
     // the warning.
@@ -33,7 +36,12 @@ private:
     Outcome handleCreate(const WordList& words);
     Outcome handleEnter(const WordList& words);
     Outcome handleSave(const WordList& words);
+    // Into a world that is not empty, only the same load again right after
+    // the question adds the file to it.
     Outcome handleLoad(const WordList& words);
+    // The editors' history, a visit included.
+    Outcome handleUndo(const WordList& words);
+    Outcome handleRedo(const WordList& words);
     Outcome handleCursesResize(const WordList& words);
     // Empties the world, to start another dungeon.
     Outcome handleNew(const WordList& words);
@@ -44,6 +52,9 @@ private:
     std::string greeting_;
     // The command last warned of unsaved work, until another one comes.
     std::string warnedFor_;
+    // The file the last load asked about adding to the world, until another
+    // command comes.
+    std::string askedToLoad_;
     SaveCommand save_;
 };
 

@@ -62,8 +62,11 @@ void chooseDisplay(bool plain) {
 // How a visit that is the whole program ends, for a script: its status.
 int statusOf(VisitEnd end) {
     switch (end) {
-        case VisitEnd::None: return exitStatus::ok;
-        case VisitEnd::Fell: return exitStatus::lost;
+        case VisitEnd::None:
+        case VisitEnd::Left:
+        case VisitEnd::Won: return exitStatus::ok;
+        case VisitEnd::Fell:
+        case VisitEnd::Lost: return exitStatus::lost;
     }
     return exitStatus::ok;
 }

@@ -121,7 +121,9 @@ private:
 
         auto* trigger = createEntity<DungeonTrigger>(world);
         trigger->parent = lamp;
-        trigger->type = static_cast<int32_t>(pick(triggerTypeNames.size()));
+        // The first three types, so that the worlds stay as they have been
+        // measured.
+        trigger->type = static_cast<int32_t>(pick(TriggerAge + 1));
         trigger->magnitude = 3;
         trigger->output = "Something stirs.";
         DungeonEffect* transform = makeEffect(trigger, EffectTransform);
@@ -136,6 +138,46 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+DungeonCondition* condition(World& world, DungeonEntity* holder, int32_t type, DungeonEntity* subject,
+                            DungeonEntity* place = nullptr) {
+    auto* c = createEntity<DungeonCondition>(world);
+    c->parent = holder;
+    c->type = type;
+    c->subject = subject;
+    c->place = place;
+    return c;
+}
+
+DungeonDescription* variant(World& world, DungeonEntity* holder, const std::string& text) {
+    auto* d = createEntity<DungeonDescription>(world);
+    d->parent = holder;
+    d->text = text;
+    return d;
+}
+
+}  // namespace
+
+void addConditions(World& world) {
+    const std::vector<DungeonRoom*> rooms = world.rooms;
+    const std::vector<DungeonObject*> objects = world.objects;
+    for (DungeonRoom* room : rooms) {
+        DungeonDescription* d = variant(world, room, "A room seen again.");
+        d->conditions.push_back(condition(world, d, ConditionPlayerIn, room));
+        room->descriptions.push_back(d);
+        // A trigger fires only while its object lies in its room.
+        for (DungeonObject* o : room->objects)
+            for (DungeonTrigger* t : o->triggers)
+                t->conditions.push_back(condition(world, t, ConditionLiesIn, o, room));
+    }
+    for (DungeonObject* o : objects) {
+        DungeonDescription* d = variant(world, o, "It looks handled.");
+        d->conditions.push_back(condition(world, d, ConditionCarried, o));
+        o->descriptions.push_back(d);
+    }
+}
 
 void generateWorld(World& world, size_t entityCount, unsigned seed) {
     const size_t roomCount = std::max<size_t>(1, entityCount / entitiesPerRoom);

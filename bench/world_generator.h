@@ -12,3 +12,8 @@
 // the world and makes the first new room the start room; the same seed gives
 // the same world.
 void generateWorld(World& world, size_t entityCount, unsigned seed);
+
+// Gives every room and every object of the world a further description with
+// a condition (the player in the room; the object carried), and every
+// trigger of an object lying in a room the condition that it lies there.
+void addConditions(World& world);

@@ -8,7 +8,8 @@ ActionEditor::ActionEditor(Authoring& authoring, DungeonAction& action)
     : EffectListEditor(authoring, action, "Action"), action_(action) {}
 
 EffectListEditor::CommandsHelp ActionEditor::commandsHelp() const {
-    return {commandHelp::actionSet, commandHelp::actionAdd, commandHelp::actionDel};
+    return {commandHelp::actionSet, commandHelp::actionEdit, commandHelp::actionAdd, commandHelp::actionDel,
+            commandHelp::actionSetMore};
 }
 
 void ActionEditor::draw() {
@@ -17,7 +18,14 @@ void ActionEditor::draw() {
     paneLines.push_back("[Add/Del/Set](Name):" + joinedNames(action_));
     paneLines.push_back(fittedTextLine("[Set](Output):", action_.output));
     paneLines.push_back(std::string("[Set](Held):") + yesNo(action_.needToHold));
+    // The refusal matters only with conditions, and shows with them.
+    if (!shownEntries(action_.conditions).empty() || !action_.refusal.empty())
+        paneLines.push_back(fittedTextLine("[Set](Refusal):", action_.refusal));
     addEffectLines();
+}
+
+std::vector<TextField> ActionEditor::otherTextFields() {
+    return {{{"refusal"}, "Refusal For Action:" + action_.getName(), &action_.refusal}};
 }
 
 std::vector<DungeonEffect*> ActionEditor::effectsShown() const { return shownEffects(action_.effects); }

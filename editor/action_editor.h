@@ -16,6 +16,8 @@ private:
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
     std::string& output() override { return action_.output; }
+    std::vector<DungeonCondition*>& conditions() override { return action_.conditions; }
+    std::vector<TextField> otherTextFields() override;
     CommandsHelp commandsHelp() const override;
 
     DungeonAction& action_;

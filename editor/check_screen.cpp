@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "editor/action_editor.h"
+#include "editor/condition_editor.h"
+#include "editor/counter_editor.h"
+#include "editor/description_editor.h"
 #include "editor/creature_editor.h"
 #include "editor/editing.h"
 #include "editor/effect_editor.h"
@@ -14,6 +17,7 @@
 #include "editor/object_editor.h"
 #include "editor/room_editor.h"
 #include "editor/trigger_editor.h"
+#include "editor/world_editor.h"
 #include "text/text_width.h"
 #include "ui/display.h"
 #include "world/changes.h"
@@ -43,7 +47,14 @@ Outcome openEditorOf(Authoring& a, DungeonEntity& e) {
         case KindAction: return Outcome::open(std::make_unique<ActionEditor>(a, static_cast<DungeonAction&>(e)));
         case KindTrigger: return Outcome::open(std::make_unique<TriggerEditor>(a, static_cast<DungeonTrigger&>(e)));
         case KindEffect: return Outcome::open(std::make_unique<EffectEditor>(a, static_cast<DungeonEffect&>(e)));
-        default: break;
+        case KindCounter: return Outcome::open(std::make_unique<CounterEditor>(a, static_cast<DungeonCounter&>(e)));
+        case KindCondition:
+            return Outcome::open(std::make_unique<ConditionEditor>(a, static_cast<DungeonCondition&>(e)));
+        case KindDescription:
+            return Outcome::open(std::make_unique<DescriptionEditor>(a, static_cast<DungeonDescription&>(e)));
+        case KindVerb: return Outcome::open(std::make_unique<WorldEditor>(a));
+        case KindExit: break;
+        default: return Outcome::reply(idNotFoundReply);
     }
     // Leaving with "edit room" carries on in the room the exit leads to.
     return Outcome::open(std::make_unique<ExitEditor>(a, static_cast<DungeonExit&>(e)), [&a](const ScreenResult& left) {

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,43 @@ Outcome editTextField(World& world, const TextField& field) {
         setField(world, text, edited.text);
         return Outcome::changed();
     });
+}
+
+std::vector<DungeonEntity*> entitiesOfKinds(const World& world, const std::vector<EntityKind>& kinds) {
+    std::vector<DungeonEntity*> found;
+    const auto add = [&](const auto& registry) { found.insert(found.end(), registry.begin(), registry.end()); };
+    for (EntityKind kind : kinds) {
+        switch (kind) {
+            case KindRoom: add(world.rooms); break;
+            case KindObject: add(world.objects); break;
+            case KindCreature: add(world.creatures); break;
+            case KindExit: add(world.exits); break;
+            case KindCounter: add(world.counters); break;
+            default: break;
+        }
+    }
+    return found;
+}
+
+void addTypeMenuLines(std::vector<std::string>& lines, const std::vector<std::string>& names, size_t begin,
+                      size_t end) {
+    // Without a terminal (the line mode) nothing wraps.
+    const size_t columns = COLS > 0 ? static_cast<size_t>(COLS) : SIZE_MAX;
+    std::string line = "| ";
+    for (size_t i = begin; i < end && i < names.size(); ++i) {
+        const std::string entry = names[i] + " | ";
+        if (line.size() > 2 && cellWidth(line + entry) > columns) {
+            lines.push_back(line);
+            line = "| ";
+        }
+        line += entry;
+    }
+    lines.push_back(line);
+}
+
+std::string referenceName(const DungeonEntity* entity) {
+    const std::string name = nameOf(entity);
+    return name.empty() ? noneName : name;
 }
 
 std::string joinedNames(const DungeonEntity& entity) { return joinWords(entity.getNames(), 0, ','); }

@@ -1,6 +1,7 @@
 // What the editor screens share beyond the command loop.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,41 @@ NamedEntry<T> namedEntry(const WordList& words, const std::vector<T*>& entries) 
     return {nullptr, named.size() > 1};
 }
 
+// What a type of effect or condition acts on or asks about: the label of its
+// line and the kinds that may be chosen; no label for a type that needs
+// nothing of the sort.
+struct ReferenceLine {
+    const char* label = nullptr;
+    std::vector<EntityKind> kinds;
+};
+
+// Every entity of the world of the kinds given, kind by kind in that order,
+// each kind in registry order.
+std::vector<DungeonEntity*> entitiesOfKinds(const World& world, const std::vector<EntityKind>& kinds);
+
+// Sets a reference to what the words from the third on name among the
+// candidates (by uid, or by a name only one of them carries); a reply when
+// none or several do, and the reference keeps its value.
+template <class T>
+Outcome setReferenceFrom(World& world, T*& field, const WordList& words,
+                         const std::vector<DungeonEntity*>& candidates) {
+    if (words.size() < 3) return Outcome::reply(valueInLineStopReply);
+    const NamedEntry<DungeonEntity> named = namedEntry(WordList(words.begin() + 2, words.end()), candidates);
+    if (named.several) return Outcome::reply(severalNamedReply);
+    if (!named.entry) return Outcome::reply(nothingNamedReply);
+    setField(world, field, static_cast<T*>(named.entry));
+    return Outcome::changed();
+}
+
+// The name a reference line shows: "(none)" while it names nothing.
+std::string referenceName(const DungeonEntity* entity);
+
+// The lines of a menu of types: "| " and each name from `begin` to `end`
+// followed by " | ", on as few lines as the terminal's width takes (one
+// without a terminal).
+void addTypeMenuLines(std::vector<std::string>& lines, const std::vector<std::string>& names, size_t begin,
+                      size_t end);
+
 // The names joined with commas, as the name lines show them.
 std::string joinedNames(const DungeonEntity& entity);
 
@@ -147,6 +183,38 @@ std::string shortenedDescription(const std::string& description, unsigned limit)
 // The label and the description shortened to leave the label room on a
 // terminal of the current width.
 std::string descriptionLine(const char* label, const std::string& description);
+
+// The entries a holder keeps and its editor numbers as it lists them (its
+// conditions, its variants): the one the line's third word numbers; null
+// when it numbers none.
+template <class T>
+T* numberedEntry(const std::vector<T*>& list, const WordList& words) {
+    return words.size() < 3 ? nullptr : entryAtPosition(shownEntries(list), words[2]);
+}
+
+// A new entry of the holder, appended to its list, in its editor.
+template <class Editor, class T>
+Outcome appendAndEdit(Authoring& authoring, DungeonEntity& holder, std::vector<T*>& list, T& made) {
+    made.parent = &holder;
+    appendToList(authoring.world, list, &made);
+    return Outcome::open(std::make_unique<Editor>(authoring, made));
+}
+
+// The numbered entry in its editor, or deleted; `which` when the line
+// numbers none.
+template <class Editor, class T>
+Outcome editNumbered(Authoring& authoring, const std::vector<T*>& list, const WordList& words, const char* which) {
+    T* entry = numberedEntry(list, words);
+    if (!entry) return Outcome::reply(which);
+    return Outcome::open(std::make_unique<Editor>(authoring, *entry));
+}
+template <class T>
+Outcome deleteNumbered(Authoring& authoring, const std::vector<T*>& list, const WordList& words, const char* which) {
+    T* entry = numberedEntry(list, words);
+    if (!entry) return Outcome::reply(which);
+    if (!destroyUnlessOpen(authoring, entry)) return Outcome::reply(openElsewhereReply);
+    return Outcome::changed();
+}
 
 // The label, then two spaces and the name of each entry; entries a file
 // could not link are left out.

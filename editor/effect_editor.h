@@ -1,5 +1,6 @@
-// Edits one effect of an action or trigger: its type, magnitude and the
-// objects a transform brings.
+// Edits one effect of an action or trigger: its type, magnitude, the
+// objects a transform brings or a move moves, what the newer types act on,
+// their output, and the effect's conditions.
 #pragma once
 
 #include "editor/editing.h"
@@ -12,6 +13,7 @@ public:
 private:
     void draw() override;
     void fillEditorCommands() override;
+    std::vector<TextField> textFields() override;
     const DungeonEntity* shownEntity() const override { return &effect_; }
 
     Outcome handleAdd(const WordList& words);
@@ -21,6 +23,8 @@ private:
 
     Outcome setMagnitude(const WordList& words);
     Outcome setEffectType(const WordList& words);
+    // What the type acts on, by uid or name among what it may act on.
+    Outcome setTarget(const WordList& words);
     Outcome pickObject();
 
     DungeonEffect& effect_;

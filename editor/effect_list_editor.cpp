@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/condition_list.h"
 #include "editor/effect_editor.h"
 #include "editor/effect_list.h"
 
@@ -11,14 +12,20 @@ EffectListEditor::EffectListEditor(Authoring& authoring, DungeonEntity& holder, 
 void EffectListEditor::fillEditorCommands() {
     const CommandsHelp help = commandsHelp();
     addCommand("set", &EffectListEditor::handleSet, help.set);
-    addCommand("edit", &EffectListEditor::handleEdit, commandHelp::effectsEdit);
+    if (help.setMore) addHelpLine("set", help.setMore);
+    addCommand("edit", &EffectListEditor::handleEdit, help.edit);
     addCommand("add", &EffectListEditor::handleAdd, help.add);
     addCommand("del", &EffectListEditor::handleDel, help.del);
 }
 
 std::vector<TextField> EffectListEditor::textFields() {
-    return {{{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
+    std::vector<TextField> fields{
+        {{"output"}, std::string("Output For ") + title_ + ":" + holder_.getName(), &output()}};
+    for (TextField& other : otherTextFields()) fields.push_back(std::move(other));
+    return fields;
 }
+
+std::vector<TextField> EffectListEditor::otherTextFields() { return {}; }
 
 void EffectListEditor::drawHeader() {
     beginDraw();
@@ -30,6 +37,7 @@ void EffectListEditor::drawHeader() {
 void EffectListEditor::addEffectLines() {
     paneLines.push_back("[Add/Del/Edit #](Effect):");
     ::addEffectLines(paneLines, effectsShown());
+    addConditionLines(paneLines, conditions());
 }
 
 Outcome EffectListEditor::editEffect(DungeonEffect& effect) {
@@ -40,12 +48,14 @@ Outcome EffectListEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(addWhatReply);
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "effect") return editEffect(appendEffect(joinWords(words, 2, ' ')));
+    if (kind == "condition") return addCondition(authoring, holder_, conditions(), words);
     return addOther(kind, words);
 }
 
 Outcome EffectListEditor::handleDel(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(deleteWhatReply);
     const std::string kind = toLowerCopy(words[1]);
+    if (kind == "condition") return deleteCondition(authoring, conditions(), words);
     if (kind != "effect") return deleteOther(kind, words);
     if (words.size() >= 3) {
         DungeonEffect* effect = entryAtPosition(effectsShown(), words[2]);
@@ -64,6 +74,7 @@ Outcome EffectListEditor::handleSet(const WordList& words) {
 Outcome EffectListEditor::handleEdit(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(editWhatReply);
     if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
+    if (toLowerCopy(words[1]) == "condition") return editCondition(authoring, conditions(), words);
     if (words.size() >= 3 && toLowerCopy(words[1]) == "effect")
         if (DungeonEffect* effect = entryAtPosition(effectsShown(), words[2])) return editEffect(*effect);
     return Outcome::changed();

@@ -1,7 +1,8 @@
 // What the action editor and the trigger editor share: the header that names
 // the holder's object and room, and the commands on the holder's effects
 // ("add effect TYPE", "edit effect N", "del effect N"), which open the
-// effect editor or destroy an effect. Each supplies its own fields.
+// effect editor or destroy an effect, and on its conditions ("add condition
+// TYPE", "edit condition N", "del condition N"). Each supplies its own fields.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ protected:
     // The holder's output, set with "set output" and opened in the text
     // editor with "edit output".
     virtual std::string& output() = 0;
+    virtual std::vector<DungeonCondition*>& conditions() = 0;
+    // Further texts of the holder, beside the output.
+    virtual std::vector<TextField> otherTextFields();
     // A new effect of the type the text names, in the holder's list.
     virtual DungeonEffect& appendEffect(const std::string& typeText) = 0;
 
@@ -31,14 +35,17 @@ protected:
     // holder has.
     struct CommandsHelp {
         const char* set;
+        const char* edit;
         const char* add;
         const char* del;
+        // A further line on "set", for a holder with more to set.
+        const char* setMore = nullptr;
     };
     virtual CommandsHelp commandsHelp() const = 0;
 
     // Starts the redraw: fresh windows and the header.
     void drawHeader();
-    // The effect label and one line per effect.
+    // The effect label and one line per effect, then the conditions.
     void addEffectLines();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editor/condition_list.h"
 #include "editor/room_list_screen.h"
 #include "world/directions.h"
 #include "world/lookup.h"
@@ -57,9 +58,10 @@ ExitEditor::ExitEditor(Authoring& authoring, DungeonExit& exit)
 
 void ExitEditor::fillEditorCommands() {
     addCommand("set", &ExitEditor::handleSet, commandHelp::exitSet);
+    addHelpLine("set", commandHelp::exitSetMore);
     addCommand("edit", &ExitEditor::handleEdit, commandHelp::exitEdit);
     addCommand("add", &ExitEditor::handleAdd, commandHelp::exitAdd);
-    addCommand("del", &ExitEditor::handleDel, commandHelp::nameDel);
+    addCommand("del", &ExitEditor::handleDel, commandHelp::exitDel);
 }
 
 void ExitEditor::draw() {
@@ -76,6 +78,15 @@ void ExitEditor::draw() {
         paneLines.push_back(fittedTextLine("[Set](OpeningText):", exit_.openingText));
         paneLines.push_back(fittedTextLine("[Set](ClosingText):", exit_.closingText));
     }
+    // What was added since shows once it is used.
+    if (exit_.isLocked || exit_.key || !exit_.lockedText.empty()) {
+        paneLines.push_back(std::string("[Set](Locked)[T/F]:") + yesNo(exit_.isLocked));
+        paneLines.push_back("[Set](Key):" + referenceName(exit_.key));
+        paneLines.push_back(fittedTextLine("[Set](LockedText):", exit_.lockedText));
+    }
+    if (!shownEntries(exit_.conditions).empty() || !exit_.refusal.empty())
+        paneLines.push_back(fittedTextLine("[Set](Refusal):", exit_.refusal));
+    addConditionLines(paneLines, exit_.conditions);
 }
 
 Outcome ExitEditor::chooseDestination() {
@@ -105,6 +116,10 @@ Outcome ExitEditor::handleSet(const WordList& words) {
         return setFlag(world, exit_.isDoor, words[2]);
     else if (field == "open")
         return setFlag(world, exit_.isOpen, words[2]);
+    else if (field == "locked")
+        return setFlag(world, exit_.isLocked, words[2]);
+    else if (field == "key")
+        return setReferenceFrom(world, exit_.key, words, entitiesOfKinds(world, {KindObject}));
     else if (auto set = setTextFieldFrom(words))
         return std::move(*set);
     else
@@ -117,6 +132,7 @@ Outcome ExitEditor::handleEdit(const WordList& words) {
     const std::string kind = toLowerCopy(words[1]);
     if (kind == "name") return handleSet(words);
     if (kind == "room") return Outcome::close({exit_.room, {}});
+    if (kind == "condition") return editCondition(authoring, exit_.conditions, words);
     if (auto opened = editTextFieldFrom(words)) return std::move(*opened);
     return Outcome::reply(cannotEditReply);
 }
@@ -129,19 +145,24 @@ std::vector<TextField> ExitEditor::textFields() {
         {{"closedtext"}, "Closed Text For Exit:" + name, &exit_.closedText},
         {{"openingtext"}, "Opening Text For Exit:" + name, &exit_.openingText},
         {{"closingtext"}, "Closing Text For Exit:" + name, &exit_.closingText},
+        {{"refusal"}, "Refusal For Exit:" + name, &exit_.refusal},
+        {{"lockedtext"}, "Locked Text For Exit:" + name, &exit_.lockedText},
     };
 }
 
 Outcome ExitEditor::handleAdd(const WordList& words) {
     if (words.size() >= 2 && toLowerCopy(words[1]) == "back") return addWayBack(words);
+    if (words.size() >= 2 && toLowerCopy(words[1]) == "condition")
+        return addCondition(authoring, exit_, exit_.conditions, words);
     return addOnlyName(world, words, exit_);
 }
 
 // The other side of this exit: in the destination, an exit of the given name
 // (or, without one, of the opposite direction) back to this exit's room, a
-// door or not as this one is, and with its door texts; the travel text tells
-// of going this way, so it stays. A name the destination gives another exit
-// already is refused, and a second name that it gives is left off.
+// door or not as this one is, and with its door texts and lock; the travel
+// text tells of going this way, so it stays. A name the destination gives
+// another exit already is refused, and a second name that it gives is left
+// off.
 Outcome ExitEditor::addWayBack(const WordList& words) {
     std::vector<std::string> names = words.size() >= 3 ? std::vector{joinWords(words, 2, ' ')} : wayBackNames(exit_);
     if (names.empty()) return Outcome::reply(wayBackNeedsNameReply);
@@ -160,7 +181,14 @@ Outcome ExitEditor::addWayBack(const WordList& words) {
     setField(world, back.closedText, exit_.closedText);
     setField(world, back.openingText, exit_.openingText);
     setField(world, back.closingText, exit_.closingText);
+    setField(world, back.isLocked, exit_.isLocked);
+    setField(world, back.key, exit_.key);
+    setField(world, back.lockedText, exit_.lockedText);
     return Outcome::reply(wayBackMadeReply(back.getName(), there->getName(), here->getName()));
 }
 
-Outcome ExitEditor::handleDel(const WordList& words) { return deleteOnlyName(world, words, exit_); }
+Outcome ExitEditor::handleDel(const WordList& words) {
+    if (words.size() >= 2 && toLowerCopy(words[1]) == "condition")
+        return deleteCondition(authoring, exit_.conditions, words);
+    return deleteOnlyName(world, words, exit_);
+}

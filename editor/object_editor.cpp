@@ -6,6 +6,7 @@
 
 #include "editor/action_editor.h"
 #include "editor/trigger_editor.h"
+#include "editor/variant_list.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -28,13 +29,15 @@ ObjectEditor::ObjectEditor(Authoring& authoring, DungeonObject& object)
 
 void ObjectEditor::fillEditorCommands() {
     addCommand("set", &ObjectEditor::handleSet, commandHelp::objectSet);
+    addHelpLine("set", commandHelp::objectSetMore);
     addCommand("edit", &ObjectEditor::handleEdit, commandHelp::objectEdit);
     addCommand("add", &ObjectEditor::handleAdd, commandHelp::objectAdd);
     addCommand("del", &ObjectEditor::handleDel, commandHelp::objectDel);
 }
 
 std::vector<TextField> ObjectEditor::textFields() {
-    return {{{"description", "desc"}, "Editing Description For Object:" + object_.getName(), &object_.description}};
+    return {{{"description", "desc"}, "Editing Description For Object:" + object_.getName(), &object_.description},
+            {{"lockedtext"}, "Locked Text For Object:" + object_.getName(), &object_.lockedText}};
 }
 
 void ObjectEditor::draw() {
@@ -54,6 +57,17 @@ void ObjectEditor::draw() {
     paneLines.push_back("[Set](Durability):" + std::to_string(object_.durability));
     paneLines.push_back(flagLine("[Set](Takeable)[T/F]:", object_.canTake));
     paneLines.push_back(flagLine("[Set](Light)[T/F]:", object_.isLight));
+    // What was added since shows once it is used.
+    if (object_.isWearable || object_.startWorn)
+        paneLines.push_back(flagLine("[Set](Wearable)[T/F]:", object_.isWearable));
+    if (object_.startCarried || object_.startWorn)
+        paneLines.push_back(std::string("[Set](Start)[no/carried/worn]:") + (object_.startWorn ? "worn" : "carried"));
+    if (object_.isLocked || object_.key || !object_.lockedText.empty()) {
+        paneLines.push_back(flagLine("[Set](Locked)[T/F]:", object_.isLocked));
+        paneLines.push_back("[Set](Key):" + referenceName(object_.key));
+        paneLines.push_back(fittedTextLine("[Set](LockedText):", object_.lockedText));
+    }
+    addVariantLines(paneLines, object_.descriptions);
 }
 
 Outcome ObjectEditor::handleSet(const WordList& words) {
@@ -78,9 +92,29 @@ Outcome ObjectEditor::handleSet(const WordList& words) {
         return setFlag(world, object_.isOpen, words[2]);
     } else if (field == "light") {
         return setFlag(world, object_.isLight, words[2]);
+    } else if (field == "wearable") {
+        return setFlag(world, object_.isWearable, words[2]);
+    } else if (field == "locked") {
+        return setFlag(world, object_.isLocked, words[2]);
+    } else if (field == "key") {
+        return setReferenceFrom(world, object_.key, words, entitiesOfKinds(world, {KindObject}));
+    } else if (field == "start") {
+        return setStart(words[2]);
     } else {
         return Outcome::reply(cannotSetStopReply);
     }
+    return Outcome::changed();
+}
+
+// Carried, worn (and so wearable), or neither, when a visit begins.
+Outcome ObjectEditor::setStart(const std::string& word) {
+    const std::string start = toLowerCopy(word);
+    const bool carried = start == "carried";
+    const bool worn = start == "worn";
+    if (!carried && !worn && parseBool(word) != false) return Outcome::reply(startWordsReply);
+    setField(world, object_.startCarried, carried);
+    setField(world, object_.startWorn, worn);
+    if (worn) setField(world, object_.isWearable, true);
     return Outcome::changed();
 }
 
@@ -102,6 +136,7 @@ Outcome ObjectEditor::handleEdit(const WordList& words) {
         if (!trigger) return Outcome::reply(cannotEditStopReply);
         return Outcome::open(std::make_unique<TriggerEditor>(authoring, *trigger));
     }
+    if (kind == "variant") return editVariant(authoring, object_.descriptions, words);
     return Outcome::reply(cannotEditStopReply);
 }
 
@@ -131,6 +166,7 @@ Outcome ObjectEditor::handleAdd(const WordList& words) {
     }
     if (kind == "contents") return addHeldObject(words, object_.contents);
     if (kind == "ontop") return addHeldObject(words, object_.ontops);
+    if (kind == "variant") return addVariant(authoring, object_, object_.descriptions);
     return Outcome::reply(cannotAddReply);
 }
 
@@ -158,6 +194,8 @@ Outcome ObjectEditor::handleDel(const WordList& words) {
     } else if (kind == "trigger") {
         doomed = triggerAt(words);
         if (!doomed) return Outcome::reply(cannotDeleteReply);
+    } else if (kind == "variant") {
+        return deleteVariant(authoring, object_.descriptions, words);
     } else {
         return Outcome::reply(cannotDeleteReply);
     }

@@ -26,6 +26,7 @@ private:
     Outcome editHeldObject(const WordList& words, const std::vector<DungeonObject*>& list);
     // Puts a new object held by this one into the list and edits it.
     Outcome addHeldObject(const WordList& words, std::vector<DungeonObject*>& list);
+    Outcome setStart(const std::string& word);
     // The trigger the line names by its place among the listed triggers.
     DungeonTrigger* triggerAt(const WordList& words) const;
 

@@ -10,6 +10,8 @@
 #include "editor/object_list_screen.h"
 #include "editor/room_list_screen.h"
 #include "editor/room_map_screen.h"
+#include "editor/variant_list.h"
+#include "editor/world_editor.h"
 #include "play/trial_visit.h"
 #include "ui/draw.h"
 #include "world/containers.h"
@@ -32,10 +34,12 @@ void RoomEditor::fillEditorCommands() {
     addCommand("edit", &RoomEditor::handleEdit, commandHelp::roomEdit);
     addCommand("add", &RoomEditor::handleAdd, commandHelp::roomAdd);
     addCommand("del", &RoomEditor::handleDel, commandHelp::roomDel);
+    addHelpLine("add", commandHelp::roomVariants);
     addCommand("go", &RoomEditor::handleGo, commandHelp::roomGo);
     addCommand("play", &RoomEditor::handlePlay, commandHelp::play);
     addCommand("map", &RoomEditor::handleMap, commandHelp::map);
     addCommand("check", &RoomEditor::handleCheck, commandHelp::check);
+    addCommand("world", &RoomEditor::handleWorld, commandHelp::roomWorld);
     if (place_ == Place::Root) addCommand(backToRoomEditorWord, &RoomEditor::handleRoom, commandHelp::roomHere);
 }
 
@@ -67,6 +71,7 @@ void RoomEditor::draw() {
     for (const DungeonExit* e : room_->exits)
         if (e) paneLines.push_back("  " + e->getName() + crumbSeparator + destinationName(*e));
     paneLines.push_back("[Go](Exit/Blank):");
+    addVariantLines(paneLines, room_->descriptions);
 }
 
 Outcome RoomEditor::handleSet(const WordList& words) {
@@ -97,6 +102,7 @@ Outcome RoomEditor::handleEdit(const WordList& words) {
     if (kind == "object") return editObject(words);
     if (kind == "creature") return editCreature(words);
     if (kind == "exit") return editExit(words);
+    if (kind == "variant") return editVariant(authoring, room_->descriptions, words);
     return Outcome::reply(cannotEditReply);
 }
 
@@ -133,6 +139,8 @@ Outcome RoomEditor::openExitEditor(DungeonExit& exit) {
 
 Outcome RoomEditor::handleAdd(const WordList& words) {
     if (words.size() < 2) return Outcome::reply(addWhatReply);
+    // A variant has no name.
+    if (toLowerCopy(words[1]) == "variant") return addVariant(authoring, *room_, room_->descriptions);
     if (words.size() == 2) return Outcome::reply(nameForReply(words[1]));
     const std::string kind = toLowerCopy(words[1]);
     const std::string name = joinWords(words, 2, ' ');
@@ -172,6 +180,8 @@ Outcome RoomEditor::handleDel(const WordList& words) {
         found = findByName(name, room_->exits);
     } else if (kind == "room") {
         return deleteRoom(words);
+    } else if (kind == "variant") {
+        return deleteVariant(authoring, room_->descriptions, words);
     } else {
         return Outcome::reply(cannotDeleteReply);
     }
@@ -232,6 +242,8 @@ Outcome RoomEditor::handleMap(const WordList&) {
 }
 
 Outcome RoomEditor::handleCheck(const WordList&) { return Outcome::open(std::make_unique<CheckScreen>(authoring)); }
+
+Outcome RoomEditor::handleWorld(const WordList&) { return Outcome::open(std::make_unique<WorldEditor>(authoring)); }
 
 Outcome RoomEditor::moveTo(const ScreenResult& result) {
     if (result.entity) editRoom(*static_cast<DungeonRoom*>(result.entity));

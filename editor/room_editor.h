@@ -34,6 +34,8 @@ private:
     Outcome handleMap(const WordList& words);
     // Opens the dungeon check.
     Outcome handleCheck(const WordList& words);
+    // Opens the world editor: counters, words for verbs, what the player starts with.
+    Outcome handleWorld(const WordList& words);
     Outcome handleRoom(const WordList& words);
 
     Outcome editObject(const WordList& words);

@@ -6,7 +6,7 @@ TriggerEditor::TriggerEditor(Authoring& authoring, DungeonTrigger& trigger)
     : EffectListEditor(authoring, trigger, "Trigger"), trigger_(trigger) {}
 
 EffectListEditor::CommandsHelp TriggerEditor::commandsHelp() const {
-    return {commandHelp::triggerSet, commandHelp::triggerAdd, commandHelp::triggerDel};
+    return {commandHelp::triggerSet, commandHelp::triggerEdit, commandHelp::triggerAdd, commandHelp::triggerDel};
 }
 
 // The body keeps the terminal's own colours.

@@ -14,6 +14,7 @@ private:
     std::vector<DungeonEffect*> effectsShown() const override;
     DungeonEffect& appendEffect(const std::string& typeText) override;
     std::string& output() override { return trigger_.output; }
+    std::vector<DungeonCondition*>& conditions() override { return trigger_.conditions; }
     CommandsHelp commandsHelp() const override;
 
     DungeonTrigger& trigger_;

@@ -1,8 +1,13 @@
 #include "engine/actions.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/conditions.h"
+#include "engine/describe.h"
 #include "engine/effects.h"
+#include "engine/verbs.h"
+#include "text/wording.h"
 #include "world/containers.h"
 #include "world/lookup.h"
 
@@ -21,28 +26,54 @@ WordList slice(const WordList& words, size_t first, size_t last) {
 
 std::string joined(const WordList& words) { return joinWords(words, 0, ' '); }
 
-// The creature the target phrase names. The phrase is looked up among the
-// things carried, then those in the room, then the room's creatures, so a
-// thing of that name is aimed at first; it cannot be attacked.
-DungeonCreature* creatureAimedAt(PlayState& state, const std::string& targetPhrase) {
+// What the target phrase names: a thing carried, then one in the room, then
+// a creature of the room. In the dark only what is carried can be told.
+DungeonEntity* aimedAt(PlayState& state, const std::string& targetPhrase) {
     if (targetPhrase.empty()) return nullptr;
-    if (findWithinReach(state.player->inventory, targetPhrase)) return nullptr;
-    if (findWithinReach(state.currentRoom->objects, targetPhrase)) return nullptr;
+    if (DungeonObject* carried = findWithinReach(state.player->inventory, targetPhrase)) return carried;
+    if (inDarkness(state)) return nullptr;
+    if (DungeonObject* near = findWithinReach(state.currentRoom->objects, targetPhrase)) return near;
     return findByName(targetPhrase, state.currentRoom->creatures);
 }
 
-// Performs the action when the object carries one of that name.
-bool perform(PlayState& state, const std::string& key, DungeonObject* object, bool held, DungeonCreature* target) {
-    if (!object) return false;
+// The turns an action takes: it may not be the object's, be refused by its
+// conditions, or be tried in the dark on what the player cannot see.
+std::optional<int> perform(PlayState& state, const std::string& key, DungeonObject* object, bool held,
+                           DungeonEntity* target) {
+    if (!object) return std::nullopt;
     DungeonAction* action = findByName(key, object->actions);
-    if (!action || (!held && action->needToHold)) return false;
+    if (!action || (!held && action->needToHold)) return std::nullopt;
+    state.named = object;
+    if (!held && inDarkness(state)) return blunderInTheDark(state);
+    if (!conditionsHold(state, action->conditions, {target})) {
+        state.say(action->refusal.empty() ? std::string(attemptFailsReply) : action->refusal);
+        return 0;
+    }
     TransformPlaces places(state.world, state.player);
     Firing firing(state, places, held);
     firing.aimAt(target);
     for (const DungeonEntity* e : action->effects)
         if (e && e->kind == KindEffect) firing.apply(static_cast<const DungeonEffect&>(*e));
-    state.say(action->output);
-    return true;
+    // No output is no line at all, not an empty one.
+    if (!action->output.empty()) state.say(action->output);
+    return 1;
+}
+
+// The things within reach, carried or in the room, that carry the name and
+// an action of the key's that can be used with them there.
+std::vector<const DungeonEntity*> usableNamed(PlayState& state, const std::string& key, const std::string& name) {
+    const std::string folded = foldCase(name);
+    std::vector<const DungeonEntity*> found;
+    const auto addFrom = [&](std::vector<DungeonObject*>& list, bool held) {
+        for (const DungeonObject* o : gatherWithinReach(list)) {
+            const DungeonAction* action = findByName(key, o->actions);
+            if (!action || (!held && action->needToHold) || !hasFoldedName(*o, folded)) continue;
+            if (std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+        }
+    };
+    addFrom(state.player->inventory, true);
+    addFrom(state.currentRoom->objects, false);
+    return found;
 }
 
 }  // namespace
@@ -59,7 +90,7 @@ std::pair<std::string, std::string> splitPhrase(const WordList& words) {
         const WordList before = slice(words, 0, i);
         const WordList after = slice(words, i + 1, words.size());
         if (isOneOf(words[i], {"with", "using"})) return {joined(after), joined(before)};
-        if (isOneOf(words[i], {"on", "at", "toward"})) return {joined(before), joined(after)};
+        if (isOneOf(words[i], {"on", "at", "toward", "to"})) return {joined(before), joined(after)};
     }
     return {};
 }
@@ -72,9 +103,13 @@ int runAction(PlayState& state, const std::string& key, const std::string& phras
     }
     auto [objectPhrase, targetPhrase] = splitPhrase(words);
     if (objectPhrase.empty() && targetPhrase.empty()) objectPhrase = joined(words);
-    DungeonCreature* target = creatureAimedAt(state, targetPhrase);
-    if (perform(state, key, findWithinReach(state.player->inventory, objectPhrase), true, target)) return 1;
-    if (perform(state, key, findWithinReach(state.currentRoom->objects, objectPhrase), false, target)) return 1;
-    state.say("Your attempt amounts to nothing.");
+    if (asksWhich(state, objectPhrase, usableNamed(state, key, objectPhrase))) return 0;
+    DungeonEntity* target = aimedAt(state, targetPhrase);
+    DungeonObject* carried = findWithinReach(state.player->inventory, objectPhrase);
+    if (const auto turns = perform(state, key, carried, true, target)) return *turns;
+    DungeonObject* near = findWithinReach(state.currentRoom->objects, objectPhrase);
+    if (const auto turns = perform(state, key, near, false, target)) return *turns;
+    if (inDarkness(state)) return blunderInTheDark(state);
+    state.say(attemptFailsReply);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/conditions.h"
+#include "text/wording.h"
 #include "world/lookup.h"
 
 namespace {
@@ -71,8 +73,9 @@ private:
         const std::string indent = indentFor(depth);
         const std::string name = o.getName();
         // Past the limit nothing more is said, so nothing more is walked.
+        const std::string shown = withArticle(name) + (o.isWorn ? wornMark : "");
         if ((!showsContents(o) && !showsTop(o)) || said_ >= maxListedLines || !enter(&o)) {
-            say(indent + withArticle(name));
+            say(indent + shown);
             return;
         }
         // Pushed in reverse: what lies on top comes out after the contents,
@@ -84,7 +87,7 @@ private:
         }
         if (showsContents(o)) {
             pushLevel(o.contents, depth + 1);
-            say(indent + withArticle(name) + " which contains ");
+            say(indent + shown + " which contains ");
         }
     }
 
@@ -137,6 +140,22 @@ bool roomIsLit(const DungeonRoom& room, const DungeonPlayer* player) {
     return room.hasLight || (player && anyLight(player->inventory)) || anyLight(room.objects);
 }
 
+bool inDarkness(const PlayState& state) {
+    return state.currentRoom && !roomIsLit(*state.currentRoom, state.player);
+}
+
+int blunderInTheDark(PlayState& state) {
+    state.say(tooDarkReply);
+    return 1;
+}
+
+const std::string& shownDescription(PlayState& state, const std::string& own,
+                                    const std::vector<DungeonDescription*>& descriptions) {
+    for (const DungeonDescription* d : descriptions)
+        if (d && d->kind == KindDescription && conditionsHold(state, d->conditions)) return d->text;
+    return own;
+}
+
 int describeRoom(PlayState& state) {
     const DungeonRoom* room = state.currentRoom;
     if (!room) return 0;
@@ -144,7 +163,7 @@ int describeRoom(PlayState& state) {
         state.say("All you see is darkness....");
         return 0;
     }
-    state.say(room->description);
+    state.say(shownDescription(state, room->description, room->descriptions));
     for (const DungeonCreature* c : room->creatures)
         if (c) state.say(thereIsHere(c->getName()));
     ObjectLister lister(state);

@@ -16,6 +16,17 @@ std::string thereIsHere(const std::string& name);
 // room (not inside containers).
 bool roomIsLit(const DungeonRoom& room, const DungeonPlayer* player);
 
+// The player's room is not lit: only what they carry can be seen or touched.
+bool inDarkness(const PlayState& state);
+// The answer to trying what cannot be seen in the dark; blundering about
+// takes a turn, which it returns.
+int blunderInTheDark(PlayState& state);
+
+// What a room or object shows: the text of the first of its descriptions
+// whose conditions hold, else its own description.
+const std::string& shownDescription(PlayState& state, const std::string& own,
+                                    const std::vector<DungeonDescription*>& descriptions);
+
 // The "look" handler: never uses a turn.
 int describeRoom(PlayState& state);
 // The most lines one listing says. Repeated objects are listed in full, so a
@@ -24,7 +35,7 @@ int describeRoom(PlayState& state);
 constexpr size_t maxListedLines = 65536;
 
 // One indented line per object, descending into open containers and into what
-// lies on top of things; `within` is the object whose contents these are, if
+// lies on top of things, with "(worn)" after what is worn; `within` is the object whose contents these are, if
 // any. An object met again below itself is not expanded again, so a
 // containment loop from a hand-written file still ends.
 void listObjects(PlayState& state, const std::vector<DungeonObject*>& objects, int depth,

@@ -1,6 +1,9 @@
 // What effects do at play: a heal heals the player and a damage wounds them,
 // an attack wounds the creature it is aimed at, and a transform puts its
-// objects in the place of the object that owns the effect.
+// objects in the place of the object that owns the effect. The newer types
+// count, move things and the player, light and darken rooms, open, close,
+// lock and unlock, and win or lose the game. An effect whose conditions do
+// not hold when its turn comes is skipped.
 #pragma once
 
 #include <optional>
@@ -12,6 +15,10 @@
 // The player has fallen at 0 hitpoints or below: no effect applies any more,
 // and the visit ends once they have seen it.
 bool hasFallen(const PlayState& state);
+// The player has fallen, or the game was won or lost: nothing more happens.
+bool visitIsOver(const PlayState& state);
+// How the visit ended, if it has.
+VisitEnd visitEnd(const PlayState& state);
 
 // Where the objects transforms bring lie, for one world turn or one action:
 // worked out when its first transform needs it, and afresh after anything
@@ -41,9 +48,10 @@ public:
     // room's objects otherwise.
     Firing(PlayState& state, TransformPlaces& places, bool held, std::vector<DungeonObject*>* where = nullptr);
 
-    // The creature the firing's attacks are aimed at; none by default, and
-    // an attack without a creature changes nothing.
-    void aimAt(DungeonCreature* target);
+    // What the firing is aimed at, which conditions may ask about; when it is
+    // a creature, the firing's attacks wound it. None by default, and an
+    // attack without a creature changes nothing.
+    void aimAt(DungeonEntity* target);
     // A transform takes the owner object out of the list that holds it and
     // appends the transform objects to that same list; when the owner is not
     // there, or the effect has no owner object at all, nothing happens.
@@ -57,9 +65,23 @@ private:
     // room; at 0 or below it is defeated.
     void attack(const DungeonEffect& effect);
     void transform(const DungeonEffect& effect);
+    // The newer types; each says the effect's output first.
+    void applyNewer(const DungeonEffect& effect);
+    void count(const DungeonEffect& effect);
+    void moveObjects(const DungeonEffect& effect);
+    void movePlayer(const DungeonEffect& effect);
+    void setLight(const DungeonEffect& effect, bool lit);
+    void setDoorState(const DungeonEffect& effect, bool DungeonObject::*flag,
+                      void (*setDoor)(World&, DungeonExit&, const DungeonRoom*, bool), bool value);
+    // The objects leave wherever they lay and are appended to the list, or
+    // lie nowhere when there is none; an object that would end up inside
+    // itself stays where it is.
+    void place(const std::vector<DungeonObject*>& objects, std::vector<DungeonObject*>* into,
+               const DungeonObject* container);
 
     PlayState& state_;
     TransformPlaces& places_;
+    DungeonEntity* aimedAt_ = nullptr;
     DungeonCreature* target_ = nullptr;
     std::vector<DungeonObject*>* root_;
     const DungeonObject* owner_ = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "world/containers.h"
-#include "world/lookup.h"
+#include "world/journal.h"
 
 namespace {
 
@@ -11,22 +11,41 @@ namespace {
 // from now on.
 void takeOutOfEveryPlace(PlayState& state, const std::vector<DungeonObject*>& doubled) {
     if (doubled.empty()) return;
-    PlaceIndex(state.world, state.player, doubled).takeOutOfEveryPlace(doubled);
-    for (const DungeonObject* o : doubled) state.placedTwice.erase(o);
+    PlaceIndex(state.world, state.player, doubled).takeOutOfEveryPlace(state.world, doubled);
+    for (const DungeonObject* o : doubled) state.notePlacedOnce(o);
 }
 
 }  // namespace
 
+void PlayState::noteVisited(const DungeonRoom* room) {
+    if (visitedRooms.insert(room).second && changes) changes->visited.push_back(room);
+}
+
+void PlayState::noteTaken(const DungeonExit* exit, DungeonRoom* from) {
+    if (takenExits.emplace(exit, from).second && changes) changes->taken.push_back(exit);
+}
+
+void PlayState::notePlacedOnce(const DungeonObject* object) {
+    if (placedTwice.erase(object) != 0 && changes) changes->placedOnce.push_back(object);
+}
+
 void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
                 std::vector<DungeonObject*>& to) {
-    // Room is made before anything moves, so a failure to find memory leaves
-    // the object where it lay.
-    if (to.size() == to.capacity()) to.reserve(std::max<size_t>(8, to.size() * 2));
-    if (state.placedTwice.count(object))
+    // What moves is no longer worn.
+    setField(state.world, object->isWorn, false);
+    if (state.placedTwice.count(object)) {
+        // Room is made before anything moves, so a failure to find memory
+        // leaves the object where it lay.
+        if (to.size() == to.capacity()) to.reserve(std::max<size_t>(8, to.size() * 2));
         takeOutOfEveryPlace(state, {object});
+        appendToList(state.world, to, object);
+        return;
+    }
+    const auto at = std::find(from.begin(), from.end(), object);
+    if (at == from.end())
+        appendToList(state.world, to, object);
     else
-        removeFromList(from, object);
-    to.push_back(object);
+        moveToList(state.world, from, static_cast<size_t>(at - from.begin()), to);
 }
 
 void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::vector<DungeonObject*>& to) {
@@ -42,6 +61,9 @@ void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::v
     }
     to.reserve(to.size() + moving.size());
     takeOutOfEveryPlace(state, doubled);
-    from.clear();
-    to.insert(to.end(), moving.begin(), moving.end());
+    setField(state.world, from, {});
+    for (DungeonObject* o : moving) {
+        setField(state.world, o->isWorn, false);
+        appendToList(state.world, to, o);
+    }
 }

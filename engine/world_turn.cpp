@@ -6,8 +6,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/conditions.h"
 #include "engine/effects.h"
 #include "world/containers.h"
+#include "world/journal.h"
 #include "world/pointer_table.h"
 #include "world/registry.h"
 
@@ -37,7 +39,7 @@ bool anyRoomWithin(const DungeonRoom* room, int depth, Wanted&& wanted) {
 }
 
 bool isKnownTriggerType(int32_t type) {
-    return type == TriggerProximity || type == TriggerEvil || type == TriggerAge;
+    return type == TriggerProximity || type == TriggerEvil || type == TriggerAge || type == TriggerEveryTurn;
 }
 
 bool hasEvil(const DungeonRoom& room) {
@@ -116,6 +118,7 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
                   const DungeonObject& object, bool held, ObjectList* where) {
     if (trigger.type == TriggerProximity) return playerIsNear(state, around, trigger, object, held, where);
     if (trigger.type == TriggerEvil) return around.evilWithin(trigger.magnitude);
+    if (trigger.type == TriggerEveryTurn) return true;
     return object.age > trigger.magnitude;
 }
 
@@ -126,15 +129,18 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     // By place, not by a copy: nothing at play changes an object's triggers.
     for (size_t i = 0; i < object.triggers.size(); ++i) {
         const DungeonTrigger* trigger = object.triggers[i];
-        // The world falls silent around a fallen player.
-        if (hasFallen(state)) return;
+        // The world falls silent around a fallen player, and once the game
+        // is won or lost.
+        if (visitIsOver(state)) return;
         if (!trigger) continue;
         if (!isKnownTriggerType(trigger->type)) {
             state.say("unhandled trigger type");
             continue;
         }
         if (!triggerHolds(state, around, *trigger, object, held, where)) continue;
-        state.say(trigger->output);
+        if (!conditionsHold(state, trigger->conditions)) continue;
+        // A trigger of every turn with nothing to say says nothing.
+        if (trigger->type != TriggerEveryTurn || !trigger->output.empty()) state.say(trigger->output);
         Firing firing(state, places, held, where);
         for (const DungeonEffect* effect : trigger->effects)
             if (effect) firing.apply(*effect);
@@ -142,8 +148,54 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
     }
 }
 
-void growOlder(DungeonObject& o) {
-    if (o.age < INT32_MAX) ++o.age;
+// Every object one world turn visits, in the order it visits them, from
+// the world as it stands.
+template <class Each>
+void forEachVisited(const World& world, DungeonPlayer* player, Each&& each) {
+    ObjectGatherer gatherer(world);
+    ObjectList gathered;
+    const auto gatherFrom = [&](const ObjectList& root) {
+        gathered.clear();
+        gatherer.gather(root, gathered);
+        for (DungeonObject* o : gathered) each(*o);
+    };
+    if (player) gatherFrom(player->inventory);
+    for (const DungeonRoom* room : world.rooms)
+        if (room) gatherFrom(room->objects);
+}
+
+// The ages a world turn added, recorded as one step of the command's change
+// without a step for each object: taking it back finds the same objects
+// again, as the world is then as it was when the turn gathered them, and
+// makes each one turn younger, but for those that had no older age to reach.
+class AgingEntry final : public JournalEntry {
+public:
+    AgingEntry(const World& world, DungeonPlayer* player) : world_(world), player_(player) {}
+
+    // An object met at the oldest age there is, which stayed there.
+    void stayedAt(DungeonObject& o) { stayed_.push_back(&o); }
+
+    void undo() override {
+        forEachVisited(world_, player_, [](DungeonObject& o) { --o.age; });
+        for (DungeonObject* o : stayed_) ++o->age;
+    }
+    void redo() override {
+        forEachVisited(world_, player_, [](DungeonObject& o) {
+            if (o.age < INT32_MAX) ++o.age;
+        });
+    }
+
+private:
+    const World& world_;
+    DungeonPlayer* player_;
+    std::vector<DungeonObject*> stayed_;
+};
+
+void growOlder(DungeonObject& o, AgingEntry* aging) {
+    if (o.age < INT32_MAX)
+        ++o.age;
+    else if (aging)
+        aging->stayedAt(o);
 }
 
 // The objects a world turn visits, gathered a top-level list (the
@@ -155,14 +207,14 @@ void growOlder(DungeonObject& o) {
 // once everything is gathered.
 class TurnVisits {
 public:
-    explicit TurnVisits(const World& world) : gatherer_(world) {}
+    TurnVisits(const World& world, AgingEntry* aging) : gatherer_(world), aging_(aging) {}
 
     void gather(ObjectList& root, bool held) {
         gathered_.clear();
         gatherer_.gather(root, gathered_);
         for (DungeonObject* o : gathered_) {
             if (o->triggers.empty())
-                growOlder(*o);
+                growOlder(*o, aging_);
             else
                 visits_.push_back({o, &root, held});
         }
@@ -188,6 +240,8 @@ public:
         }
     }
 
+    AgingEntry* aging() const { return aging_; }
+
 private:
     static constexpr size_t lookAhead = 8;
 
@@ -197,6 +251,7 @@ private:
         bool held;
     };
     ObjectGatherer gatherer_;
+    AgingEntry* aging_;
     ObjectList gathered_;
     std::vector<Visit> visits_;
 };
@@ -206,14 +261,22 @@ private:
 void worldTurn(PlayState& state) {
     // Everything is gathered before the first trigger runs, so nothing a
     // trigger does may change which objects this turn visits.
-    TurnVisits visits(state.world);
+    // The ages are recorded before anything a trigger does, so that they are
+    // taken back after it.
+    AgingEntry* aging = nullptr;
+    if (recordingChange(state.world)) {
+        auto entry = std::make_unique<AgingEntry>(state.world, state.player);
+        aging = entry.get();
+        recordEntry(state.world, std::move(entry));
+    }
+    TurnVisits visits(state.world, aging);
     if (state.player) visits.gather(state.player->inventory, true);
     for (DungeonRoom* room : state.world.rooms)
         if (room) visits.gather(room->objects, false);
     Surroundings around(state.currentRoom);
     TransformPlaces places(state.world, state.player);
     visits.forEach([&](DungeonObject& object, bool held, ObjectList* root) {
-        growOlder(object);
+        growOlder(object, visits.aging());
         fireTriggersAround(state, places, around, object, held, root);
     });
 }

@@ -9,8 +9,9 @@
 // output and applies its effects; one of a type outside the table says
 // "unhandled trigger type". Proximity fires while the player is near the
 // object, Evil while an evil creature is near the player, Age once the object
-// is older than the magnitude. The objects are gathered before any trigger
-// runs. Once the player has fallen, no trigger fires.
+// is older than the magnitude, Every turn on every turn; each also only while
+// its conditions hold. The objects are gathered before any trigger runs. Once
+// the player has fallen, or the game is won or lost, no trigger fires.
 void worldTurn(PlayState& state);
 
 // True when an evil creature is in the room or at most `depth` exits away.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <memory_resource>
 #include <new>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,7 @@
 #include "persist/in_parallel.h"
 #include "persist/json_reader.h"
 #include "persist/load_arena.h"
+#include "persist/saved_game.h"
 #include "persist/world_files.h"
 #include "world/changes.h"
 #include "world/journal.h"
@@ -47,7 +49,7 @@ struct Staging {
     size_t startRoomAt = SIZE_MAX;
 };
 
-const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
+const std::array<std::pair<std::string_view, EntityKind>, 11> arrayKinds = {{
     {"rooms", KindRoom},
     {"exits", KindExit},
     {"creatures", KindCreature},
@@ -55,6 +57,10 @@ const std::array<std::pair<std::string_view, EntityKind>, 7> arrayKinds = {{
     {"effects", KindEffect},
     {"actions", KindAction},
     {"triggers", KindTrigger},
+    {"counters", KindCounter},
+    {"conditions", KindCondition},
+    {"descriptions", KindDescription},
+    {"verbs", KindVerb},
 }};
 
 const EntityKind* kindOfArray(std::string_view key) {
@@ -71,6 +77,10 @@ Registry registryOf(int32_t kind) {
         case KindExit: return Registry::Exits;
         case KindAction: return Registry::Actions;
         case KindTrigger: return Registry::Triggers;
+        case KindCounter: return Registry::Counters;
+        case KindCondition: return Registry::Conditions;
+        case KindDescription: return Registry::Descriptions;
+        case KindVerb: return Registry::Verbs;
         default: return Registry::Effects;
     }
 }
@@ -325,7 +335,7 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 // Room for every new reference is made first, so that registering, which
 // follows, cannot fail half way.
 void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& staged) {
-    std::array<size_t, 7> perKind{};
+    std::array<size_t, arrayKinds.size()> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
     reserveMore(world.objects, perKind[KindObject]);
     reserveMore(world.creatures, perKind[KindCreature]);
@@ -334,6 +344,10 @@ void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& stage
     reserveMore(world.actions, perKind[KindAction]);
     reserveMore(world.triggers, perKind[KindTrigger]);
     reserveMore(world.effects, perKind[KindEffect]);
+    reserveMore(world.counters, perKind[KindCounter]);
+    reserveMore(world.conditions, perKind[KindCondition]);
+    reserveMore(world.descriptions, perKind[KindDescription]);
+    reserveMore(world.verbs, perKind[KindVerb]);
     reserveMore(world.entities, staged.size());
 }
 
@@ -362,8 +376,16 @@ PersistOutcome refusal(const std::string& fileName, const std::string& reason) {
     return {false, "Could not load " + fileName + ": " + reason};
 }
 
+// With no reader asked for, a saved game's member is taken in.
+MemberReader readerOr(const MemberReader* asked, World& world) {
+    if (asked) return *asked;
+    return {"game", [&world](const json_value& game, const FileEntityOf& entityOf) {
+                takeInGameMember(game, entityOf, world);
+            }};
+}
+
 PersistOutcome loadDocument(World& world, const json_value& root, unsigned builders,
-                            std::pmr::memory_resource* memory) {
+                            std::pmr::memory_resource* memory, const MemberReader& reader) {
     const bool intoEmptyWorld = world.entities.empty();
     Staging staging(memory);
     listDocument(root, staging);
@@ -371,7 +393,18 @@ PersistOutcome loadDocument(World& world, const json_value& root, unsigned build
     buildAndLinkAsMemoryAllows(staging, builders, memory);
     const UidPlan plan = planUids(world, staging.entities, memory);
     reserveRegistries(world, staging.entities);
+    // The member's uids are the file's: the index of them is made while the
+    // entities are still the file's own.
+    const json_value* member = findMember(root, reader.key);
+    std::optional<FileIndex> index;
+    if (member) index.emplace(staging.entities, memory);
     commit(world, staging, plan);
+    // The world holds the file by now, and keeps it should the member be
+    // too much to read.
+    if (member) try {
+            reader.read(*member, [&index](int32_t uid, Registry where) { return index->find(where, uid); });
+        } catch (const std::bad_alloc&) {
+        }
     // A load into an empty world is the file as it stands; added to a world,
     // it makes one that no file holds.
     if (intoEmptyWorld)
@@ -426,11 +459,10 @@ unsigned loadThreads(size_t entities) {
     return std::min(usableCores(), mostBuilders);
 }
 
-PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName) {
-    return loadText(world, text, fileName, 0);
-}
+namespace {
 
-PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName, unsigned builders) {
+PersistOutcome loadTextReading(World& world, const std::string& text, const std::string& fileName, unsigned builders,
+                               const MemberReader* reader) {
     try {
         // The tree takes several times the text; the arena starts at its size
         // and doubles from there.
@@ -442,13 +474,13 @@ PersistOutcome loadText(World& world, const std::string& text, const std::string
         if (!root && arena.ranOut()) return refusal(fileName, "out of memory");
         if (!root) return refusal(fileName, "not valid JSON" + errorLine(error));
         if (root->type != json_object) return refusal(fileName, "no JSON object at its root");
-        return loadDocument(world, *root, builders, &arena);
+        return loadDocument(world, *root, builders, &arena, readerOr(reader, world));
     } catch (const std::bad_alloc&) {
         return refusal(fileName, "out of memory");
     }
 }
 
-PersistOutcome loadWorld(World& world, const std::string& name) {
+PersistOutcome loadWorldReading(World& world, const std::string& name, const MemberReader* reader) {
     const std::string path = jsonFileName(name);
     const bool intoEmptyWorld = world.entities.empty();
     std::string text;
@@ -458,11 +490,27 @@ PersistOutcome loadWorld(World& world, const std::string& name) {
     } catch (const std::bad_alloc&) {
         return refusal(path, "out of memory");
     }
-    PersistOutcome loaded = loadText(world, text, path);
+    PersistOutcome loaded = loadTextReading(world, text, path, 0, reader);
     if (loaded.ok) {
         noteWorldFile(world, path, intoEmptyWorld);
         // What the editors recorded was done to the world before the load.
         forgetHistory(world);
     }
     return loaded;
+}
+
+}  // namespace
+
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName) {
+    return loadText(world, text, fileName, 0);
+}
+
+PersistOutcome loadText(World& world, const std::string& text, const std::string& fileName, unsigned builders) {
+    return loadTextReading(world, text, fileName, builders, nullptr);
+}
+
+PersistOutcome loadWorld(World& world, const std::string& name) { return loadWorldReading(world, name, nullptr); }
+
+PersistOutcome loadWorld(World& world, const std::string& name, const MemberReader& reader) {
+    return loadWorldReading(world, name, &reader);
 }

@@ -64,6 +64,12 @@ void addArray(std::vector<TextPart>& parts, size_t& partSize, std::string_view k
     } while (begin < list.size());
 }
 
+template <class T>
+void addArrayWhenUsed(std::vector<TextPart>& parts, size_t& partSize, std::string_view key,
+                      const std::vector<T*>& list) {
+    if (!list.empty()) addArray(parts, partSize, key, list);
+}
+
 // Loading makes the first room the start room, so it is written first; the
 // others keep their order.
 std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
@@ -79,11 +85,14 @@ std::vector<DungeonRoom*> roomsStartFirst(const World& world) {
     return ordered;
 }
 
-// The document in parts that can be made at once; they read `roomOrder` and
-// the world, which must outlive them.
-std::vector<TextPart> documentParts(const World& world, const std::vector<DungeonRoom*>& roomOrder) {
+// The document in parts that can be made at once, with the leading member,
+// if any, before the arrays; they read `roomOrder` and the world, which must
+// outlive them.
+std::vector<TextPart> documentParts(const World& world, const std::vector<DungeonRoom*>& roomOrder,
+                                    const TextPart& leading = {}) {
     std::vector<TextPart> parts;
     parts.push_back([](JsonText& out) { out.raw("{\n"); });
+    if (leading) parts.push_back(leading);
     size_t partSize = entitiesInFirstPart;
     addArray(parts, partSize, "rooms", roomOrder);
     addArray(parts, partSize, "objects", world.objects);
@@ -92,6 +101,12 @@ std::vector<TextPart> documentParts(const World& world, const std::vector<Dungeo
     addArray(parts, partSize, "effects", world.effects);
     addArray(parts, partSize, "triggers", world.triggers);
     addArray(parts, partSize, "actions", world.actions);
+    // The kinds added since are written only when the world has some, so a
+    // file that uses none of them is written as it always was.
+    addArrayWhenUsed(parts, partSize, "counters", world.counters);
+    addArrayWhenUsed(parts, partSize, "conditions", world.conditions);
+    addArrayWhenUsed(parts, partSize, "descriptions", world.descriptions);
+    addArrayWhenUsed(parts, partSize, "verbs", world.verbs);
     parts.push_back([](JsonText& out) { out.raw("}"); });
     return parts;
 }
@@ -100,12 +115,25 @@ std::string failure(const std::string& path, int error) {
     return "Could not write " + path + ": " + std::strerror(error);
 }
 
+// Written as it is made, so the disk is busy while the rest is made.
+PersistOutcome writeDocument(const World& world, const std::string& path, unsigned makers, const TextPart& leading) {
+    SafeFile file(path, SafeFile::Replacing::Allowed);
+    if (file.refused()) return file.refusal();
+    const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
+    const std::vector<TextPart> parts = documentParts(world, roomOrder, leading);
+    TextInParts text(parts, makers);
+    for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) file.write(piece);
+    return file.commit();
+}
+
 }  // namespace
 
-std::string saveText(const World& world) {
+std::string saveText(const World& world) { return saveTextLedBy(world, {}); }
+
+std::string saveTextLedBy(const World& world, const TextPart& leading) {
     const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
     JsonText out(world.entities.size() * typicalEntityBytes + 128);
-    for (const TextPart& part : documentParts(world, roomOrder)) part(out);
+    for (const TextPart& part : documentParts(world, roomOrder, leading)) part(out);
     return out.take();
 }
 
@@ -125,19 +153,20 @@ PersistOutcome saveWorld(World& world, const std::string& name, unsigned makers)
     if (!world.startRoom) return {false, "Must make a room first"};
     const std::string path = jsonFileName(name);
     try {
-        SafeFile file(path, SafeFile::Replacing::Allowed);
-        if (file.refused()) return file.refusal();
-        // Written as it is made, so the disk is busy while the rest is made.
-        const std::vector<DungeonRoom*> roomOrder = roomsStartFirst(world);
-        const std::vector<TextPart> parts = documentParts(world, roomOrder);
-        TextInParts text(parts, makers);
-        for (std::string_view piece = text.next(); !piece.empty(); piece = text.next()) file.write(piece);
-        PersistOutcome written = file.commit();
+        PersistOutcome written = writeDocument(world, path, makers, {});
         if (written.ok) {
             noteWorldKept(world);
             noteWorldFile(world, path, false);
         }
         return written;
+    } catch (const std::bad_alloc&) {
+        return {false, failure(path, ENOMEM)};
+    }
+}
+
+PersistOutcome saveDocumentLedBy(const World& world, const std::string& path, const TextPart& leading) {
+    try {
+        return writeDocument(world, path, saveThreads(world), leading);
     } catch (const std::bad_alloc&) {
         return {false, failure(path, ENOMEM)};
     }

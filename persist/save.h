@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persist/outcome.h"
+#include "persist/text_parts.h"
 #include "world/world.h"
 
 // The whole document for the world.
@@ -19,3 +20,9 @@ PersistOutcome saveWorld(World& world, const std::string& name);
 PersistOutcome saveWorld(World& world, const std::string& name, unsigned makers);
 // How many threads saveWorld makes the world's text on.
 unsigned saveThreads(const World& world);
+
+// The world's document with one member more before its arrays, written by
+// `leading`, as saveText makes it and as saveWorld writes it (replacing any
+// file at the path); the file is not noted as one that holds the world.
+std::string saveTextLedBy(const World& world, const TextPart& leading);
+PersistOutcome saveDocumentLedBy(const World& world, const std::string& path, const TextPart& leading);

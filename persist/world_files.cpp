@@ -1,6 +1,7 @@
 #include "persist/world_files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <new>
 
@@ -23,6 +24,11 @@ std::string jsonFileName(const std::string& name) {
 }
 
 const std::string& lastWorldFile(const World& world) { return world.lastFile; }
+
+bool isReadableFile(const std::string& path) {
+    struct stat info {};
+    return identify(path, info) && S_ISREG(info.st_mode) && access(path.c_str(), R_OK) == 0;
+}
 
 bool replacesAnotherFile(const World& world, const std::string& path) {
     struct stat info {};

@@ -14,6 +14,10 @@ std::string jsonFileName(const std::string& name);
 // "" when there is none (nothing was, or the world was emptied since).
 const std::string& lastWorldFile(const World& world);
 
+// Whether the path names a regular file that can be read: one a load would
+// get as far as reading.
+bool isReadableFile(const std::string& path);
+
 // Whether saving to the path would replace a regular file that this world was
 // neither loaded from nor saved to.
 bool replacesAnotherFile(const World& world, const std::string& path);

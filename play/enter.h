@@ -7,7 +7,7 @@
 #include "world/world.h"
 
 // A visit from the start room by a new player; the world must have a start
-// room. Play moves things about for good, past what the editors recorded
-// (and replaces the player whose hands a recorded deletion may name), so the
-// world's history starts afresh when the visit begins and when it ends.
+// room. What the visit changed (the player who replaced the last one
+// included) becomes one change of the world's history, after what the
+// editors recorded; the screen then hands back the sentence that says so.
 std::unique_ptr<Screen> startVisit(World& world);

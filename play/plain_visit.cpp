@@ -8,7 +8,7 @@
 #include "ui/line_mode.h"
 
 PlainVisit::PlainVisit(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving)
-    : start_(start), player_(player), session_(world), input_(session_, asksBeforeLeaving) {}
+    : Visit(world), start_(start), player_(player), input_(session_, asksBeforeLeaving) {}
 
 ScreenResult PlainVisit::run() {
     LineMode& lines = *lineMode();

@@ -12,7 +12,6 @@ public:
     PlainVisit(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving);
 
     ScreenResult run() override;
-    VisitEnd ended() const override { return session_.ended(); }
 
 private:
     // Prints the log's messages from `first` on.
@@ -21,6 +20,5 @@ private:
 
     DungeonRoom& start_;
     DungeonPlayer& player_;
-    PlaySession session_;
     PlayInput input_;
 };

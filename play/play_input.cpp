@@ -11,7 +11,7 @@ PlayInput::Then PlayInput::handle(const Input& input) {
     const bool answersQuestion = std::exchange(asked_, false);
     switch (input.kind) {
         case InputKind::Escape:
-            if (asksBeforeLeaving_ && !answersQuestion && !terminalLost() && session_.state().turnCount > 0) {
+            if (asksBeforeLeaving_ && !answersQuestion && !terminalLost() && session_.progressUnkept()) {
                 session_.state().say(unkeptProgressQuestion);
                 asked_ = true;
                 return Then::Draw;
@@ -25,9 +25,12 @@ PlayInput::Then PlayInput::handle(const Input& input) {
             return Then::Draw;
         case InputKind::Resize:
             return Then::Resize;
-        case InputKind::Line:
+        case InputKind::Line: {
             scrollBack_ = 0;
-            return session_.command(input.text).mapAsked ? Then::ShowMap : Then::Draw;
+            const PlayResult result = session_.command(input.text);
+            if (result.end == VisitEnd::Left) return leave();
+            return result.mapAsked ? Then::ShowMap : Then::Draw;
+        }
     }
     return Then::Draw;
 }

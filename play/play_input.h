@@ -12,13 +12,15 @@ public:
     enum class Then { Draw, Resize, ShowMap, Leave };
 
     // With `asksBeforeLeaving` (a visit that is the whole program), leaving
-    // a visit that has used a turn asks first, and only leaving again at once
-    // leaves; a terminal that went away leaves without a word.
+    // a game that has moved on since it was last saved or restored asks
+    // first, and only leaving again at once leaves; a terminal that went away
+    // leaves without a word.
     explicit PlayInput(PlaySession& session, bool asksBeforeLeaving = false)
         : session_(session), asksBeforeLeaving_(asksBeforeLeaving) {}
 
     // A line sent brings the log back to its newest message. Once the visit
-    // has ended, any input leaves. Leaving ends the visit.
+    // has ended, any input leaves, and a line that leaves it ("quit")
+    // leaves at once. Leaving ends the visit.
     Then handle(const Input& input);
 
     // Screen lines the log view is scrolled back from the newest.

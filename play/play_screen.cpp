@@ -26,7 +26,7 @@ WINDOW* makeErasedWindow(int rows, int cols, int y, int x) {
 }  // namespace
 
 PlayScreen::PlayScreen(World& world, DungeonRoom& start, DungeonPlayer& player, bool asksBeforeLeaving)
-    : start_(start), player_(player), session_(world), input_(session_, asksBeforeLeaving) {}
+    : Visit(world), start_(start), player_(player), input_(session_, asksBeforeLeaving) {}
 
 PlayScreen::~PlayScreen() { deletePlayWindows(); }
 
@@ -79,15 +79,22 @@ bool PlayScreen::carryOut(PlayInput::Then then) {
     return true;
 }
 
+// Keys typed before the ending showed were meant for play, and the rest of
+// what came with the key that ends it (the "ook" of a "look") for no one:
+// neither reaches the screen that comes next.
 void PlayScreen::awaitAnyKey() {
-    eraseWindow(inputWindow);
-    refreshWindow(inputWindow);
-    // A resize is no key pressed: the screen is drawn again at the new size.
-    while (readKey(inputWindow) == KEY_RESIZE) {
+    dropWaitingKeys(inputWindow);
+    for (;;) {
+        eraseWindow(inputWindow);
+        writeAt(inputWindow, 0, 0, visitOverHint);
+        refreshWindow(inputWindow);
+        // A resize is no key pressed: the screen is drawn again at the new size.
+        if (readKey(inputWindow) != KEY_RESIZE) break;
         resize();
         drawHeader();
         drawLog();
     }
+    dropWaitingKeys(inputWindow);
 }
 
 void PlayScreen::createPlayWindows() {

@@ -18,7 +18,6 @@ public:
 
     // Runs the visit until the player leaves.
     ScreenResult run() override;
-    VisitEnd ended() const override { return session_.ended(); }
 
 private:
     // Carries out what an input asked for; false once the visit is left.
@@ -31,7 +30,8 @@ private:
     void showMap();
     void drawHeader();
     void drawLog();
-    // The fallen player's last look at the log, until any key.
+    // The last look at the log once the visit has ended (a fall, a win, a
+    // loss), until any key; keys that came before it or with it are dropped.
     void awaitAnyKey();
     void deletePlayWindows();
 
@@ -40,7 +40,6 @@ private:
     WINDOW* logWindow = nullptr;
     DungeonRoom& start_;
     DungeonPlayer& player_;
-    PlaySession session_;
     PlayInput input_;
     LineReader reader;
     // Each message is laid out once, as it first shows.

@@ -5,12 +5,22 @@
 #include <memory>
 
 #include "engine/play_session.h"
+#include "play/disk_game_files.h"
 #include "ui/screen.h"
 
 class Visit : public Screen {
 public:
     // How the visit ended once it has run.
-    virtual VisitEnd ended() const = 0;
+    VisitEnd ended() const { return session_.ended(); }
+    // The visit itself, whose games and transcripts go to files beside the
+    // dungeons.
+    PlaySession& session() { return session_; }
+
+protected:
+    explicit Visit(World& world) : session_(world, &files_) {}
+
+    DiskGameFiles files_;
+    PlaySession session_;
 };
 
 // A visit from the room by the player. With `asksBeforeLeaving` (a visit that

@@ -113,6 +113,9 @@ TEST(FrontEnds, EveryScreenShowsTheSameInBoth) {
         {"exit room list", {"create", "add exit west"}},
         {"check", {"create", "check"}, "", false, 100},
         {"map", {"create", "map"}},
+        {"condition editor", {"create", "edit object lamp", "edit action rub", "add condition counter"}},
+        {"variant editor", {"create", "edit object lamp", "add variant"}},
+        {"world editor", {"create", "world"}},
         {"a reply", {"create", "set light maybe"}, "That needs yes or no.", true},
         {"help", {"create", "help"}, "", false, 120, true},
     };

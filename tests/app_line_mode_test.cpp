@@ -250,7 +250,7 @@ TEST(JsonOutput, TheWorldIsPrintedAsJsonThatPythonReads) {
                             "print(sorted(world))\n"
                             "print(world[\"rooms\"][0][\"names\"], repr(world[\"rooms\"][0][\"description\"][:17]))\n"
                             "print(len(world[\"objects\"]), world[\"objects\"][0][\"contents\"])"),
-              "['actions', 'creatures', 'effects', 'exits', 'objects', 'rooms', 'triggers']\n"
+              "['actions', 'conditions', 'counters', 'creatures', 'effects', 'exits', 'objects', 'rooms', 'triggers']\n"
               "['Farmyard'] '`*The Old Farm*`\\n'\n"
               "7 [6]\n");
 }

@@ -96,7 +96,7 @@ TEST(RescueNoticeScreen, TheMenuAnnouncesTheRescueFileUntilItIsLoaded) {
     ScreenSession s(24, 80, {}, withRescueAndCastle);
     EXPECT_EQ(screentest::messageLine(s), rescueNotice);
     s.line("load " + rescue);
-    EXPECT_EQ(screentest::messageLine(s), "");
+    EXPECT_EQ(screentest::messageLine(s).rfind("Loaded " + rescue + ".json: ", 0), 0u);
     s.line("enter");
     EXPECT_NE(s.row(0).find("Great Hall"), std::string::npos) << s.screenDump();
     EXPECT_TRUE(readSinceWritten(s.dir() / (rescue + ".json")));

@@ -222,7 +222,7 @@ const char* const oddWorld =
     "\"creatures\":[\n],\n"
     "\"exits\":[\n],\n"
     "\"effects\":[\n"
-    "{\"uid\":3,\"parent\":2,\"type\":9,\"output\":\"\",\"magnitude\":0,\"speed\":0,\"transforms\":[],},\n"
+    "{\"uid\":3,\"parent\":2,\"type\":99,\"output\":\"\",\"magnitude\":0,\"speed\":0,\"transforms\":[],},\n"
     "{\"uid\":4,\"parent\":2,\"type\":1,\"output\":\"\",\"magnitude\":0,\"speed\":0,\"transforms\":[],},\n"
     "],\n"
     "\"triggers\":[\n],\n"

@@ -20,6 +20,8 @@ using rig::ScreenSession;
 const std::string typeMenu = "| Heal | Damage | Attack | Transform | ";
 // Rows end where their last visible character does.
 const std::string typeMenuRow = "| Heal | Damage | Attack | Transform |";
+const std::string typeMenuRow2 = "| Add | Set | Move | Move onto | Bring | Remove | Move player |";
+const std::string typeMenuRow3 = "| Light | Darken | Open | Close | Lock | Unlock | Win | Lose |";
 
 // The effect editor on a new effect of the action crack of an egg lying in
 // the start room (uids: room 0, egg 1, crack 2, effect 3), of the type named
@@ -52,9 +54,9 @@ TEST(EffectEditorScreen, ANewEffectShowsItsTypeAndMagnitudeAtTwoSizes) {
         screentest::expectStyled(s, 0, centre, "egg \u00bb crack \u00bb ", COLOR_WHITE, COLOR_RED, false);
         screentest::expectStyled(s, 0, centre + 14, "Heal", COLOR_WHITE, COLOR_RED, true);
         screentest::expectStyled(s, 0, cols - 1, " ", COLOR_WHITE, COLOR_RED, false);
-        screentest::expectBody(s, {typeMenuRow, "[Set](Type):Heal", "[Set](Magnitude)[#]:0"});
+        screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Heal", "[Set](Magnitude)[#]:0"});
         screentest::expectStyled(s, 1, 0, typeMenu, COLOR_WHITE, COLOR_BLACK, false);
-        screentest::expectStyled(s, 3, 0, "[Set](Magnitude)[#]:0", COLOR_WHITE, COLOR_BLACK, false);
+        screentest::expectStyled(s, 5, 0, "[Set](Magnitude)[#]:0", COLOR_WHITE, COLOR_BLACK, false);
         EXPECT_EQ(screentest::messageLine(s), "");
         EXPECT_EQ(s.row(rows - 1), ">");
         EXPECT_EQ(s.cursor(), (rig::Position{rows - 1, 1}));
@@ -96,7 +98,7 @@ TEST(EffectEditorScreen, RepliesToLinesItCannotCarryOutAndRedrawsForWordsItIgnor
         s.line(c.line);
         EXPECT_EQ(screentest::messageLine(s), c.reply) << c.line;
         EXPECT_EQ(s.row(0), header(80, "Heal")) << c.line;
-        screentest::expectBody(s, {typeMenuRow, "[Set](Type):Heal", "[Set](Magnitude)[#]:5"});
+        screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Heal", "[Set](Magnitude)[#]:5"});
     }
 }
 
@@ -120,7 +122,7 @@ TEST(EffectEditorScreen, TypeNamesInAnyCaseChooseWhichFieldsShow) {
     for (const auto& c : cases) {
         s.line(c.line);
         EXPECT_EQ(s.row(0), header(80, c.type)) << c.line;
-        std::vector<std::string> body = {typeMenuRow, std::string("[Set](Type):") + c.type};
+        std::vector<std::string> body = {typeMenuRow, typeMenuRow2, typeMenuRow3, std::string("[Set](Type):") + c.type};
         body.insert(body.end(), c.fields.begin(), c.fields.end());
         screentest::expectBody(s, body);
         EXPECT_EQ(screentest::messageLine(s), "") << c.line;
@@ -140,7 +142,7 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     s.line("exit");
     s.line("add object");
     s.line("exit");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick",
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick",
                                "  golden feather", ""});
     s.line("edit object HATCHLING");
     EXPECT_EQ(s.row(1), "[Add/Del/Set](Name):chick,hatchling");
@@ -150,12 +152,12 @@ TEST(EffectEditorScreen, AddedObjectsAreEditedListedAndDeletedFromTheWorld) {
     EXPECT_EQ(screentest::messageLine(s), "");
     // Hidden by another type, still kept.
     s.line("set type attack");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Attack", "[Set](Magnitude)[#]:0"});
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Attack", "[Set](Magnitude)[#]:0"});
     s.line("set type transform");
     s.line("del object golden feather");
     EXPECT_EQ(screentest::messageLine(s), "");
     screentest::expectBody(s,
-                           {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick", ""});
+                           {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  chick", ""});
 
     for (int i = 0; i < 4; ++i) s.line("exit");
     s.line("save w");
@@ -176,10 +178,10 @@ TEST(EffectEditorScreen, SetObjectWithoutAChoiceRepliesOnTheRedrawnEditor) {
     s.line("exit");  // leaves the picker
     EXPECT_EQ(screentest::messageLine(s), "ERROR GOT BAD INFO BACK FROM THE OBJECT LIST");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
     s.line("set type transform");
     EXPECT_EQ(s.row(0), header(80, "Transform"));
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
 }
 
 TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKeepsIt) {
@@ -197,13 +199,13 @@ TEST(EffectEditorScreen, PickedObjectsAreListedAndDeletingOneThatLiesInTheRoomKe
     s.line("set object");
     s.line("1");
     EXPECT_EQ(s.row(0), screentest::headerRow(80, "Effect", "egg \u00bb crack \u00bb Transform"));
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  lamp",
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):", "  lamp",
                                "  Brass Key", "  lamp"});
     s.line("del object lamp");
     s.line("del object lamp");
     s.line("del object brass key");
     EXPECT_EQ(screentest::messageLine(s), "");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
 
     for (int i = 0; i < 3; ++i) s.line("exit");
     EXPECT_EQ(s.row(5), "  lamp") << "the lamp still lies in the room\n" << s.screenDump();
@@ -230,7 +232,7 @@ TEST(EffectEditorScreen, AnOwnerListedInItsOwnEffectIsOnlyTakenOffTheList) {
     // under this one, so it only leaves the list.
     s.line("del object egg");
     EXPECT_EQ(screentest::messageLine(s), "");
-    screentest::expectBody(s, {typeMenuRow, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
+    screentest::expectBody(s, {typeMenuRow, typeMenuRow2, typeMenuRow3, "[Set](Type):Transform", "[Set/Add/Del/Edit](Object):"});
     s.line("exit");
     s.line("exit");
     s.line("exit");
@@ -246,7 +248,13 @@ TEST(EffectEditorScreen, ResizeRedrawsInFullAndExitReturnsToTheActionEditor) {
     for (auto [rows, cols] : {std::pair{30, 100}, std::pair{10, 40}}) {
         s.resize(rows, cols);
         EXPECT_EQ(s.row(0), header(cols, "Damage")) << cols;
-        screentest::expectBody(s, {typeMenuRow, "[Set](Type):Damage", "[Set](Magnitude)[#]:0"});
+        // The menu's lines take as many rows as the width needs.
+        std::vector<std::string> body = {typeMenuRow, typeMenuRow2, typeMenuRow3};
+        if (cols == 40)
+            body = {typeMenuRow, "| Add | Set | Move | Move onto |", "| Bring | Remove | Move player |",
+                    "| Light | Darken | Open | Close |", "| Lock | Unlock | Win | Lose |"};
+        body.insert(body.end(), {"[Set](Type):Damage", "[Set](Magnitude)[#]:0"});
+        screentest::expectBody(s, body);
         EXPECT_EQ(screentest::messageLine(s), "") << cols;
         EXPECT_EQ(s.row(rows - 1), ">");
     }
@@ -291,21 +299,21 @@ protected:
 TEST_F(EffectEditorOnAWorld, ATypeOutsideTheTableAndNullEntriesShowWithoutFailing) {
     DungeonObject* chick = object("chick");
     effect->transforms = {nullptr, chick, nullptr};
-    effect->type = 9;
+    effect->type = 99;
     effect->magnitude = 5;
     edit("set type unknown\nedit object chick\nexit\n");
     EXPECT_EQ(screen[0], screentest::headerRow(80, "Effect", "egg \u00bb crack \u00bb Unknown"));
     EXPECT_EQ(screen[1], typeMenuRow);
-    EXPECT_EQ(screen[2], "[Set](Type):Unknown");
-    EXPECT_EQ(screen[3], "");
-    EXPECT_EQ(effect->type, 9);
+    EXPECT_EQ(screen[4], "[Set](Type):Unknown");
+    EXPECT_EQ(screen[5], "");
+    EXPECT_EQ(effect->type, 99);
 
     // A loaded effect may belong to nothing.
     effect->parent = nullptr;
     edit("set type transform\ndel object chick\n");
     EXPECT_EQ(screen[0], screentest::headerRow(80, "Effect", " \u00bb  \u00bb Transform"));
-    EXPECT_EQ(screen[3], "[Set/Add/Del/Edit](Object):");
-    EXPECT_EQ(screen[4], "");
+    EXPECT_EQ(screen[5], "[Set/Add/Del/Edit](Object):");
+    EXPECT_EQ(screen[6], "");
     EXPECT_EQ(effect->transforms, (std::vector<DungeonObject*>{nullptr, nullptr}));
     EXPECT_EQ(world.objects, (std::vector<DungeonObject*>{egg}));
 }

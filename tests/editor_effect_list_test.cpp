@@ -12,7 +12,7 @@ class EffectList : public WorldTest {};
 TEST_F(EffectList, OnlyEffectsAreShownAndCounted) {
     auto* first = createEntity<DungeonEffect>(world);
     auto* second = createEntity<DungeonEffect>(world);
-    second->type = 7;  // outside the table, as a file can leave it
+    second->type = 99;  // outside the table, as a file can leave it
     DungeonObject* lamp = object("lamp");
 
     // An action's list may hold anything a file linked there.

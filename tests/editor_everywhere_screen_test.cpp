@@ -12,7 +12,10 @@
 #include "app/main_menu.h"
 #include "editor/action_editor.h"
 #include "editor/check_screen.h"
+#include "editor/condition_editor.h"
+#include "editor/counter_editor.h"
 #include "editor/creature_editor.h"
+#include "editor/description_editor.h"
 #include "editor/effect_editor.h"
 #include "editor/exit_editor.h"
 #include "editor/object_editor.h"
@@ -21,6 +24,7 @@
 #include "editor/room_list_screen.h"
 #include "editor/room_map_screen.h"
 #include "editor/trigger_editor.h"
+#include "editor/world_editor.h"
 #include "file_text.h"
 #include "persist/load.h"
 #include "screen_expect.h"
@@ -77,6 +81,15 @@ const std::vector<ScreenCase>& screens() {
         {"effect editor", {"create", "edit object lamp", "edit action rub", "edit effect 1"},
          [](Authoring& a) { return std::make_unique<EffectEditor>(a, withUid<DungeonEffect>(a.world, 70)); }},
         {"check", {"create", "check"}, [](Authoring& a) { return std::make_unique<CheckScreen>(a); }},
+        {"condition editor", {"create", "edit object lamp", "edit action rub", "add condition"},
+         [](Authoring& a) { return std::make_unique<ConditionEditor>(a, *createEntity<DungeonCondition>(a.world)); }},
+        {"variant editor", {"create", "edit object lamp", "add variant"},
+         [](Authoring& a) {
+             return std::make_unique<DescriptionEditor>(a, *createEntity<DungeonDescription>(a.world));
+         }},
+        {"world editor", {"create", "world"}, [](Authoring& a) { return std::make_unique<WorldEditor>(a); }},
+        {"counter editor", {"create", "world", "add counter score"},
+         [](Authoring& a) { return std::make_unique<CounterEditor>(a, *createEntity<DungeonCounter>(a.world)); }},
         {"object list", {"create", "edit object"},
          [](Authoring& a) { return std::make_unique<ObjectListScreen>(a.world); }},
         {"room list", {"create", "go"}, [](Authoring& a) { return std::make_unique<RoomListScreen>(a.world, nullptr); }},
@@ -208,7 +221,7 @@ TEST(SaveScreen, ANameEndingInJsonGetsNoSecondOneAtTheMenu) {
     EXPECT_FALSE(fs::exists(s.dir() / "final.json.json"));
     s.line("new");
     s.line("load final.json");
-    EXPECT_EQ(screentest::messageLine(s), "");
+    EXPECT_EQ(screentest::messageLine(s).rfind("Loaded final.json: ", 0), 0u);
     s.line("create");
     EXPECT_EQ(s.row(0), screentest::headerRow(120, "Room", "Hall"));
 }

@@ -87,13 +87,17 @@ TEST(EditorJourney, GiveAnEggAndALampBehaviourThenPlayUntilTheEggHatches) {
     // The crack action turns the egg into a chick and a shell made here...
     type(builder, {"add action crack", "set output The egg cracks open!", "set held no", "add effect transform",
                    "add object chick", "set desc A fluffy chick.", "exit", "add object shell", "exit"});
-    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |", "[Set](Type):Transform",
+    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |",
+                                     "| Add | Set | Move | Move onto | Bring | Remove | Move player |",
+                                     "| Light | Darken | Open | Close | Lock | Unlock | Win | Lose |", "[Set](Type):Transform",
                                      "[Set/Add/Del/Edit](Object):", "  chick", "  shell"});
     type(builder, {"exit", "exit"});
     // ...and so does age: its trigger picks the same two by uid.
     type(builder, {"add trigger", "set type AGE", "set magnitude 3", "set output The egg hatches!",
                    "add effect transform", "set object", "4", "set object", "5"});
-    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |", "[Set](Type):Transform",
+    screentest::expectBody(builder, {"| Heal | Damage | Attack | Transform |",
+                                     "| Add | Set | Move | Move onto | Bring | Remove | Move player |",
+                                     "| Light | Darken | Open | Close | Lock | Unlock | Win | Lose |", "[Set](Type):Transform",
                                      "[Set/Add/Del/Edit](Object):", "  chick", "  shell"});
     type(builder, {"exit"});
     screentest::expectBody(builder, {"[Set](Type):Age", "[Set](Output):The egg hatches!", "[Set](Held):Yes",

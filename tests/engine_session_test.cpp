@@ -61,7 +61,7 @@ TEST_F(Session, EachLineGivesItsMessagesTurnsAndEnd) {
         // Keys are the front end's: to the visit, "exit" is a word like any other.
         {"exit", {">exit", "I don't understand..."}, 0, VisitEnd::None, false},
         {"down", {">down", "You go down.", "Cellar.", "There is a potion here."}, 2, VisitEnd::None, false},
-        {"drink potion", {">drink potion", "It burns.", fallenReply}, 1, VisitEnd::Fell, false},
+        {"drink potion", {">drink potion", "It burns.", literalText(fallenReply)}, 1, VisitEnd::Fell, false},
         {"look", {}, 0, VisitEnd::Fell, false},
     };
     const PlayResult begun = session.begin(room, player);
@@ -276,7 +276,7 @@ TEST_F(Session, AFallenPlayersVisitTakesNoMoreCommandsAndEndsWithWhatTheyCarried
     start();
     EXPECT_EQ(session.command("drink potion").end, VisitEnd::Fell);
     EXPECT_TRUE(session.fallen());
-    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", fallenReply}));
+    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", literalText(fallenReply)}));
     EXPECT_EQ(session.command("look").end, VisitEnd::Fell);
     EXPECT_EQ(saidBy(), Lines{});
     session.end();
@@ -301,7 +301,8 @@ TEST_F(Session, AVerbsTurnThatFellsThePlayerEndsTheLine) {
     action(inRoom(container("box", false)), "open", "The lid groans.")->needToHold = false;
     start();
     session.command("open box");
-    EXPECT_EQ(saidBy(), (Lines{">open box", "You open the box, it is empty.", "The nettle stings.", fallenReply}));
+    EXPECT_EQ(saidBy(),
+              (Lines{">open box", "You open the box, it is empty.", "The nettle stings.", literalText(fallenReply)}));
     EXPECT_EQ(session.state().turnCount, 1);
 }
 

@@ -75,12 +75,25 @@ void buildHenhouse(ScreenSession& s) {
     type(s, {"add exit west", "0", "set traveltext You step back into the yard.", "exit"});
 }
 
+// The goal: a point for cracking the egg, and a point and the win for
+// bringing the chick into the kitchen.
+void buildGoal(ScreenSession& s) {
+    type(s, {"world", "add counter score", "set score yes", "set maximum 2", "exit", "exit"});
+    type(s, {"edit object egg", "edit action crack", "add effect add", "set counter score", "set magnitude 1", "exit",
+             "exit", "exit"});
+    type(s, {"edit object chick", "chick", "add trigger", "set type every turn", "add condition player in",
+             "set room Kitchen", "exit", "add condition carried", "set object chick", "exit", "add effect add",
+             "set counter score", "set magnitude 1", "exit", "add effect win",
+             "set output You settle the chick by the warm stove, safe at last.", "exit", "exit", "exit"});
+}
+
 TEST(ExampleDungeon, IsBuiltInTheEditorsAlone) {
     ScreenSession s(24, 100);
     buildFarmyard(s);
     buildKitchen(s);
     buildCellar(s);
     buildHenhouse(s);
+    buildGoal(s);
     type(s, {"exit", "save farmhouse"});
     ASSERT_EQ(screentest::messageLine(s), "File written") << s.screenDump();
     const std::string built = readFile(s.dir() / "farmhouse.json");

@@ -132,10 +132,11 @@ TEST(MainMenuScreen, ExitWithUnsavedWorkAsksOnce) {
     } cases[] = {
         {{}, {"exit"}, {}},
         {{"create", "exit"}, {"exit", "exit"}, {warning}},
-        {{"create", "exit"}, {"<Esc>", "<Esc>"}, {warning}},
+        // Escape never confirms: only a typed exit right after the warning leaves.
+        {{"create", "exit"}, {"<Esc>", "<Esc>", "exit"}, {warning, warning}},
         {{"create", "exit"}, {"exit", "dance", "exit", "EXIT now"}, {warning, dave, warning}},
         {{"create", "exit", "save w"}, {"exit"}, {}},
-        {{"create", "exit", "save w", "create", "set name Hall", "exit"}, {"exit", "<Esc>"}, {warning}},
+        {{"create", "exit", "save w", "create", "set name Hall", "exit"}, {"exit", "<Esc>", "exit"}, {warning, warning}},
     };
     for (const auto& c : cases) {
         ScreenSession s(24, 80);

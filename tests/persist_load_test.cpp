@@ -8,6 +8,7 @@
 
 #include "app/main_menu.h"
 #include "persist/load.h"
+#include "text/wording.h"
 #include "persist/save.h"
 #include "tests/temp_dir.h"
 #include "tests/world_fixture.h"
@@ -451,7 +452,10 @@ TEST_F(Loading, CommandRefusesAnythingButOneName) {
         EXPECT_EQ(menu.respond(line).message(), "Requires single filename to load") << line;
         EXPECT_TRUE(snapshot(world) == before);
     }
-    EXPECT_EQ(menu.respond("load more").message(), "");
+    // Into a world that is not empty, the same load again adds the file.
+    EXPECT_EQ(menu.respond("load more").message(), loadIntoWorldQuestion("more.json"));
+    EXPECT_TRUE(snapshot(world) == before);
+    EXPECT_EQ(menu.respond("load more").message(), "Loaded more.json: 1 room, 0 objects.");
     EXPECT_EQ(world.startRoom->uid, 50);
 }
 

@@ -60,7 +60,7 @@ TEST(SaveLoadScreen, LoadedWorldSavesBackByteForByte) {
     writeFile(s.dir() / "world.json", savedWorld);
     s.line("save");
     s.line("load world");
-    expectMessage(s, "");
+    expectMessage(s, "Loaded world.json: 1 room, 1 object.");
     s.line("save copy of it");
     expectMessage(s, "File written");
     EXPECT_EQ(readFile(s.dir() / "copy.json"), savedWorld);
@@ -98,6 +98,7 @@ TEST(SaveLoadScreen, FailedLoadSaysWhyAndChangesNothing) {
     };
     const Row rows[] = {
         {"load missing", "Could not open missing.json: No such file or directory"},
+        {"load broken", "The world is not empty: load again to add broken.json to it, or new to start afr"},
         {"load broken", "Could not load broken.json: not valid JSON (line 1)"},
     };
     for (const Row& row : rows) {
@@ -115,7 +116,7 @@ TEST(SaveLoadScreen, LongWorkIsAnnouncedBeforeItStarts) {
     writeFile(s.dir() / "world.json", savedWorld);
     s.line("load world");
     EXPECT_NE(s.outputSinceInput().find("Loading world.json ..."), std::string::npos);
-    expectMessage(s, "");
+    expectMessage(s, "Loaded world.json: 1 room, 1 object.");
     s.line("save castle");
     EXPECT_NE(s.outputSinceInput().find("Saving castle.json ..."), std::string::npos);
     expectMessage(s, "File written");
@@ -160,8 +161,10 @@ TEST(SaveLoadScreen, SavingOverAnotherFileAsksFirst) {
 TEST(SaveLoadScreen, MergeLoadsPlayAndReloadsLeaveNoLeakAtExit) {
     ScreenSession s(24, 80);
     writeFile(s.dir() / "world.json", savedWorld);
-    for (const char* line : {"load world", "load world", "enter", "take lamp", "exit", "load world", "create",
-                             "del object lamp", "exit", "load world", "exit", "exit"})
+    // A load into a world that is not empty is given twice: it asks first.
+    for (const char* line : {"load world", "load world", "load world", "enter", "take lamp", "exit", "load world",
+                             "load world", "create", "del object lamp", "exit", "load world", "load world", "exit",
+                             "exit"})
         s.line(line);
     EXPECT_EQ(s.waitExit(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/markup.h"
 #include "engine/play_session.h"
 #include "play/play_input.h"
 #include "tests/play_fixtures/play_world.h"
@@ -121,7 +122,7 @@ TEST_F(Keys, AFallenPlayersVisitEndsAtTheNextInputWithWhatTheyCarriedPutDown) {
     start();
     EXPECT_EQ(type("drink potion"), Then::Draw);
     EXPECT_TRUE(session.fallen());
-    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", fallenReply}));
+    EXPECT_EQ(saidBy(), (Lines{">drink potion", "It burns.", literalText(fallenReply)}));
     EXPECT_EQ(type("look"), Then::Leave);
     EXPECT_EQ(saidBy(), Lines{});
     EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{lamp, potion}));

@@ -90,11 +90,19 @@ TEST(PlayReach, HelpExitsAndHealthUseNoTurnAndYieldToAnActionOfTheirName) {
                 {"hp", {"You have 100 of 100 hit points.", ">hp"}},
                 {"health", {"You have 100 of 100 hit points.", ">health"}},
                 {"help", {"Page Up and Page Down scroll this log; Escape leaves the dungeon.",
-                          "to use it, as in rub lamp.",
-                          "Type an exit's name to go through it, and an action's name with a thing at hand",
-                          " map of where you have been and this help.",
-                          "in or on another, and ask for your inventory (i), your health (hp), the exits, a",
-                          "You can look, look at or examine a thing, take, drop, open or close it, put it",
+                          "writes what follows to NAME.txt (transcript off stops), and quit (q) leaves.",
+                          "back, save NAME and restore NAME keep and bring back a game, transcript NAME",
+                          "Wait (z) lets a turn pass, again (g) repeats your last command, undo takes it",
+                          "it, as in rub lamp; it and them mean what you last named.",
+                          "sw, u, d, in, out, go north), and an action's name with a thing at hand to use",
+                          "Type an exit's name to go through it, or its direction (n, s, e, w, ne, nw, se,",
+                          " for your score.",
+                          " a key (unlock door with key), give it to someone (give bread to troll), and ask",
+                          "You can also wear a thing and take it off (or remove it), lock or unlock it with",
+                          "this help.",
+                          "inventory (i), your health (hp), the exits, a map of where you have been and",
+                          "close it, put it in or on another, take all or drop all, and ask for your",
+                          "You can look (l), look at or examine a thing (x), take (get), drop, open or",
                           ">help"}},
             });
     EXPECT_EQ(s.row(0).substr(70), "0") << s.screenDump();
@@ -129,15 +137,15 @@ TEST(PlayReach, TriggersWatchThePlayerAndBlowsWoundUntilOneFalls) {
                 {"hp", {"You have 60 of 100 hit points.", ">hp"}},
                 {"drop charm", {"The nettle stings.", "You drop the charm.", ">drop charm"}},
                 {"health", {"You have 20 of 100 hit points.", ">health"}},
-                {"take charm", {"You have died; press any key to leave.", "The nettle stings.",
-                                "The charm tingles.", "charm taken.", ">take charm"}},
+                {"take charm", {"*** You have died ***", "The nettle stings.", "The charm tingles.",
+                                "charm taken.", ">take charm"}},
             });
-    // The fallen player sees the log without a prompt; a resize draws it
-    // again, and any key leaves.
-    EXPECT_EQ(s.row(23), "") << s.screenDump();
+    // The fallen player sees the log with no prompt but how to leave; a
+    // resize draws it again, and any key leaves.
+    EXPECT_EQ(s.row(23), "Press any key to leave.") << s.screenDump();
     s.resize(30, 90);
-    EXPECT_EQ(s.row(28), "You have died; press any key to leave.") << s.screenDump();
-    EXPECT_EQ(s.row(29), "");
+    EXPECT_EQ(s.row(28), "*** You have died ***") << s.screenDump();
+    EXPECT_EQ(s.row(29), "Press any key to leave.");
     s.resize(24, 80);
     s.type("x");
     EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha") << s.screenDump();

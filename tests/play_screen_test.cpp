@@ -130,7 +130,7 @@ TEST(PlayScreen, EscapeLeavesPlayAndTheMenuIsRedrawn) {
     EXPECT_EQ(s.row(0), "");
     EXPECT_EQ(s.row(3), std::string(29, ' ') + "Vorlenth <-> Pre Alpha");
     EXPECT_EQ(s.row(6), "[Enter] Dungeon");
-    EXPECT_EQ(s.row(22), "");
+    EXPECT_EQ(s.row(22), "The visit changed the world; undo takes it back.");
     EXPECT_EQ(s.row(23), ">");
     // The world keeps what play changed: the lamp carried at the end was put
     // down after what lay in the room, and a new player starts empty handed.
@@ -154,9 +154,11 @@ TEST(PlayScreen, ALoadedTriggerTransformsTheEggWhereItLies) {
     expectLogBottom(s, {"The egg hatches!", "You drop the egg.", ">drop egg", "egg taken.", ">take egg"});
     s.line("look");
     expectLogBottom(s, {"All you see is darkness....", ">look"});
+    // In the dark only what is carried can be touched; blundering about
+    // takes a turn.
     s.line("take chick");
     s.line("i");
-    expectLogBottom(s, {"  a chick", "You are carrying", ">i", "chick taken.", ">take chick"});
+    expectLogBottom(s, {"You are empty handed", ">i", "It is too dark to see that.", ">take chick"});
     expectHeader(s, "Hatchery", "3");
 }
 
@@ -199,7 +201,7 @@ TEST(PlayScreen, TheDocumentedMinimalWorldLoadsAndPlays) {
     ScreenSession s(24, 80);
     std::ofstream(s.dir() / "cellar.json") << world;
     s.line("load cellar");
-    EXPECT_EQ(s.row(22), "") << s.screenDump();
+    EXPECT_EQ(s.row(22), "Loaded cellar.json: 2 rooms, 1 object.") << s.screenDump();
     s.line("enter");
     expectHeader(s, "Cellar", "0");
     expectLogBottom(s, {"There is a lamp here.", "A damp cellar. Stairs lead up."});

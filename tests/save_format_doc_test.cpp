@@ -35,6 +35,10 @@ const char* oneOf(Registry in) {
         case Registry::Actions: return "an action";
         case Registry::Triggers: return "a trigger";
         case Registry::Effects: return "an effect";
+        case Registry::Counters: return "a counter";
+        case Registry::Conditions: return "a condition";
+        case Registry::Descriptions: return "a description";
+        case Registry::Verbs: return "a verb";
         default: return "any entity";
     }
 }
@@ -48,6 +52,10 @@ const char* manyOf(Registry in) {
         case Registry::Actions: return "actions";
         case Registry::Triggers: return "triggers";
         case Registry::Effects: return "effects";
+        case Registry::Counters: return "counters";
+        case Registry::Conditions: return "conditions";
+        case Registry::Descriptions: return "descriptions";
+        case Registry::Verbs: return "verbs";
         default: return "any entities";
     }
 }
@@ -124,6 +132,10 @@ TEST(SaveFormatReference, ListsEveryMemberAsTheFieldTablesDeclareIt) {
     expectKind("actions", std::type_identity<DungeonAction>{});
     expectKind("triggers", std::type_identity<DungeonTrigger>{});
     expectKind("effects", std::type_identity<DungeonEffect>{});
+    expectKind("counters", std::type_identity<DungeonCounter>{});
+    expectKind("conditions", std::type_identity<DungeonCondition>{});
+    expectKind("descriptions", std::type_identity<DungeonDescription>{});
+    expectKind("verbs", std::type_identity<DungeonVerb>{});
 }
 
 }  // namespace

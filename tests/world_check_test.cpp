@@ -264,4 +264,104 @@ TEST_F(DungeonCheck, AnActionNeedingHoldOnAnObjectThatCannotBeTakenIsReported) {
     EXPECT_TRUE(texts().empty());
 }
 
+// Locks are judged by a search from the start room through the exits and
+// locks that the keys reached so far open.
+TEST_F(DungeonCheck, LocksThePlayerCannotOpenAreReportedWithWhy) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    auto* vault = named<DungeonRoom>({"Vault"});
+    auto* attic = named<DungeonRoom>({"Attic"});
+    world.startRoom = hall;
+    DungeonExit* vaultDoor = exitFrom(hall, "vault door", vault, true);
+    exitFrom(vault, "out", hall, true);
+    DungeonExit* hatch = exitFrom(hall, "hatch", attic, true);
+    exitFrom(attic, "down", hall, true);
+    DungeonObject* safe = container("safe", false);
+    DungeonObject* box = container("box", false);
+    DungeonObject* chest = container("chest", false);
+    hall->objects = {safe, box, chest};
+    DungeonObject* vaultKey = object("vault key");
+    DungeonObject* hatchKey = object("hatch key");
+    DungeonObject* boxKey = object("box key");
+    DungeonObject* chestKey = object("chest key");
+    // The vault key lies in the vault, the box key in the box, the chest key
+    // nowhere; the hatch key in the safe, which has no key. The doors have
+    // their other sides.
+    vault->objects.push_back(vaultKey);
+    box->contents.push_back(boxKey);
+    safe->contents.push_back(hatchKey);
+    for (auto [lock, key] : {std::pair<DungeonEntity*, DungeonObject*>{vaultDoor, vaultKey}, {hatch, hatchKey},
+                             {box, boxKey}, {chest, chestKey}, {safe, nullptr}}) {
+        if (lock->kind == KindExit) {
+            static_cast<DungeonExit*>(lock)->isLocked = true;
+            static_cast<DungeonExit*>(lock)->key = key;
+        } else {
+            static_cast<DungeonObject*>(lock)->isLocked = true;
+            static_cast<DungeonObject*>(lock)->key = key;
+        }
+    }
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "Object chest key " + uid(chestKey) + " lies nowhere; del and its uid delete it.",
+                           "Exit vault door " + uid(vaultDoor) + " is locked, and its key Object vault key " +
+                               uid(vaultKey) + " can only be reached through that same lock.",
+                           "Exit hatch " + uid(hatch) + " is locked, and its key Object hatch key " + uid(hatchKey) +
+                               " cannot be reached from the start room.",
+                           "Object safe " + uid(safe) + " is locked, has no key, and no effect unlocks it.",
+                           "Object box " + uid(box) + " is locked, and its key Object box key " + uid(boxKey) +
+                               " can only be reached through that same lock.",
+                           "Object chest " + uid(chest) + " is locked, and its key Object chest key " + uid(chestKey) +
+                               " lies nowhere.",
+                       }));
+
+    // Keys at hand or carried from the start, and an effect that unlocks the
+    // safe, settle them all.
+    hall->objects.insert(hall->objects.end(), {vaultKey, boxKey});
+    vault->objects.clear();
+    box->contents.clear();
+    chestKey->startCarried = true;
+    auto* open = named<DungeonAction>({"open sesame"});
+    open->parent = chest;
+    chest->actions.push_back(open);
+    auto* unlock = createEntity<DungeonEffect>(world);
+    unlock->type = EffectUnlock;
+    unlock->target = safe;
+    unlock->parent = open;
+    open->effects.push_back(unlock);
+    EXPECT_TRUE(texts().empty()) << texts().front();
+}
+
+TEST_F(DungeonCheck, TestsThatNameNothingCountersNothingChangesAndWinsOutOfReach) {
+    auto* hall = named<DungeonRoom>({"Hall"});
+    world.startRoom = hall;
+    DungeonObject* statue = object("statue");
+    auto* pray = named<DungeonAction>({"pray"});
+    pray->parent = statue;
+    statue->actions.push_back(pray);
+    auto* win = createEntity<DungeonEffect>(world);
+    win->type = EffectWin;
+    win->parent = pray;
+    pray->effects.push_back(win);
+    auto* add = createEntity<DungeonEffect>(world);
+    add->type = EffectAdd;
+    add->parent = pray;
+    pray->effects.push_back(add);
+    auto* carried = createEntity<DungeonCondition>(world);
+    carried->parent = pray;
+    pray->conditions.push_back(carried);
+    auto* score = named<DungeonCounter>({"score"});
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "Object statue " + uid(statue) + " lies nowhere; del and its uid delete it.",
+                           "Condition Carried " + uid(carried) + " ((none) is carried) in Action pray " + uid(pray) +
+                               " names nothing: what it named was deleted, or none was chosen.",
+                           "Effect Add " + uid(add) + " in Action pray " + uid(pray) +
+                               " names nothing: what it named was deleted, or none was chosen.",
+                           "Counter score " + uid(score) + " is never changed: no Add or Set effect names it.",
+                           "Effect Win " + uid(win) +
+                               " wins the game, but no action or trigger the player can reach holds it.",
+                       }));
+    hall->objects.push_back(statue);
+    carried->subject = statue;
+    add->target = score;
+    EXPECT_TRUE(texts().empty()) << texts().front();
+}
+
 }  // namespace

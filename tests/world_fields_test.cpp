@@ -18,11 +18,13 @@
 namespace {
 
 // One entity of every kind at least, linked every way play can reach: a
-// lamp that can be rubbed (an attack on the troll and a transform into a
-// chick), a chest with a coin, an egg that ages, a troll with a club, and a
-// trapdoor down to a dark cellar and back.
+// lamp that can be rubbed while a counter is below 100 (an attack on the
+// troll, a transform into a chick, and one more on the counter), a chest
+// with a coin, an egg that ages, a troll with a club, a trapdoor down to a
+// dark cellar and back, a further description of the hall while the player
+// is in it, and "polish" for rub.
 const char* const everyKind = R"({
-"rooms":[{"uid":0,"names":["Hall"],"hasLight":true,"objects":[2,3,8],"creatures":[5],"exits":[10]},
+"rooms":[{"uid":0,"names":["Hall"],"hasLight":true,"objects":[2,3,8],"creatures":[5],"exits":[10],"descriptions":[70]},
          {"uid":1,"names":["Cellar"],"hasLight":false,"objects":[],"creatures":[],"exits":[11]}],
 "objects":[{"uid":2,"parent":0,"names":["lamp"],"isLight":true,"canTake":true,"actions":[20]},
            {"uid":3,"parent":0,"names":["chest"],"canOpen":true,"isSurface":true,"contents":[4],"canTake":true},
@@ -33,18 +35,25 @@ const char* const everyKind = R"({
 "creatures":[{"uid":5,"parent":0,"names":["troll"],"hitpoints":9,"alignment":-1,"objects":[7]}],
 "exits":[{"uid":10,"parent":0,"names":["trapdoor"],"isDoor":true,"isOpen":false,"room":1},
          {"uid":11,"parent":1,"names":["up"],"isDoor":true,"isOpen":false,"room":0}],
-"actions":[{"uid":20,"parent":2,"names":["rub"],"needToHold":true,"effects":[30,31],"targets":[5]}],
+"actions":[{"uid":20,"parent":2,"names":["rub"],"needToHold":true,"effects":[30,31,33],"targets":[5],
+            "conditions":[60]}],
 "effects":[{"uid":30,"parent":20,"type":2,"magnitude":4},
            {"uid":31,"parent":20,"type":3,"transforms":[6]},
-           {"uid":32,"parent":40,"type":0,"magnitude":1}],
-"triggers":[{"uid":40,"parent":8,"type":2,"magnitude":2,"effects":[32],"objects":[4],"rooms":[1],"creatures":[5]}]
+           {"uid":32,"parent":40,"type":0,"magnitude":1},
+           {"uid":33,"parent":20,"type":4,"magnitude":1,"target":50}],
+"triggers":[{"uid":40,"parent":8,"type":2,"magnitude":2,"effects":[32],"objects":[4],"rooms":[1],"creatures":[5]}],
+"counters":[{"uid":50,"names":["score"],"value":0,"isScore":true,"maximum":10}],
+"conditions":[{"uid":60,"parent":20,"type":10,"subject":50,"comparison":1,"number":100},
+              {"uid":61,"parent":70,"type":4,"subject":0}],
+"descriptions":[{"uid":70,"parent":0,"text":"A hall, seen.","conditions":[61]}],
+"verbs":[{"uid":80,"names":["polish"],"verb":"rub"}]
 })";
 
 // What a visit does with the world above: moves, opens, takes, puts,
 // actions, and the turns that age things and fire triggers.
 const char* const visit[] = {
     "take lamp", "rub lamp at troll", "open chest", "take coin", "put coin on chest", "take egg",
-    "open trapdoor", "trapdoor", "drop egg", "open up", "up", "rub lamp", "i",
+    "open trapdoor", "trapdoor", "drop egg", "open up", "up", "rub lamp", "polish lamp", "i",
 };
 
 // The registry the field's references are looked up in.
@@ -57,6 +66,10 @@ std::vector<DungeonEntity*> candidates(const World& world, Registry in) {
         case Registry::Actions: return {world.actions.begin(), world.actions.end()};
         case Registry::Triggers: return {world.triggers.begin(), world.triggers.end()};
         case Registry::Effects: return {world.effects.begin(), world.effects.end()};
+        case Registry::Counters: return {world.counters.begin(), world.counters.end()};
+        case Registry::Conditions: return {world.conditions.begin(), world.conditions.end()};
+        case Registry::Descriptions: return {world.descriptions.begin(), world.descriptions.end()};
+        case Registry::Verbs: return {world.verbs.begin(), world.verbs.end()};
         default: return world.entities;
     }
 }
@@ -141,6 +154,11 @@ TEST(EveryField, IsSavedReadBackUndoneRedoneAndKeptThroughAPlayTest) {
     checkEveryField<DungeonAction>([](const World& w) -> const auto& { return w.actions; }, "actions");
     checkEveryField<DungeonTrigger>([](const World& w) -> const auto& { return w.triggers; }, "triggers");
     checkEveryField<DungeonEffect>([](const World& w) -> const auto& { return w.effects; }, "effects");
+    checkEveryField<DungeonCounter>([](const World& w) -> const auto& { return w.counters; }, "counters");
+    checkEveryField<DungeonCondition>([](const World& w) -> const auto& { return w.conditions; }, "conditions");
+    checkEveryField<DungeonDescription>([](const World& w) -> const auto& { return w.descriptions; },
+                                        "descriptions");
+    checkEveryField<DungeonVerb>([](const World& w) -> const auto& { return w.verbs; }, "verbs");
 }
 
 }  // namespace

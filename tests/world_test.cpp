@@ -112,7 +112,8 @@ TEST_F(WorldModel, TypeNamesFollowTheTablesAndSurviveOutOfRangeTypes) {
     };
     const Row rows[] = {
         {0, "Heal", "Proximity"},   {1, "Damage", "Evil"},     {2, "Attack", "Age"},
-        {3, "Transform", "Unknown"}, {4, "Unknown", "Unknown"}, {-1, "Unknown", "Unknown"},
+        {3, "Transform", "Every turn"}, {4, "Add", "Unknown"}, {18, "Lose", "Unknown"},
+        {19, "Unknown", "Unknown"}, {-1, "Unknown", "Unknown"},
         {INT32_MIN, "Unknown", "Unknown"},
     };
     auto* effect = createEntity<DungeonEffect>(world);

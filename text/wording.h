@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // A command or key whose step failed inside; nothing was lost.
 inline constexpr const char* somethingWentWrongReply = "Something went wrong.";
@@ -94,6 +95,33 @@ inline constexpr const char* unsavedWorkReply = "Unsaved changes: save them, or 
 // A name given in place of a uid that more than one of the entities offered
 // carries.
 inline constexpr const char* severalNamedReply = "More than one has that name; type the uid of the one you mean.";
+// The condition editor: the line that reads the condition out, a comparison
+// that is none of =, < and >, a thing chosen for a test that asks about none,
+// and a condition number that numbers none.
+inline constexpr const char* holdsWhenLabel = "Holds when: ";
+inline constexpr const char* needsComparisonReply = "That needs =, < or >.";
+inline constexpr const char* asksAboutNothingReply = "This test asks about nothing.";
+// The effect editor: a thing chosen for a type that acts on none.
+inline constexpr const char* actsOnNothingReply = "This type of effect acts on nothing of that kind.";
+inline constexpr const char* whichConditionReply = "Which condition? Give its number in the list.";
+// Variants: the third crumb of their editor, what a list says of one with
+// no conditions, and a variant number that numbers none.
+inline constexpr const char* variantCrumb = "Variant";
+inline constexpr const char* alwaysShownText = "always";
+inline constexpr const char* whichVariantReply = "Which variant? Give its number in the list.";
+// The world editor: its heading, what a score counter's line adds, the
+// heading of what the player starts with, and its replies.
+inline constexpr const char* worldEditorHeading = "Counters, words, start";
+inline std::string scoreCounterNote(int maximum) { return " (the score, out of " + std::to_string(maximum) + ")"; }
+inline constexpr const char* startLabel = "Carried at start (set start in an object's editor):";
+inline constexpr const char* whichCounterReply = "Which counter? Give its name or uid.";
+inline constexpr const char* wordNeedsVerbReply = "Give the word, then the verb it stands for: add word hang put.";
+inline constexpr const char* wordTakenReply = "That word has a meaning in play already.";
+
+// "set start" in the object editor given a word other than carried, worn or no.
+inline constexpr const char* startWordsReply = "That needs carried, worn or no.";
+// A name or uid given for a reference that nothing of the right kind has.
+inline constexpr const char* nothingNamedReply = "Nothing of that kind has that name or uid.";
 
 // Rooms in the room editor: "del room", "set start".
 inline constexpr const char* whichRoomToDeleteReply = "Which room do you want to delete?";
@@ -154,6 +182,20 @@ inline constexpr const char* cannotAgeFinding = " is on no object, so nothing ag
 inline constexpr const char* noEvilFinding = " waits for an evil creature, and the world holds none.";
 inline constexpr const char* neverHeldFinding =
     " needs its object held, but the object cannot be taken, so it can never be used.";
+inline constexpr const char* lockedWithoutKeyFinding = " is locked, has no key, and no effect unlocks it.";
+inline std::string keyLiesNowhereFinding(const std::string& key) {
+    return " is locked, and its key " + key + " lies nowhere.";
+}
+inline std::string keyBehindItsLockFinding(const std::string& key) {
+    return " is locked, and its key " + key + " can only be reached through that same lock.";
+}
+inline std::string keyOutOfReachFinding(const std::string& key) {
+    return " is locked, and its key " + key + " cannot be reached from the start room.";
+}
+inline constexpr const char* namesNothingFinding = " names nothing: what it named was deleted, or none was chosen.";
+inline constexpr const char* neverChangedFinding = " is never changed: no Add or Set effect names it.";
+inline constexpr const char* winOutOfReachFinding =
+    " wins the game, but no action or trigger the player can reach holds it.";
 inline constexpr const char* nothingToFixLine = "Nothing to fix.";
 inline constexpr const char* whatToDeleteReply = "Delete what? Type del and the uid of something that lies nowhere.";
 inline constexpr const char* onlyNowhereDeletedReply = "Only what lies nowhere can be deleted here.";
@@ -177,11 +219,58 @@ inline constexpr const char* undoWouldCloseReply = "That would remove what an op
 // In the text editor's header, how to leave it.
 inline constexpr const char* textEditorLeaveNote = "Esc keeps text";
 
-// Play: the player has fallen; the next key ends the visit.
-inline constexpr const char* fallenReply = "You have died; press any key to leave.";
+// Play: how a visit ends, after what ended it; the next key ends the visit.
+inline constexpr const char* fallenReply = "*** You have died ***";
+inline constexpr const char* wonBanner = "*** You have won ***";
+inline constexpr const char* lostBanner = "*** You have lost ***";
+// Where a command would be typed, once the visit has ended.
+inline constexpr const char* visitOverHint = "Press any key to leave.";
 
-// Play, when the visit is the whole program (--play): leaving after a turn
-// was played, which no saved game keeps.
+// Play: an action not done: nothing at hand has it, or its conditions do not
+// hold and it has no refusal of its own.
+inline constexpr const char* attemptFailsReply = "Your attempt amounts to nothing.";
+// Play: in a dark room, touching what is not carried.
+inline constexpr const char* tooDarkReply = "It is too dark to see that.";
+// Play: an exit whose conditions do not hold and that has no refusal of its own.
+inline constexpr const char* wayBarredReply = "You can't go that way.";
+
+// Play: locks. A locked thing without a locked text of its own says this.
+inline constexpr const char* lockedReply = "It is locked.";
+inline constexpr const char* notLockedReply = "It isn't locked.";
+inline constexpr const char* alreadyLockedReply = "It is locked already.";
+inline constexpr const char* closeFirstReply = "You need to close it first.";
+inline constexpr const char* wrongKeyReply = "That doesn't fit the lock.";
+inline std::string noLockReply(const std::string& verb) { return "You can't " + verb + " that."; }
+inline std::string nothingToTurnKeyReply(const std::string& verb) {
+    return "You have nothing to " + verb + " it with.";
+}
+inline std::string unlockedSentence(const std::string& name) { return "You unlock the " + name + "."; }
+inline std::string lockedSentence(const std::string& name) { return "You lock the " + name + "."; }
+
+// Play: wearing.
+inline constexpr const char* wornMark = " (worn)";
+inline constexpr const char* cannotWearReply = "You can't wear that.";
+inline constexpr const char* alreadyWornReply = "You are already wearing that.";
+inline constexpr const char* notWornReply = "You aren't wearing that.";
+inline std::string wearSentence(const std::string& name) { return "You put on the " + name + "."; }
+inline std::string takeOffSentence(const std::string& name) { return "You take off the " + name + "."; }
+
+// Play: "give X to Y".
+inline constexpr const char* giveToWhomReply = "Give it to whom?";
+inline constexpr const char* giveOnlyToCreaturesReply = "You can only give things to someone.";
+inline std::string giveSentence(const std::string& item, const std::string& creature) {
+    return "You give the " + item + " to the " + creature + ".";
+}
+
+// Play: "score".
+inline std::string scoreSentence(int score, int maximum, int turns) {
+    return "You have scored " + std::to_string(score) + " out of " + std::to_string(maximum) + " points in " +
+           std::to_string(turns) + (turns == 1 ? " turn." : " turns.");
+}
+inline constexpr const char* noScoreReply = "There is no score in this game.";
+
+// Play, when the visit is the whole program (--play): leaving a game that
+// has moved on since a saved game last kept it.
 inline constexpr const char* unkeptProgressQuestion =
     "Leaving ends this game, and nothing keeps it: leave again to go, or play on.";
 
@@ -203,13 +292,82 @@ inline std::string putOnSentence(const std::string& item, const std::string& sur
     return "You put the " + item + " on the " + surface + ".";
 }
 
+// Play: "take all" and "drop all", a line for each thing, or nothing to do.
+inline std::string thingTakenLine(const std::string& name) { return name + ": taken."; }
+inline std::string thingDroppedLine(const std::string& name) { return name + ": dropped."; }
+inline constexpr const char* nothingToTakeReply = "There is nothing here to take.";
+inline constexpr const char* nothingToDropReply = "You have nothing to drop.";
+
+// Play: a name that fits several things at hand, each named by a name that
+// tells it from the others.
+inline std::string whichDoYouMeanQuestion(const std::vector<std::string>& names) {
+    std::string question = "Which do you mean";
+    for (size_t i = 0; i < names.size(); ++i) {
+        question += i == 0 ? ", the " : i + 1 == names.size() ? " or the " : ", the ";
+        question += names[i];
+    }
+    return question + "?";
+}
+
+// Play: "wait", a compass word without an exit that way, "again" before any
+// command, and "quit" with its question and a no for an answer.
+inline constexpr const char* timePassesReply = "Time passes.";
+inline constexpr const char* cannotGoThatWayReply = "You can't go that way.";
+inline constexpr const char* nothingToRepeatReply = "There is nothing to repeat.";
+inline constexpr const char* leaveQuestion = "Do you want to leave the dungeon? Type yes or no.";
+inline constexpr const char* stayReply = "You stay.";
+
+// Play: undo with nothing left to take back ("Undone: ..." otherwise, as in
+// the editors).
+inline constexpr const char* cannotUndoFurtherReply = "You can't undo any further.";
+
+// Play: saved games and the transcript.
+inline constexpr const char* noGameFilesReply = "Nothing can be kept in files here.";
+inline constexpr const char* saveGameWhereReply = "Save the game as what? Type save and a name.";
+inline constexpr const char* restoreWhatReply = "Restore which game? Type restore and its name.";
+inline std::string gameSavedReply(const std::string& file) { return "Game saved in " + file + "."; }
+inline std::string notAGameQuestion(const std::string& file) {
+    return file + " holds no saved game: save again to replace it.";
+}
+inline std::string noGameInFileReply(const std::string& file) { return file + " holds no saved game."; }
+inline std::string otherDungeonReply(const std::string& file) { return file + " is a game of another dungeon."; }
+inline std::string restoredReply(const std::string& file) { return "Restored " + file + "."; }
+inline constexpr const char* transcriptWhereReply = "Write the transcript where? Type transcript and a name, or transcript off.";
+inline std::string transcriptStartedReply(const std::string& file) { return "Writing a transcript to " + file + "."; }
+inline constexpr const char* transcriptEndedReply = "The transcript ends here.";
+inline constexpr const char* noTranscriptReply = "No transcript is being written.";
+
+// The main menu after a visit that changed the world.
+inline constexpr const char* visitChangedReply = "The visit changed the world; undo takes it back.";
+
+// The main menu's load into a world that is not empty, and a load done.
+inline std::string loadIntoWorldQuestion(const std::string& file) {
+    return "The world is not empty: load again to add " + file + " to it, or new to start afresh.";
+}
+inline std::string countOf(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+inline std::string loadedCountsReply(const std::string& file, size_t rooms, size_t objects) {
+    return "Loaded " + file + ": " + countOf(rooms, "room", "rooms") + ", " + countOf(objects, "object", "objects") +
+           ".";
+}
+
 // Play: the "help" verb, one message a line.
 inline constexpr const char* helpLine1 =
-    "You can look, look at or examine a thing, take, drop, open or close it, put it in or on another, and "
-    "ask for your inventory (i), your health (hp), the exits, a map of where you have been and this help.";
+    "You can look (l), look at or examine a thing (x), take (get), drop, open or close it, put it in or on another, "
+    "take all or drop all, and ask for your inventory (i), your health (hp), the exits, a map of where you have "
+    "been and this help.";
+inline constexpr const char* helpLine2 =
+    "You can also wear a thing and take it off (or remove it), lock or unlock it with a key (unlock door with key), "
+    "give it to someone (give bread to troll), and ask for your score.";
 inline constexpr const char* helpLines[] = {
     helpLine1,
-    "Type an exit's name to go through it, and an action's name with a thing at hand to use it, as in rub lamp.",
+    helpLine2,
+    "Type an exit's name to go through it, or its direction (n, s, e, w, ne, nw, se, sw, u, d, in, out, go north), "
+    "and an action's name with a thing at hand to use it, as in rub lamp; it and them mean what you last named.",
+    "Wait (z) lets a turn pass, again (g) repeats your last command, undo takes it back, save NAME and restore NAME "
+    "keep and bring back a game, transcript NAME writes what follows to NAME.txt (transcript off stops), and quit (q) "
+    "leaves.",
     "Page Up and Page Down scroll this log; Escape leaves the dungeon.",
 };
 
@@ -285,6 +443,7 @@ inline constexpr const char* enter = "enter: play the dungeon from the start roo
 inline constexpr const char* menuSave = "save NAME: save the world as NAME.json";
 inline constexpr const char* load = "load NAME: load the world in NAME.json";
 inline constexpr const char* newWorld = "new: empty the world, to start another dungeon";
+inline constexpr const char* menuUndo = "undo: take back the last change, a visit with enter included";
 inline constexpr const char* menuRoom = "room: the room editor on the start room, as create";
 inline constexpr const char* cursesResize = "curses_resize: draw the screen again at the terminal's size";
 inline constexpr const char* menuExit = "exit: leave Vorlenth";
@@ -293,6 +452,10 @@ inline constexpr const char* roomEdit = "edit desc, edit object|creature|exit NA
 inline constexpr const char* roomSet = "set name|desc TEXT, set light yes|no; set start: the game starts in this room";
 inline constexpr const char* roomAdd = "add object|creature|exit NAME: make one in this room and open its editor";
 inline constexpr const char* roomDel = "del object|creature|exit NAME: delete it with all it holds; del room NAME";
+inline constexpr const char* roomVariants =
+    "add variant, edit variant N, del variant N: a description shown in place of this one while its conditions hold";
+inline constexpr const char* roomWorld =
+    "world: the world's counters, its words for play's verbs, and what the player starts with";
 inline constexpr const char* roomGo = "go EXIT|ROOM: carry on in the room an exit or a name gives; go alone: the room list";
 inline constexpr const char* play = "play: play-test from this room; the world is put back afterwards";
 inline constexpr const char* map = "map: the map of the dungeon around this room";
@@ -302,9 +465,14 @@ inline constexpr const char* roomExit = "exit: back to the main menu";
 
 inline constexpr const char* objectSet =
     "set name|desc TEXT, set openable|open|surface|takeable|light yes|no, set durability N";
-inline constexpr const char* objectEdit = "edit desc, edit contents|ontop|action NAME, edit trigger N: open it";
-inline constexpr const char* objectAdd = "add name|contents|ontop|action NAME, add trigger: a new one, in its editor";
-inline constexpr const char* objectDel = "del name|contents|ontop|action NAME, del trigger N: take it away";
+inline constexpr const char* objectSetMore =
+    "set wearable|locked yes|no, set lockedtext TEXT, set key NAME, set start carried|worn|no: how a visit begins";
+inline constexpr const char* objectEdit =
+    "edit desc, edit contents|ontop|action NAME, edit trigger N, edit variant N: open it";
+inline constexpr const char* objectAdd =
+    "add name|contents|ontop|action NAME, add trigger, add variant: a new one, in its editor";
+inline constexpr const char* objectDel =
+    "del name|contents|ontop|action NAME, del trigger N, del variant N: take it away";
 
 inline constexpr const char* creatureSet = "set name|desc TEXT, set hitpoints|alignment N (below 0 is evil)";
 inline constexpr const char* descEdit = "edit desc: the description in the text editor";
@@ -313,22 +481,51 @@ inline constexpr const char* nameDel = "del name NAME: take a name away";
 
 inline constexpr const char* exitSet =
     "set room ROOM, set name|traveltext|opentext|closedtext|openingtext|closingtext TEXT, set door|open yes|no";
-inline constexpr const char* exitEdit = "edit room: carry on in the room this exit leads to; edit TEXT: the text editor";
-inline constexpr const char* exitAdd = "add name NAME: another name; add back [NAME]: the way back from where it leads";
+inline constexpr const char* exitSetMore =
+    "set refusal|lockedtext TEXT: said when its conditions or lock stop the player; set locked yes|no; set key NAME";
+inline constexpr const char* exitEdit =
+    "edit room: carry on in the room this exit leads to; edit TEXT: the text editor; edit condition N";
+inline constexpr const char* exitAdd =
+    "add name NAME: another name; add back [NAME]: the way back from where it leads; add condition TYPE";
+inline constexpr const char* exitDel = "del name NAME: take a name away; del condition N";
 
 inline constexpr const char* actionSet = "set name|output TEXT, set held yes|no";
-inline constexpr const char* effectsEdit = "edit output: the text editor; edit effect N: that effect's editor";
-inline constexpr const char* actionAdd = "add name NAME: another name; add effect TYPE: a new effect, in its editor";
-inline constexpr const char* actionDel = "del name NAME, del effect N: take it away";
-inline constexpr const char* triggerSet = "set type proximity|evil|age, set output TEXT, set held yes|no, set magnitude N";
-inline constexpr const char* triggerAdd = "add effect TYPE: a new effect, in its editor";
-inline constexpr const char* triggerDel = "del effect N: take it away";
+inline constexpr const char* actionSetMore =
+    "set refusal TEXT: said in place of the output when its conditions do not hold";
+inline constexpr const char* actionEdit =
+    "edit output|refusal: the text editor; edit effect N, edit condition N: that one's editor";
+inline constexpr const char* actionAdd =
+    "add name NAME: another name; add effect TYPE, add condition TYPE: a new one, in its editor";
+inline constexpr const char* actionDel = "del name NAME, del effect N, del condition N: take it away";
+inline constexpr const char* triggerSet =
+    "set type proximity|evil|age|every turn, set output TEXT, set held yes|no, set magnitude N";
+inline constexpr const char* triggerEdit =
+    "edit output: the text editor; edit effect N, edit condition N: that one's editor";
+inline constexpr const char* triggerAdd = "add effect TYPE, add condition TYPE: a new one, in its editor";
+inline constexpr const char* triggerDel = "del effect N, del condition N: take it away";
 
 inline constexpr const char* effectSet =
-    "set type heal|damage|attack|transform, set magnitude N; set object: one from the object list";
-inline constexpr const char* effectAdd = "add object NAME: a new object the transform brings, in its editor";
-inline constexpr const char* effectEdit = "edit object NAME: the editor of an object the transform brings";
-inline constexpr const char* effectDel = "del object NAME: take it off what the transform brings";
+    "set type TYPE (the menu's), magnitude N, output TEXT, counter|place|room|thing NAME; set object: the object list";
+inline constexpr const char* effectAdd =
+    "add object NAME: a new object the effect brings, in its editor; add condition TYPE: a new condition";
+inline constexpr const char* effectEdit =
+    "edit object NAME: the editor of an object the effect brings; edit condition N; edit output";
+inline constexpr const char* effectDel = "del object NAME: take it off what the effect brings; del condition N";
+
+inline constexpr const char* conditionSet =
+    "set type TYPE, not yes|no, object|room|thing|creature|counter NAME, place NAME, compare =|<|>, number N";
+inline constexpr const char* conditionsAdd = "add condition TYPE: a new condition, in its editor";
+inline constexpr const char* conditionsEdit = "edit condition N: that condition's editor";
+inline constexpr const char* conditionsDel = "del condition N: take it away";
+
+inline constexpr const char* variantSet = "set text TEXT: what is shown while the conditions hold";
+inline constexpr const char* variantEdit = "edit text: the text editor; edit condition N: that condition's editor";
+
+inline constexpr const char* counterSet = "set name TEXT, set value N, set score yes|no, set maximum N";
+inline constexpr const char* worldAdd =
+    "add counter NAME: a new counter, in its editor; add word WORD VERB: WORD stands for VERB (hang put)";
+inline constexpr const char* worldEdit = "edit counter NAME or UID: that counter's editor";
+inline constexpr const char* worldDel = "del counter NAME or UID, del word WORD: take it away";
 
 inline constexpr const char* checkUid = "UID: the editor of what has that uid";
 inline constexpr const char* checkDel = "del UID: delete something that lies nowhere";
@@ -349,3 +546,30 @@ inline constexpr const char* mapExit = "exit: back to the room editor as it was"
 
 // "room" in the room editor the others lead back to.
 inline constexpr const char* inRoomEditorReply = "This is the room editor; exit returns to the main menu.";
+
+// A condition as the editors and the check read it out: "cloak is carried",
+// "not: Bar is lit", "disturbances < 2". What it names shows as "(none)"
+// while it names nothing.
+inline constexpr const char* noneName = "(none)";
+inline constexpr const char* negatedPrefix = "not: ";
+// `type` is the condition's type, numbered as in world/entity.h.
+inline std::string conditionSentenceFor(int type, const std::string& subject, const std::string& place,
+                                        const std::string& comparison, int number) {
+    const std::string compared = " " + comparison + " " + std::to_string(number);
+    switch (type) {
+        case 0: return subject + " is carried";
+        case 1: return subject + " is worn";
+        case 2: return subject + " lies in " + place;
+        case 3: return subject + " is within reach";
+        case 4: return "the player is in " + subject;
+        case 5: return subject + " is lit";
+        case 6: return subject + " is open";
+        case 7: return subject + " is locked";
+        case 8: return subject + " is here";
+        case 9: return subject + " is defeated";
+        case 10: return subject + compared;
+        case 11: return "turns" + compared;
+        case 12: return "the target is " + subject;
+        default: return "Unknown";
+    }
+}

@@ -77,6 +77,11 @@ void CommandScreen::addHandler(const std::string& word, Handler handler, const c
     help_.emplace_back(word, help);
 }
 
+void CommandScreen::addHelpLine(const std::string& word, const char* help) {
+    const auto last = std::find_if(help_.rbegin(), help_.rend(), [&](const auto& entry) { return entry.first == word; });
+    help_.emplace(last.base(), word, help);
+}
+
 std::vector<std::string> CommandScreen::commandWords() {
     if (commands_.empty()) fillCommands();
     std::vector<std::string> words;
@@ -127,7 +132,7 @@ Outcome CommandScreen::backTowardsRoomEditor(const ScreenResult&) { return Outco
 void CommandScreen::handle(const Input& input) {
     switch (input.kind) {
         case InputKind::Escape:
-            carryOut(leave());
+            carryOut(input.typed ? leave() : escape());
             return;
         case InputKind::Resize: {
             // Counts as understood, as the word is at the menu. The help
@@ -264,6 +269,8 @@ bool CommandScreen::page(InputKind key) {
 bool CommandScreen::takeKey(int) { return false; }
 
 Outcome CommandScreen::leave() { return Outcome::close(); }
+
+Outcome CommandScreen::escape() { return leave(); }
 
 void CommandScreen::commandBegins(const std::string&) {}
 

@@ -72,6 +72,8 @@ protected:
     virtual bool takeKey(int key);
     // "exit" or Escape.
     virtual Outcome leave();
+    // The Escape key pressed; as "exit" unless a screen tells them apart.
+    virtual Outcome escape();
     // Around the carrying out of each command line: an editor records the
     // change the command makes to the world, described by the line. A
     // command that opens an editor of its own ends before it, and goes on
@@ -97,6 +99,10 @@ protected:
             return (static_cast<Derived*>(this)->*handler)(words);
         }, help);
     }
+
+    // A further line for "help" on a command of the table whose uses do not
+    // fit on one; it follows the command's line and begins with its word too.
+    void addHelpLine(const std::string& word, const char* help);
 
     void showMessage(const std::string& text);
     // Whether the lower-case word is one of the screen's commands ("exit"

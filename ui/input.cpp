@@ -19,6 +19,6 @@ const char* keyWord(InputKind key) {
 
 Input classifyLine(std::string line) {
     for (InputKind key : keyKinds)
-        if (line == keyWord(key)) return {key, {}};
+        if (line == keyWord(key)) return {key, {}, true};
     return {InputKind::Line, std::move(line)};
 }

@@ -10,6 +10,9 @@ struct Input {
     InputKind kind = InputKind::Line;
     // The typed text of a line; a key carries none.
     std::string text;
+    // A key that came as its word typed alone, not pressed: a screen that
+    // must tell a typed "exit" from Escape asks this.
+    bool typed = false;
 };
 
 // The word that stands for a key: a line that consists of exactly that word

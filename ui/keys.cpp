@@ -60,3 +60,8 @@ int readWaitingKey(WINDOW* window) {
         return key;
     }
 }
+
+void dropWaitingKeys(WINDOW* window) {
+    while (readWaitingKey(window) != ERR) {
+    }
+}

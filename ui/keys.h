@@ -37,3 +37,5 @@ void noteTerminalLost();
 // As readKey, without waiting: ERR when no key has arrived yet. Keys that
 // arrived together (a paste) are read one after another this way.
 int readWaitingKey(WINDOW* window);
+// Reads and drops every key that has arrived and not been read yet.
+void dropWaitingKeys(WINDOW* window);

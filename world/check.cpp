@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
 #include "text/wording.h"
 #include "text/words.h"
+#include "world/condition_text.h"
 #include "world/doors.h"
 #include "world/pointer_table.h"
 #include "world/world.h"
@@ -21,6 +23,10 @@ const char* kindWord(const DungeonEntity& e) {
         case KindExit: return "Exit";
         case KindAction: return "Action";
         case KindEffect: return "Effect";
+        case KindCounter: return "Counter";
+        case KindCondition: return "Condition";
+        case KindDescription: return "Description";
+        case KindVerb: return "Word";
         default: return "Trigger";
     }
 }
@@ -256,6 +262,108 @@ private:
     uint32_t loops_ = 0;
 };
 
+// The type of effect brings the objects it lists into the world's places.
+bool bringsObjects(int32_t type) {
+    return type == EffectTransform || type == EffectMove || type == EffectMoveOnto || type == EffectBring;
+}
+
+// What a player can reach from the start room: the rooms, through exits that
+// are not locked or whose keys were reached; the objects in reached rooms at
+// any depth (inside a locked container only once its key is reached), those
+// creatures there hold, what the player starts with, and what the effects of
+// reached objects bring; the rooms effects move the player to; and the locks
+// those effects unlock. Conditions are not weighed: a thing counts as reached
+// when some way could lead to it. Each room and object is visited once.
+class ReachSearch {
+public:
+    explicit ReachSearch(const World& world) {
+        if (world.startRoom) reachRoom(world.startRoom);
+        for (const DungeonObject* o : world.objects)
+            if (o && (o->startCarried || o->startWorn)) reachObject(o);
+        drain();
+    }
+
+    bool reached(const DungeonEntity* e) const { return reached_.contains(e); }
+    bool opened(const DungeonEntity* lock) const { return opened_.contains(lock); }
+
+private:
+    void reach(const DungeonEntity* e) {
+        bool isNew = false;
+        if (e) reached_.at(e, &isNew);
+        if (isNew) pending_.push_back(e);
+    }
+    void reachRoom(const DungeonRoom* room) { reach(room); }
+    void reachObject(const DungeonObject* o) { reach(o); }
+    template <class List>
+    void reachAll(const List& objects) {
+        for (const DungeonObject* o : objects) reachObject(o);
+    }
+
+    void drain() {
+        while (!pending_.empty()) {
+            const DungeonEntity* e = pending_.back();
+            pending_.pop_back();
+            if (e->kind == KindRoom)
+                visitRoom(static_cast<const DungeonRoom&>(*e));
+            else
+                visitObject(static_cast<const DungeonObject&>(*e));
+        }
+    }
+
+    void visitRoom(const DungeonRoom& room) {
+        for (const DungeonExit* e : room.exits)
+            if (e && e->room) passLock(*e, e->isLocked);
+        reachAll(room.objects);
+        for (const DungeonCreature* c : room.creatures)
+            if (c) reachAll(c->objects);
+    }
+
+    void visitObject(const DungeonObject& o) {
+        if (const std::vector<const DungeonEntity*>* waiting = waitingFor_.find(&o)) {
+            const std::vector<const DungeonEntity*> locks = *waiting;
+            for (const DungeonEntity* lock : locks) open(lock);
+        }
+        reachAll(o.ontops);
+        passLock(o, o.isLocked);
+        for (const DungeonAction* a : o.actions)
+            if (a)
+                for (const DungeonEntity* e : a->effects)
+                    if (e && e->kind == KindEffect) visitEffect(static_cast<const DungeonEffect&>(*e));
+        for (const DungeonTrigger* t : o.triggers)
+            if (t)
+                for (const DungeonEffect* e : t->effects)
+                    if (e) visitEffect(*e);
+    }
+
+    void visitEffect(const DungeonEffect& effect) {
+        if (bringsObjects(effect.type)) reachAll(effect.transforms);
+        if (effect.type == EffectUnlock && effect.target) open(effect.target);
+        if (effect.type == EffectMovePlayer && effect.target && effect.target->kind == KindRoom)
+            reachRoom(static_cast<const DungeonRoom*>(effect.target));
+    }
+
+    // An exit leads on, and a container gives up what it holds, once its
+    // lock is open.
+    template <class Lock>
+    void passLock(const Lock& lock, bool locked) {
+        if (!locked || (lock.key && reached(lock.key))) return open(&lock);
+        if (lock.key) waitingFor_.at(lock.key).push_back(&lock);
+    }
+
+    void open(const DungeonEntity* lock) {
+        bool isNew = false;
+        opened_.at(lock, &isNew);
+        if (!isNew) return;
+        if (lock->kind == KindExit) reachRoom(static_cast<const DungeonExit*>(lock)->room);
+        if (lock->kind == KindObject) reachAll(static_cast<const DungeonObject*>(lock)->contents);
+    }
+
+    PointerTable<bool> reached_;
+    PointerTable<bool> opened_;
+    PointerTable<std::vector<const DungeonEntity*>> waitingFor_;
+    std::vector<const DungeonEntity*> pending_;
+};
+
 // The groups of findings, in the order the check lists them.
 enum Group {
     ExitsLeadingNowhere,
@@ -273,6 +381,10 @@ enum Group {
     AgeTriggersOnNothing,
     EvilTriggersWithoutEvil,
     ActionsNeverHeld,
+    LocksThatCannotBeOpened,
+    TestsNamingNothing,
+    CountersNothingChanges,
+    WinsOutOfReach,
     groupCount
 };
 
@@ -282,22 +394,33 @@ enum Group {
 class Check {
 public:
     explicit Check(const World& world)
-        : rooms(world.rooms),
+        : world_(world),
+          rooms(world.rooms),
           objects(world.objects),
           creatures(world.creatures),
           exits(world.exits),
           effects(world.effects),
           triggers(world.triggers),
+          counters(world.counters),
+          conditions(world.conditions),
           startRoom(world.startRoom),
           currentPlayer(world.currentPlayer) {}
 
     std::vector<Finding> run() {
+        lookAtEffects();
         lookAtRooms();
         lookAtObjects();
         lookAtCreatures();
         lookAtTheRest();
         unreachableRooms();
         reportObjects();
+        testsNamingNothing();
+        // Only a world with locks or wins is searched for what can be reached.
+        if (!locks_.empty() || !wins_.empty()) {
+            const ReachSearch reach(world_);
+            locksThatCannotBeOpened(reach);
+            winsOutOfReach(reach);
+        }
         std::vector<Finding> all;
         for (std::vector<Finding>& group : groups_) {
             all.insert(all.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
@@ -362,12 +485,13 @@ private:
             place(room.objects);
             for (const DungeonCreature* c : room.creatures)
                 if (c) creaturesPlaced_.at(c);
-            if (!room.hasLight) darkRooms_.push_back(&room);
+            if (!room.hasLight && !litByEffects_.contains(&room)) darkRooms_.push_back(&room);
         });
     }
 
     void lookAtExit(const DungeonExit& e, const DungeonRoom& room, const DoorIndex& doors) {
         if (!e.room) add(ExitsLeadingNowhere, e, namedExit(e, room) + leadsNowhereFinding);
+        if (e.isLocked) locks_.push_back(&e);
         if (!e.isDoor || !e.room) return;
         const size_t sides = otherSidesOf(e, &room, &doors).count;
         if (sides == 0) add(DoorsWithoutOneOtherSide, e, namedExit(e, room) + noOtherSideFinding);
@@ -397,6 +521,9 @@ private:
             place(o.contents, true);
             place(o.ontops, true);
             light = light || o.isLight;
+            // What the player starts with lies in their hands once a visit begins.
+            if (o.startCarried || o.startWorn) placings_.at(&o);
+            if (o.isLocked) locks_.push_back(&o);
             if (lacksName(o)) add(ObjectsWithoutAName, o, named(o) + noNameFinding);
             // Play uses an action that needs holding only while the object
             // is carried, which one that cannot be taken never is.
@@ -439,6 +566,128 @@ private:
             if (t->type == TriggerEvil && !evil_)
                 add(EvilTriggersWithoutEvil, *t, namedTrigger(*t, holder ? *holder : nullptr) + noEvilFinding);
         }
+    }
+
+    // The effects, before the rooms: which rooms they light, which counters
+    // they change, and the wins.
+    void lookAtEffects() {
+        for (const DungeonEffect* e : effects) {
+            if (!e) continue;
+            if (e->type == EffectLight && e->target) litByEffects_.at(e->target);
+            if ((e->type == EffectAdd || e->type == EffectSet) && e->target) counted_.at(e->target);
+            if (e->type == EffectUnlock && e->target) unlockedByEffects_.at(e->target);
+            if (e->type == EffectWin) wins_.push_back(e);
+            const bool needsTarget = e->type == EffectAdd || e->type == EffectSet || e->type == EffectMove ||
+                                     e->type == EffectMoveOnto ||
+                                     (e->type >= EffectMovePlayer && e->type <= EffectUnlock);
+            if (needsTarget && !e->target) targetless_.push_back(e);
+        }
+    }
+
+    // " in Action read (uid 20)": what holds a condition or an effect.
+    static std::string heldIn(const DungeonEntity& e) { return e.parent ? " in " + named(*e.parent) : std::string(); }
+
+    // A condition or effect that needs something to ask about or act on and
+    // names nothing: what it named was deleted, or nothing was chosen; and
+    // the counters that no effect changes.
+    void testsNamingNothing() {
+        for (const DungeonCondition* c : conditions) {
+            if (!c) continue;
+            const bool known = c->type >= 0 && static_cast<size_t>(c->type) < conditionTypeNames.size();
+            if ((known && c->type != ConditionTurns && !c->subject) || (c->type == ConditionLiesIn && !c->place))
+                add(TestsNamingNothing, *c,
+                    named(*c) + " (" + conditionSentence(*c) + ")" + heldIn(*c) + namesNothingFinding);
+        }
+        for (const DungeonEffect* e : targetless_)
+            add(TestsNamingNothing, *e, named(*e) + heldIn(*e) + namesNothingFinding);
+        for (const DungeonCounter* c : counters)
+            if (c && !counted_.contains(c)) add(CountersNothingChanges, *c, named(*c) + neverChangedFinding);
+    }
+
+    // A lock the search from the start room cannot open: it has no key and
+    // no effect unlocks it, or its key lies nowhere, lies behind that same
+    // lock (inside the locked object, or in the room the locked exit leads
+    // to), or cannot be reached.
+    void locksThatCannotBeOpened(const ReachSearch& reach) {
+        std::optional<PointerTable<const DungeonEntity*>> holders;
+        for (const DungeonEntity* lock : locks_) {
+            if (reach.opened(lock)) continue;
+            const DungeonObject* key = lock->kind == KindExit ? static_cast<const DungeonExit*>(lock)->key
+                                                              : static_cast<const DungeonObject*>(lock)->key;
+            const std::string name = named(*lock);
+            if (!key) {
+                if (!unlockedByEffects_.contains(lock))
+                    add(LocksThatCannotBeOpened, *lock, name + lockedWithoutKeyFinding);
+                continue;
+            }
+            if (!placings_.contains(key)) {
+                add(LocksThatCannotBeOpened, *lock, name + keyLiesNowhereFinding(named(*key)));
+                continue;
+            }
+            if (!holders) holders = holdersOfObjects();
+            const bool behind = liesBehind(*key, *lock, *holders);
+            add(LocksThatCannotBeOpened, *lock,
+                name + (behind ? keyBehindItsLockFinding(named(*key)) : keyOutOfReachFinding(named(*key))));
+        }
+    }
+
+    // Where each object lies: the room, object or creature whose list holds
+    // it (the first such, for one that lies in more than one place).
+    PointerTable<const DungeonEntity*> holdersOfObjects() const {
+        PointerTable<const DungeonEntity*> holders(objects.size());
+        forEachPlace([&](const std::vector<DungeonObject*>& list, Place where) {
+            for (const DungeonObject* o : list)
+                if (o) {
+                    const DungeonEntity*& holder = holders.at(o);
+                    if (!holder) holder = where.holder;
+                }
+        });
+        return holders;
+    }
+
+    // Whether the key lies inside the locked object at any depth, or in the
+    // room the locked exit leads to, through what holds it.
+    static bool liesBehind(const DungeonObject& key, const DungeonEntity& lock,
+                           const PointerTable<const DungeonEntity*>& holders) {
+        const DungeonEntity* behind = lock.kind == KindExit ? static_cast<const DungeonExit&>(lock).room : &lock;
+        const DungeonEntity* at = &key;
+        for (size_t steps = 0; at && steps <= holders.size(); ++steps) {
+            const DungeonEntity* const* holder = holders.find(at);
+            at = holder ? *holder : nullptr;
+            if (at == behind) return true;
+        }
+        return false;
+    }
+
+    // Reach, cheaply: a win is within reach when an action of an object the
+    // search reaches holds it, or a trigger of such an object or of one
+    // lying directly in any room (the world turn visits every room). Its
+    // conditions are not weighed.
+    void winsOutOfReach(const ReachSearch& reach) {
+        PointerTable<bool> inRooms;
+        for (const DungeonRoom* room : rooms)
+            if (room)
+                for (const DungeonObject* o : room->objects)
+                    if (o) inRooms.at(o);
+        PointerTable<bool> held;
+        const auto hold = [&](const auto& list) {
+            for (const DungeonEntity* e : list)
+                if (e && e->kind == KindEffect) held.at(e);
+        };
+        for (const DungeonEffect* win : wins_) {
+            const DungeonEntity* holder = win->parent;
+            const DungeonEntity* object = holder ? holder->parent : nullptr;
+            if (!object || object->kind != KindObject) continue;
+            const auto& o = static_cast<const DungeonObject&>(*object);
+            if (reach.reached(&o))
+                for (const DungeonAction* a : o.actions)
+                    if (a) hold(a->effects);
+            if (reach.reached(&o) || inRooms.contains(&o))
+                for (const DungeonTrigger* t : o.triggers)
+                    if (t) hold(t->effects);
+        }
+        for (const DungeonEffect* win : wins_)
+            if (!held.contains(win)) add(WinsOutOfReach, *win, named(*win) + winOutOfReachFinding);
     }
 
     // Searched over the ways gathered on the rooms' walk, which lie close
@@ -556,12 +805,15 @@ private:
     };
 
     // What the check reads of the world.
+    const World& world_;
     const std::vector<DungeonRoom*>& rooms;
     const std::vector<DungeonObject*>& objects;
     const std::vector<DungeonCreature*>& creatures;
     const std::vector<DungeonExit*>& exits;
     const std::vector<DungeonEffect*>& effects;
     const std::vector<DungeonTrigger*>& triggers;
+    const std::vector<DungeonCounter*>& counters;
+    const std::vector<DungeonCondition*>& conditions;
     const DungeonRoom* const startRoom;
     const DungeonPlayer* const currentPlayer;
 
@@ -576,6 +828,14 @@ private:
     PointerTable<const DungeonObject*> triggerHolders_{triggers.size()};
     std::vector<const DungeonRoom*> darkRooms_;
     bool evil_ = false;
+    // What effects light, count and unlock; the wins, the effects that act
+    // on nothing, and the locks.
+    PointerTable<bool> litByEffects_;
+    PointerTable<bool> counted_;
+    PointerTable<bool> unlockedByEffects_;
+    std::vector<const DungeonEffect*> wins_;
+    std::vector<const DungeonEffect*> targetless_;
+    std::vector<const DungeonEntity*> locks_;
 };
 
 }  // namespace

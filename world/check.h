@@ -34,6 +34,11 @@ std::string plainText(const Finding& finding);
 // objects that lie inside themselves at any depth, objects, creatures and
 // exits without a name, exits of one room that share a name, Age triggers on
 // no object, Evil triggers in a world without an evil creature, actions that
-// need holding on objects that cannot be taken. Within a group, in registry
-// order. The time it takes grows with the world, never faster.
+// need holding on objects that cannot be taken, conditions and effects that
+// name nothing, counters that no effect changes, locks the player cannot open
+// (no key and no effect that unlocks it, a key that lies nowhere, one that
+// lies behind that same lock, one out of reach), win effects out of reach.
+// Within a group, in registry order. A dark room that an effect lights is
+// meant so and not reported. The time it takes grows with the world, never
+// faster.
 std::vector<Finding> checkDungeon(const World& world);

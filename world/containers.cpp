@@ -277,12 +277,15 @@ std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(const World& 
     return again;
 }
 
-void PlaceIndex::takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving) {
+void PlaceIndex::takeOutOfEveryPlace(World& world, const std::vector<DungeonObject*>& moving) {
     for (const DungeonObject* o : moving) {
         const auto found = places_.find(o);
         if (found == places_.end()) continue;
         // A list named twice for one object holds it twice.
-        for (std::vector<DungeonObject*>* list : found->second) removeFromList(*list, o);
+        for (std::vector<DungeonObject*>* list : found->second) {
+            const auto at = std::find(list->begin(), list->end(), o);
+            if (at != list->end()) eraseFromList(world, *list, static_cast<size_t>(at - list->begin()));
+        }
         found->second.clear();
     }
 }

@@ -101,9 +101,10 @@ public:
     // Where the objects given lie, and no others.
     PlaceIndex(const World& world, DungeonPlayer* player, const std::vector<DungeonObject*>& wanted);
 
-    // Takes the objects out of every place where they lie; the lists of
-    // effects that would bring them are left alone.
-    void takeOutOfEveryPlace(const std::vector<DungeonObject*>& moving);
+    // Takes the objects out of every place where they lie, as a change of
+    // the world (world/journal.h); the lists of effects that would bring them
+    // are left alone.
+    void takeOutOfEveryPlace(World& world, const std::vector<DungeonObject*>& moving);
     // The object was appended to the list, or taken out of it.
     void placedIn(const DungeonObject* object, std::vector<DungeonObject*>& list);
     void takenFrom(const DungeonObject* object, std::vector<DungeonObject*>& list);

@@ -6,8 +6,15 @@
 #include "text/words.h"
 #include "world/fields.h"
 
-const std::vector<std::string> effectTypeNames = {"Heal", "Damage", "Attack", "Transform"};
-const std::vector<std::string> triggerTypeNames = {"Proximity", "Evil", "Age"};
+const std::vector<std::string> effectTypeNames = {
+    "Heal", "Damage", "Attack", "Transform", "Add", "Set", "Move", "Move onto", "Bring", "Remove",
+    "Move player", "Light", "Darken", "Open", "Close", "Lock", "Unlock", "Win", "Lose",
+};
+const std::vector<std::string> triggerTypeNames = {"Proximity", "Evil", "Age", "Every turn"};
+const std::vector<std::string> conditionTypeNames = {
+    "Carried", "Worn", "In", "Reach", "Player in", "Lit", "Open", "Locked", "Here", "Defeated", "Counter", "Turns", "Target",
+};
+const std::vector<std::string> comparisonNames = {"=", "<", ">"};
 
 namespace {
 
@@ -46,9 +53,14 @@ DungeonPlayer::DungeonPlayer() : DungeonEntity(KindPlayer) { setFreshValues(*thi
 DungeonAction::DungeonAction() : DungeonEntity(KindAction) { setFreshValues(*this); }
 DungeonTrigger::DungeonTrigger() : DungeonEntity(KindTrigger) { setFreshValues(*this); }
 DungeonEffect::DungeonEffect() : DungeonEntity(KindEffect) { setFreshValues(*this); }
+DungeonCounter::DungeonCounter() : DungeonEntity(KindCounter) { setFreshValues(*this); }
+DungeonCondition::DungeonCondition() : DungeonEntity(KindCondition) { setFreshValues(*this); }
+DungeonDescription::DungeonDescription() : DungeonEntity(KindDescription) { setFreshValues(*this); }
+DungeonVerb::DungeonVerb() : DungeonEntity(KindVerb) { setFreshValues(*this); }
 
 std::string DungeonTrigger::getName() const { return typeName(triggerTypeNames, type); }
 std::string DungeonEffect::getName() const { return typeName(effectTypeNames, type); }
+std::string DungeonCondition::getName() const { return typeName(conditionTypeNames, type); }
 
 void heal(DungeonPlayer& player, int32_t amount) {
     // Widened so that a huge magnitude from a file cannot overflow.

@@ -19,6 +19,10 @@ enum EntityKind : int32_t {
     KindAction = 4,
     KindTrigger = 5,
     KindEffect = 6,
+    KindCounter = 7,
+    KindCondition = 8,
+    KindDescription = 9,
+    KindVerb = 10,
     KindPlayer = -1,  // the player has no kind code of its own
     KindNone = -2,    // no entity is of it
 };
@@ -30,6 +34,10 @@ struct DungeonExit;
 struct DungeonAction;
 struct DungeonTrigger;
 struct DungeonEffect;
+struct DungeonCounter;
+struct DungeonCondition;
+struct DungeonDescription;
+struct DungeonVerb;
 
 struct DungeonEntity {
     int32_t kind;
@@ -58,6 +66,9 @@ struct DungeonRoom : DungeonEntity {
     std::vector<DungeonExit*> exits;
     std::vector<DungeonObject*> objects;
     std::vector<DungeonCreature*> creatures;
+    // Shown in place of the description when their conditions hold: the
+    // first that holds.
+    std::vector<DungeonDescription*> descriptions;
 
     DungeonRoom();
 };
@@ -72,10 +83,21 @@ struct DungeonObject : DungeonEntity {
     bool canTake{};
     bool isLight{};
     bool isSurface{};
+    // Beside the other flags, where they take no room of their own.
+    bool isWearable{};
+    bool isWorn{};
+    // What the player carries, and wears, when a visit begins.
+    bool startCarried{};
+    bool startWorn{};
+    bool isLocked{};
     std::vector<DungeonObject*> contents;
     std::vector<DungeonAction*> actions;
     std::vector<DungeonTrigger*> triggers;
     std::vector<DungeonObject*> ontops;
+    std::vector<DungeonDescription*> descriptions;
+    // The object that locks and unlocks it; none for a lock only effects open.
+    DungeonObject* key{};
+    std::string lockedText;
 
     DungeonObject();
 };
@@ -92,6 +114,7 @@ struct DungeonCreature : DungeonEntity {
 struct DungeonExit : DungeonEntity {
     bool isDoor{};
     bool isOpen{};
+    bool isLocked{};
     int32_t distance{};
     std::string openingText;
     std::string closingText;
@@ -99,6 +122,11 @@ struct DungeonExit : DungeonEntity {
     std::string openText;
     std::string closedText;
     DungeonRoom* room{};
+    // It can be passed only while these hold; the refusal is said otherwise.
+    std::vector<DungeonCondition*> conditions;
+    std::string refusal;
+    DungeonObject* key{};
+    std::string lockedText;
 
     DungeonExit();
 };
@@ -117,6 +145,9 @@ struct DungeonAction : DungeonEntity {
     std::vector<DungeonEntity*> targets;
     // A file may link any kind here; play applies only the effects among them.
     std::vector<DungeonEntity*> effects;
+    // The action is done only while these hold; the refusal is said otherwise.
+    std::vector<DungeonCondition*> conditions;
+    std::string refusal;
 
     DungeonAction();
 };
@@ -130,6 +161,8 @@ struct DungeonTrigger : DungeonEntity {
     std::vector<DungeonRoom*> rooms;
     std::vector<DungeonCreature*> creatures;
     std::vector<DungeonEffect*> effects;
+    // It fires only while these hold as well as its own condition.
+    std::vector<DungeonCondition*> conditions;
 
     DungeonTrigger();
     std::string getName() const override;
@@ -141,16 +174,104 @@ struct DungeonEffect : DungeonEntity {
     int32_t magnitude{};
     int32_t speed{};
     std::vector<DungeonObject*> transforms;
+    // Skipped unless these hold when its turn comes.
+    std::vector<DungeonCondition*> conditions;
+    // What the newer types act on: the counter, the place, the room, the
+    // exit or object.
+    DungeonEntity* target{};
 
     DungeonEffect();
     std::string getName() const override;
 };
 
-enum TriggerType : int32_t { TriggerProximity = 0, TriggerEvil = 1, TriggerAge = 2 };
-enum EffectType : int32_t { EffectHeal = 0, EffectDamage = 1, EffectAttack = 2, EffectTransform = 3 };
+// A whole number of the world's own, which effects change and conditions
+// compare; one may be the score.
+struct DungeonCounter : DungeonEntity {
+    int32_t value{};
+    bool isScore{};
+    int32_t maximum{};
+
+    DungeonCounter();
+};
+
+// One test of the world at play; an action, effect, trigger, exit or
+// description holds a list of them, which must all hold.
+struct DungeonCondition : DungeonEntity {
+    int32_t type{};
+    // The test holds when its question is answered no.
+    bool negated{};
+    // What is asked about: an object, room, exit, creature or counter.
+    DungeonEntity* subject{};
+    // Where the subject must lie, for the test of lying in a place.
+    DungeonEntity* place{};
+    int32_t comparison{};
+    int32_t number{};
+
+    DungeonCondition();
+    std::string getName() const override;
+};
+
+// A description of a room or object shown in place of its own while the
+// conditions hold.
+struct DungeonDescription : DungeonEntity {
+    std::string text;
+    std::vector<DungeonCondition*> conditions;
+
+    DungeonDescription();
+};
+
+// More words of one world for one of play's own verbs: its names stand for
+// the verb.
+struct DungeonVerb : DungeonEntity {
+    std::string verb;
+
+    DungeonVerb();
+};
+
+enum TriggerType : int32_t { TriggerProximity = 0, TriggerEvil = 1, TriggerAge = 2, TriggerEveryTurn = 3 };
+enum EffectType : int32_t {
+    EffectHeal = 0,
+    EffectDamage = 1,
+    EffectAttack = 2,
+    EffectTransform = 3,
+    EffectAdd = 4,
+    EffectSet = 5,
+    EffectMove = 6,
+    EffectMoveOnto = 7,
+    EffectBring = 8,
+    EffectRemove = 9,
+    EffectMovePlayer = 10,
+    EffectLight = 11,
+    EffectDarken = 12,
+    EffectOpen = 13,
+    EffectClose = 14,
+    EffectLock = 15,
+    EffectUnlock = 16,
+    EffectWin = 17,
+    EffectLose = 18,
+};
+enum ConditionType : int32_t {
+    ConditionCarried = 0,
+    ConditionWorn = 1,
+    ConditionLiesIn = 2,
+    ConditionWithinReach = 3,
+    ConditionPlayerIn = 4,
+    ConditionLit = 5,
+    ConditionOpen = 6,
+    ConditionLocked = 7,
+    ConditionCreatureHere = 8,
+    ConditionDefeated = 9,
+    ConditionCounter = 10,
+    ConditionTurns = 11,
+    ConditionTarget = 12,
+};
+enum Comparison : int32_t { CompareEqual = 0, CompareLess = 1, CompareGreater = 2 };
 
 extern const std::vector<std::string> effectTypeNames;
 extern const std::vector<std::string> triggerTypeNames;
+extern const std::vector<std::string> conditionTypeNames;
+// "=", "<" and ">", by Comparison.
+extern const std::vector<std::string> comparisonNames;
 
 // The name shown for a type index outside its table (a hand-written file can
 // hold one).

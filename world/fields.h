@@ -19,7 +19,20 @@
 #include "world/entity.h"
 
 // The registry a stored uid is looked up in.
-enum class Registry { Entities, Rooms, Objects, Creatures, Exits, Actions, Triggers, Effects };
+enum class Registry {
+    Entities,
+    Rooms,
+    Objects,
+    Creatures,
+    Exits,
+    Actions,
+    Triggers,
+    Effects,
+    Counters,
+    Conditions,
+    Descriptions,
+    Verbs,
+};
 
 // When a field goes into the file.
 enum class Written {
@@ -119,10 +132,13 @@ struct FieldsOf<DungeonRoom> {
         parentField,
         namesField,
         Field<&R::description>{.key = "description"},
-        Field<&R::hasLight>{.key = "hasLight", .fresh = true},
+        // Effects light rooms and darken them.
+        Field<&R::hasLight>{.key = "hasLight", .fresh = true, .playChanges = true},
         Field<&R::objects>{.key = "objects", .in = Registry::Objects, .holds = KindObject, .playChanges = true},
         Field<&R::creatures>{.key = "creatures", .in = Registry::Creatures, .holds = KindCreature, .playChanges = true},
         Field<&R::exits>{.key = "exits", .in = Registry::Exits, .holds = KindExit},
+        Field<&R::descriptions>{.key = "descriptions", .in = Registry::Descriptions, .holds = KindDescription,
+                                .written = Written::WhenUsed},
     };
 };
 
@@ -147,6 +163,15 @@ struct FieldsOf<DungeonObject> {
         Field<&O::actions>{.key = "actions", .in = Registry::Actions, .holds = KindAction},
         Field<&O::triggers>{.key = "triggers", .in = Registry::Triggers, .holds = KindTrigger},
         Field<&O::ontops>{.key = "ontops", .in = Registry::Objects, .holds = KindObject, .playChanges = true},
+        Field<&O::descriptions>{.key = "descriptions", .in = Registry::Descriptions, .holds = KindDescription,
+                                .written = Written::WhenUsed},
+        Field<&O::isWearable>{.key = "isWearable", .written = Written::WhenUsed},
+        Field<&O::isWorn>{.key = "isWorn", .playChanges = true, .written = Written::WhenUsed},
+        Field<&O::startCarried>{.key = "startCarried", .written = Written::WhenUsed},
+        Field<&O::startWorn>{.key = "startWorn", .written = Written::WhenUsed},
+        Field<&O::isLocked>{.key = "isLocked", .playChanges = true, .written = Written::WhenUsed},
+        Field<&O::key>{.key = "key", .in = Registry::Objects, .written = Written::WhenUsed},
+        Field<&O::lockedText>{.key = "lockedText", .written = Written::WhenUsed},
         // Each turn of play ages the objects it visits.
         Field<&DungeonEntity::age>{.key = "age", .playChanges = true, .written = Written::Never},
     };
@@ -182,6 +207,12 @@ struct FieldsOf<DungeonExit> {
         Field<&E::openText>{.key = "openText"},
         Field<&E::closedText>{.key = "closedText"},
         Field<&E::room>{.key = "room", .in = Registry::Rooms},
+        Field<&E::conditions>{.key = "conditions", .in = Registry::Conditions, .holds = KindCondition,
+                              .written = Written::WhenUsed},
+        Field<&E::refusal>{.key = "refusal", .written = Written::WhenUsed},
+        Field<&E::isLocked>{.key = "isLocked", .playChanges = true, .written = Written::WhenUsed},
+        Field<&E::key>{.key = "key", .in = Registry::Objects, .written = Written::WhenUsed},
+        Field<&E::lockedText>{.key = "lockedText", .written = Written::WhenUsed},
     };
 };
 
@@ -196,6 +227,9 @@ struct FieldsOf<DungeonEffect> {
         Field<&E::magnitude>{.key = "magnitude"},
         Field<&E::speed>{.key = "speed"},
         Field<&E::transforms>{.key = "transforms", .in = Registry::Objects},
+        Field<&E::conditions>{.key = "conditions", .in = Registry::Conditions, .holds = KindCondition,
+                              .written = Written::WhenUsed},
+        Field<&E::target>{.key = "target", .written = Written::WhenUsed},
     };
 };
 
@@ -215,6 +249,8 @@ struct FieldsOf<DungeonTrigger> {
         Field<&T::rooms>{.key = "rooms", .in = Registry::Rooms},
         Field<&T::creatures>{.key = "creatures", .in = Registry::Creatures},
         Field<&T::effects>{.key = "effects", .in = Registry::Effects, .holds = KindEffect},
+        Field<&T::conditions>{.key = "conditions", .in = Registry::Conditions, .holds = KindCondition,
+                              .written = Written::WhenUsed},
     };
 };
 
@@ -231,6 +267,60 @@ struct FieldsOf<DungeonAction> {
         Field<&A::output>{.key = "output"},
         Field<&A::effects>{.key = "effects", .holds = KindEffect},
         Field<&A::targets>{.key = "targets"},
+        Field<&A::conditions>{.key = "conditions", .in = Registry::Conditions, .holds = KindCondition,
+                              .written = Written::WhenUsed},
+        Field<&A::refusal>{.key = "refusal", .written = Written::WhenUsed},
+    };
+};
+
+template <>
+struct FieldsOf<DungeonCounter> {
+    using C = DungeonCounter;
+    static constexpr auto table = std::tuple{
+        uidField,
+        parentField,
+        namesField,
+        // The value the world holds now: a visit starts from it and changes it.
+        Field<&C::value>{.key = "value", .playChanges = true},
+        Field<&C::isScore>{.key = "isScore"},
+        Field<&C::maximum>{.key = "maximum"},
+    };
+};
+
+template <>
+struct FieldsOf<DungeonCondition> {
+    using C = DungeonCondition;
+    static constexpr auto table = std::tuple{
+        uidField,
+        parentField,
+        Field<&C::type>{.key = "type"},
+        Field<&C::negated>{.key = "negated"},
+        Field<&C::subject>{.key = "subject"},
+        Field<&C::place>{.key = "place"},
+        Field<&C::comparison>{.key = "comparison"},
+        Field<&C::number>{.key = "number"},
+    };
+};
+
+template <>
+struct FieldsOf<DungeonDescription> {
+    using D = DungeonDescription;
+    static constexpr auto table = std::tuple{
+        uidField,
+        parentField,
+        Field<&D::text>{.key = "text"},
+        Field<&D::conditions>{.key = "conditions", .in = Registry::Conditions, .holds = KindCondition},
+    };
+};
+
+template <>
+struct FieldsOf<DungeonVerb> {
+    using V = DungeonVerb;
+    static constexpr auto table = std::tuple{
+        uidField,
+        parentField,
+        namesField,
+        Field<&V::verb>{.key = "verb"},
     };
 };
 
@@ -269,7 +359,9 @@ constexpr bool leftOutReadsAsFresh() {
 static_assert(leftOutReadsAsFresh<DungeonRoom>() && leftOutReadsAsFresh<DungeonObject>() &&
               leftOutReadsAsFresh<DungeonCreature>() && leftOutReadsAsFresh<DungeonExit>() &&
               leftOutReadsAsFresh<DungeonAction>() && leftOutReadsAsFresh<DungeonTrigger>() &&
-              leftOutReadsAsFresh<DungeonEffect>());
+              leftOutReadsAsFresh<DungeonEffect>() && leftOutReadsAsFresh<DungeonCounter>() &&
+              leftOutReadsAsFresh<DungeonCondition>() && leftOutReadsAsFresh<DungeonDescription>() &&
+              leftOutReadsAsFresh<DungeonVerb>());
 
 // Calls visit with std::type_identity of the kind's type; the saved kinds
 // and the player.
@@ -283,6 +375,10 @@ void withKind(int32_t kind, Visit&& visit) {
         case KindAction: return visit(std::type_identity<DungeonAction>{});
         case KindTrigger: return visit(std::type_identity<DungeonTrigger>{});
         case KindEffect: return visit(std::type_identity<DungeonEffect>{});
+        case KindCounter: return visit(std::type_identity<DungeonCounter>{});
+        case KindCondition: return visit(std::type_identity<DungeonCondition>{});
+        case KindDescription: return visit(std::type_identity<DungeonDescription>{});
+        case KindVerb: return visit(std::type_identity<DungeonVerb>{});
         case KindPlayer: return visit(std::type_identity<DungeonPlayer>{});
         default: return;
     }

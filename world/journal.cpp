@@ -105,6 +105,21 @@ std::optional<std::string> redoChange(World& world) {
     return what;
 }
 
+void keepChange(World& world, JournalChange change) {
+    closeChange(world);
+    if (change.steps.empty()) return;
+    Journal& journal = world.journal;
+    journal.undone.clear();
+    journal.done.push_back(std::move(change));
+    noteWorldChanged(world);
+}
+
+void makeRoomForSteps(World& world, size_t count) {
+    if (!world.journal.open) return;
+    std::vector<std::unique_ptr<JournalEntry>>& steps = world.journal.open->steps;
+    steps.reserve(steps.size() + count);
+}
+
 void forgetHistory(World& world) {
     Journal& journal = world.journal;
     journal.open.reset();

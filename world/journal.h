@@ -74,9 +74,15 @@ std::vector<const DungeonEntity*> removedByRedo(const World& world);
 // or nothing when there is none.
 std::optional<std::string> undoChange(World& world);
 std::optional<std::string> redoChange(World& world);
-// Starts the history afresh (a load, a visit); entities that only the
-// history kept are freed.
+// Starts the history afresh (a load); entities that only the history kept
+// are freed.
 void forgetHistory(World& world);
+// Adds a change recorded apart from the open one (a visit's) as the latest:
+// an empty one leaves no trace, any other drops what could be redone.
+void keepChange(World& world, JournalChange change);
+// Makes room for `count` more steps in the open change, so that recording
+// them once a change is made cannot fail for want of memory.
+void makeRoomForSteps(World& world, size_t count);
 
 // Holds destroyed entities while a change could still bring them back, and
 // frees them when it no longer can. Outside a recorded change they are freed
@@ -126,12 +132,32 @@ private:
 // Sets a text field of the world.
 void setField(World& world, std::string& field, std::string value);
 
+// Records a change already made to a field, from `before` to what it holds
+// now.
+template <class T>
+void fieldChanged(World& world, T& field, T before) {
+    if (!recordingChange(world) || field == before) return;
+    recordEntry(world, std::make_unique<FieldEntry<T>>(field, std::move(before), field));
+}
+
+// A list's entry put in or taken out at a place a step recorded. Should the
+// list no longer be as the step left it (a change made past the journal), the
+// step keeps within the list rather than reach beyond it.
+template <class T>
+void insertAt(std::vector<T*>& list, size_t index, T* entry) {
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), entry);
+}
+template <class T>
+void eraseAt(std::vector<T*>& list, size_t index) {
+    if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 template <class T>
 class ListInsertEntry final : public JournalEntry {
 public:
     ListInsertEntry(std::vector<T*>& list, size_t index, T* entry) : list_(list), index_(index), entry_(entry) {}
-    void undo() override { list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index_)); }
-    void redo() override { list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index_), entry_); }
+    void undo() override { eraseAt(list_, index_); }
+    void redo() override { insertAt(list_, index_, entry_); }
 
 private:
     std::vector<T*>& list_;
@@ -157,11 +183,10 @@ public:
     ListRemovalEntry(std::vector<T*>& list, std::vector<std::pair<size_t, T*>> removed)
         : list_(list), removed_(std::move(removed)) {}
     void undo() override {
-        for (const auto& [index, entry] : removed_) list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(index), entry);
+        for (const auto& [index, entry] : removed_) insertAt(list_, index, entry);
     }
     void redo() override {
-        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it)
-            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(it->first));
+        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) eraseAt(list_, it->first);
     }
 
 private:
@@ -198,4 +223,44 @@ void eraseFromList(World& world, std::vector<T*>& list, size_t index) {
     if (recordingChange(world))
         recordEntry(world,
                     std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
+}
+
+// An entry moved from one list to a place in another (or the same) list.
+template <class T>
+class ListMoveEntry final : public JournalEntry {
+public:
+    ListMoveEntry(std::vector<T*>& from, size_t fromIndex, std::vector<T*>& to, size_t toIndex, T* entry)
+        : from_(from), to_(to), fromIndex_(fromIndex), toIndex_(toIndex), entry_(entry) {}
+    void undo() override {
+        eraseAt(to_, toIndex_);
+        insertAt(from_, fromIndex_, entry_);
+    }
+    void redo() override {
+        eraseAt(from_, fromIndex_);
+        insertAt(to_, toIndex_, entry_);
+    }
+
+private:
+    std::vector<T*>& from_;
+    std::vector<T*>& to_;
+    size_t fromIndex_;
+    size_t toIndex_;
+    T* entry_;
+};
+
+// Moves the entry at the place in `from` to the end of `to`. Room is made
+// first, so a failure to find memory leaves the entry where it was.
+template <class T>
+void moveToList(World& world, std::vector<T*>& from, size_t index, std::vector<T*>& to) {
+    if (to.size() == to.capacity()) to.reserve(std::max<size_t>(8, to.size() * 2));
+    T* const entry = from[index];
+    std::unique_ptr<JournalEntry> step;
+    if (recordingChange(world)) {
+        const size_t toIndex = &from == &to ? to.size() - 1 : to.size();
+        step = std::make_unique<ListMoveEntry<T>>(from, index, to, toIndex, entry);
+        makeRoomForSteps(world, 1);
+    }
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+    to.push_back(entry);
+    if (step) recordEntry(world, std::move(step));
 }

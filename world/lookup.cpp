@@ -108,7 +108,7 @@ std::optional<NameFinder::Found> NameFinder::find(const FoldedPhrase& phrase) co
     const std::vector<size_t>& origins = phrase.origins_;
     const size_t begin = origins[at];
     const size_t end = at + folded < origins.size() ? origins[at + folded] : phrase.phrase_.size();
-    Found found{name.index, phrase.phrase_};
+    Found found{name.index, phrase.phrase_, begin, end};
     found.rest.erase(begin, end - begin);
     trim(found.rest);
     return found;

@@ -101,6 +101,10 @@ public:
         size_t index = 0;
         // The phrase with the name cut out where it first occurs, trimmed.
         std::string rest;
+        // Where in the phrase the name stood: its first byte, and the byte
+        // after its last.
+        size_t begin = 0;
+        size_t end = 0;
     };
     std::optional<Found> find(const FoldedPhrase& phrase) const;
 

@@ -71,7 +71,8 @@ struct PlaySnapshot::Copies {
           exits(world.exits),
           actions(world.actions),
           triggers(world.triggers),
-          effects(world.effects) {}
+          effects(world.effects),
+          counters(world.counters) {}
 
     void restore() noexcept {
         rooms.restore();
@@ -81,6 +82,7 @@ struct PlaySnapshot::Copies {
         actions.restore();
         triggers.restore();
         effects.restore();
+        counters.restore();
     }
 
     KindCopy<DungeonRoom> rooms;
@@ -90,6 +92,7 @@ struct PlaySnapshot::Copies {
     KindCopy<DungeonAction> actions;
     KindCopy<DungeonTrigger> triggers;
     KindCopy<DungeonEffect> effects;
+    KindCopy<DungeonCounter> counters;
 };
 
 PlaySnapshot::PlaySnapshot(World& world)

@@ -10,8 +10,10 @@
 
 // What play changes are the fields its tables (world/fields.h) mark as
 // play's: where things lie (the lists of rooms, containers, surfaces and
-// creatures), which containers and doors are open, the ages of objects and
-// the hit points of creatures; a visit also makes a player of its own. Made,
+// creatures), which containers and doors are open and which locked, which
+// rooms are lit, what is worn, the ages of objects, the hit points of
+// creatures and the values of counters; a visit also makes a player of its
+// own. Made,
 // it copies all of that and sets the current player aside; destroyed (or
 // restored sooner), it puts all of it back, the unsaved-work mark and the uid
 // counter included, and frees the visit's player.

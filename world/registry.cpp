@@ -29,6 +29,10 @@ void withOwnRegistry(World& world, DungeonEntity* entity, Visit&& visit) {
         case KindAction: visit(world.actions, static_cast<DungeonAction*>(entity)); break;
         case KindTrigger: visit(world.triggers, static_cast<DungeonTrigger*>(entity)); break;
         case KindEffect: visit(world.effects, static_cast<DungeonEffect*>(entity)); break;
+        case KindCounter: visit(world.counters, static_cast<DungeonCounter*>(entity)); break;
+        case KindCondition: visit(world.conditions, static_cast<DungeonCondition*>(entity)); break;
+        case KindDescription: visit(world.descriptions, static_cast<DungeonDescription*>(entity)); break;
+        case KindVerb: visit(world.verbs, static_cast<DungeonVerb*>(entity)); break;
         default: break;
     }
 }
@@ -85,6 +89,49 @@ DungeonPlayer* startNewPlayer(World& world) {
     player->uid = allocateUid(world);
     delete world.currentPlayer;
     world.currentPlayer = player.release();
+    return world.currentPlayer;
+}
+
+namespace {
+
+// The player a new one replaced, kept while the change that made the new
+// one could be taken back; whichever of the two is not the current player
+// when the step is forgotten is freed with it.
+class PlayerEntry final : public JournalEntry {
+public:
+    PlayerEntry(World& world, DungeonPlayer* before, DungeonPlayer* after)
+        : world_(world), before_(before), after_(after) {}
+    ~PlayerEntry() override { delete (applied_ ? before_ : after_); }
+    void undo() override {
+        world_.currentPlayer = before_;
+        applied_ = false;
+    }
+    void redo() override {
+        world_.currentPlayer = after_;
+        applied_ = true;
+    }
+
+private:
+    World& world_;
+    DungeonPlayer* before_;
+    DungeonPlayer* after_;
+    bool applied_ = true;
+};
+
+}  // namespace
+
+DungeonPlayer* startNewPlayerIn(World& world, JournalChange& change) {
+    auto player = std::make_unique<DungeonPlayer>();
+    const int32_t uidBefore = world.nextUid;
+    int32_t uid = uidBefore == noUid ? followingUid(uidBefore) : uidBefore;
+    auto counted = std::make_unique<FieldEntry<int32_t>>(world.nextUid, uidBefore, followingUid(uid));
+    auto replaced = std::make_unique<PlayerEntry>(world, world.currentPlayer, player.get());
+    change.steps.reserve(change.steps.size() + 2);
+    player->uid = uid;
+    world.nextUid = followingUid(uid);
+    world.currentPlayer = player.release();
+    change.steps.push_back(std::move(counted));
+    change.steps.push_back(std::move(replaced));
     return world.currentPlayer;
 }
 
@@ -183,6 +230,10 @@ void destroyEntity(World& world, DungeonEntity* entity) {
     eraseDoomed(world, world.actions, doomed);
     eraseDoomed(world, world.effects, doomed);
     eraseDoomed(world, world.triggers, doomed);
+    eraseDoomed(world, world.counters, doomed);
+    eraseDoomed(world, world.conditions, doomed);
+    eraseDoomed(world, world.descriptions, doomed);
+    eraseDoomed(world, world.verbs, doomed);
     eraseDoomed(world, world.entities, doomed);
     for (DungeonEntity* e : world.entities)
         if (e) forgetDoomed(world, *e, doomed);

@@ -36,15 +36,20 @@ T* createEntity(World& world) {
 // Makes a new player the current one; the previous player is freed (nothing
 // else refers to it once its visit is over).
 DungeonPlayer* startNewPlayer(World& world);
+// The same, recorded as steps of the change: taking it back brings back the
+// previous player and the uid counter as they were.
+DungeonPlayer* startNewPlayerIn(World& world, JournalChange& change);
 
 // Takes the entity out of its registry and `entities`, out of every list of
 // every entity and of the current player's inventory, clears every `parent`
 // and `startRoom` that pointed at it, and frees it. What it holds goes with
 // it: a room's objects, creatures and exits; an object's contents, things on
-// top, actions and triggers; a creature's objects; an action's or trigger's
-// effects (only the effects: a file may link other kinds there). Links that only point elsewhere (an exit's room, an effect's
-// transforms, an action's targets, a trigger's objects, rooms and creatures)
-// are dropped without destroying their targets. Null does nothing.
+// top, actions, triggers and descriptions; a creature's objects; an action's
+// or trigger's effects (only the effects: a file may link other kinds there);
+// the conditions of whatever holds them. Links that only point elsewhere (an
+// exit's room, an effect's transforms and target, an action's targets, a
+// trigger's objects, rooms and creatures, a condition's subject and place, a
+// key) are dropped without destroying their targets. Null does nothing.
 void destroyEntity(World& world, DungeonEntity* entity);
 
 // The entity and everything destroyEntity would destroy with it.

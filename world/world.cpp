@@ -14,6 +14,10 @@ void clearWorld(World& world) {
     world.actions.clear();
     world.effects.clear();
     world.triggers.clear();
+    world.counters.clear();
+    world.conditions.clear();
+    world.descriptions.clear();
+    world.verbs.clear();
     world.entities.clear();
     delete world.currentPlayer;
     world.currentPlayer = nullptr;

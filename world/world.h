@@ -33,7 +33,11 @@ struct World {
     std::vector<DungeonAction*> actions;
     std::vector<DungeonEffect*> effects;
     std::vector<DungeonTrigger*> triggers;
-    // Every entity of the seven saved kinds, in the same order.
+    std::vector<DungeonCounter*> counters;
+    std::vector<DungeonCondition*> conditions;
+    std::vector<DungeonDescription*> descriptions;
+    std::vector<DungeonVerb*> verbs;
+    // Every entity of the saved kinds, in the same order.
     std::vector<DungeonEntity*> entities;
 
     DungeonRoom* startRoom = nullptr;

@@ -45,6 +45,7 @@ expected_files="./usr/
 ./usr/share/man/man6/vorlenth.6.gz
 ./usr/share/vorlenth/
 ./usr/share/vorlenth/examples/
+./usr/share/vorlenth/examples/cloak.json
 ./usr/share/vorlenth/examples/farmhouse.json"
 echo "$expected_files" | sort >"$work/expected"
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sort >"$work/files"

@@ -23,6 +23,9 @@ const std::pair<const char*, Screen> headerTitles[] = {
 const char* const menuLine = "[Create] a Dungeon";
 // What the screens show when a command failed on an exception.
 const char* const internalErrorReply = "Something went wrong.";
+// The menu's answer to Escape with unsaved work, which only a typed exit
+// goes past.
+const char* const unsavedWorkReply = "Unsaved changes: save them, or exit again to leave without saving.";
 constexpr size_t namesKept = 20;
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -149,8 +152,15 @@ std::optional<Finding> Driver::stop() {
     // Far deeper than the screens nest in a soak.
     constexpr int escapesAllowed = 2000;
     if (auto finding = send(resizeInput(24, 80))) return finding;
-    for (int i = 0; i < escapesAllowed && running(); ++i)
-        if (auto finding = send(keyInput(rig::Key::Escape))) return finding;
+    // Escape leaves every screen; at the menu, with unsaved work, only a
+    // typed exit after the warning leaves.
+    for (int i = 0; i < escapesAllowed && running(); ++i) {
+        // The menu may show its help in place of its lines, and be told by
+        // its warning alone.
+        const bool atMenu =
+            view_.screen == Screen::Menu || session_->row(session_->rows() - 2) == unsavedWorkReply;
+        if (auto finding = send(atMenu ? "exit<Enter>" : keyInput(rig::Key::Escape))) return finding;
+    }
     if (running()) return fail("it did not end after " + std::to_string(escapesAllowed) + " Escapes");
     return std::nullopt;
 }

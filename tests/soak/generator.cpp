@@ -17,7 +17,7 @@ using Phrases = std::vector<std::string>;
 const Phrases menuPhrases = {
     "create", "CREATE lots of words", "enter", "Enter", "save {save}", "save", "save {save} more words",
     "load {load}", "load {load}", "load", "load {load} more", "exit", "page_up", "curses_resize", "dance",
-    "new", "help", "room",
+    "new", "help", "room", "undo", "redo",
 };
 
 const Phrases roomPhrases = {
@@ -127,6 +127,11 @@ const Phrases playPhrases = {
     "inventory", "i", "{name}", "{name} i", "{action} {name}", "{action} the {name}",
     "{action} {name} with {name}", "{action} {name} at {name}", "{action}", "look  at {name}", "exit",
     "EXIT", "page_up", "page_down", "help", "hp", "exits", "{action} the {name} with my {name}", "map",
+    // The words players bring from other games, the questions play asks and
+    // what it keeps in files.
+    "x {name}", "get {name}", "l", "take all", "get all", "drop all", "take it", "drop them", "n", "s", "e", "w",
+    "u", "d", "go north", "z", "wait", "g", "again", "undo", "undo", "q", "quit", "yes", "no", "{name}",
+    "save {save}", "save", "restore {save}", "restore {load}", "transcript {save}", "transcript off",
 };
 
 // The author's map; on the player's map any key returns.
