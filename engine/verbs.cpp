@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/conditions.h"
 #include "engine/describe.h"
@@ -177,33 +178,34 @@ std::vector<const DungeonEntity*> nearbyNamed(PlayState& state, const std::strin
 // with a line of its own; what lies in or on a thing taken goes with it.
 int takeEverything(PlayState& state) {
     if (inDarkness(state)) return blunderInTheDark(state);
-    std::vector<DungeonObject*> taken;
-    for (DungeonObject* o : gatherWithinReach(roomObjects(state))) {
-        if (!o->canTake) continue;
-        if (std::any_of(taken.begin(), taken.end(), [&](const DungeonObject* t) { return isWithin(o, t); })) continue;
-        std::vector<DungeonObject*>* list = findHoldingList(roomObjects(state), o);
-        if (!list) continue;
-        moveObject(state, o, *list, inventory(state));
-        taken.push_back(o);
-        state.say(thingTakenLine(o->getName()));
+    std::vector<ObjectPlace> taken;
+    // The things taken and everything in or on them.
+    std::unordered_set<const DungeonObject*> goingWith;
+    for (const ObjectPlace& place : placesWithinReach(roomObjects(state))) {
+        if (!place.object->canTake || goingWith.count(place.object)) continue;
+        addWithin(place.object, goingWith);
+        taken.push_back(place);
+        state.say(thingTakenLine(place.object->getName()));
     }
+    moveObjects(state, taken, inventory(state));
     if (taken.empty()) state.say(nothingToTakeReply);
     return taken.empty() ? 0 : 1;
 }
 
 // "drop all": everything carried, each with a line of its own.
 int dropEverything(PlayState& state) {
-    const std::vector<DungeonObject*> carried = inventory(state);
-    int dropped = 0;
-    for (DungeonObject* o : carried) {
-        if (!o) continue;
+    std::vector<ObjectPlace> dropped;
+    // Only what lies in more than one place can be listed twice.
+    std::unordered_set<const DungeonObject*> doubled;
+    for (DungeonObject* o : inventory(state)) {
+        if (!o || (state.placedTwice.count(o) && !doubled.insert(o).second)) continue;
         if (o->isWorn) state.say(takeOffSentence(o->getName()));
-        moveObject(state, o, inventory(state), roomObjects(state));
-        ++dropped;
+        dropped.push_back({o, &inventory(state)});
         state.say(thingDroppedLine(o->getName()));
     }
-    if (dropped == 0) state.say(nothingToDropReply);
-    return dropped == 0 ? 0 : 1;
+    moveObjects(state, dropped, roomObjects(state));
+    if (dropped.empty()) state.say(nothingToDropReply);
+    return dropped.empty() ? 0 : 1;
 }
 
 // Whether the phrase means everything: "all", when nothing at hand has that
