@@ -83,42 +83,53 @@ ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
     return {};
 }
 
-// Exits can be found, and used, in the dark.
-int openExit(PlayState& state, const std::string& phrase) {
-    DungeonExit* e = findByName(phrase, state.currentRoom->exits);
-    if (!e) {
-        if (inDarkness(state)) return blunderInTheDark(state);
+// What open, close, lock and unlock work on: a thing at hand, else an exit
+// of the room.
+struct Openable {
+    DungeonObject* object = nullptr;
+    DungeonExit* exit = nullptr;
+
+    bool locked() const { return object ? object->isLocked : exit->isLocked; }
+    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
+    DungeonObject* key() const { return object ? object->key : exit->key; }
+};
+
+// The thing or exit the phrase names (exits can be found in the dark); when
+// there is none, the refusal is said and `turns` holds the turns it took.
+// `exitName`, when given, receives the place of the exit's name that fitted.
+Openable openableNamed(PlayState& state, const std::string& phrase, int& turns, int* exitName = nullptr) {
+    if (DungeonObject* o = findNearby(state, phrase)) return {o, nullptr};
+    if (DungeonExit* e = findByName(phrase, state.currentRoom->exits, exitName)) return {nullptr, e};
+    if (inDarkness(state))
+        turns = blunderInTheDark(state);
+    else
         state.say("You don't see that here.");
-        return 0;
-    }
-    state.named = e;
-    if (!e->isDoor || e->isOpen) {
+    return {};
+}
+
+int openExit(PlayState& state, DungeonExit& e) {
+    state.named = &e;
+    if (!e.isDoor || e.isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    if (e->isLocked) {
-        state.say(lockedTextOr(e->lockedText));
+    if (e.isLocked) {
+        state.say(lockedTextOr(e.lockedText));
         return 0;
     }
-    setDoorOpen(state.world, *e, state.currentRoom, true);
-    state.say(e->openingText);
+    setDoorOpen(state.world, e, state.currentRoom, true);
+    state.say(e.openingText);
     return 1;
 }
 
-int closeExit(PlayState& state, const std::string& phrase) {
-    DungeonExit* e = findByName(phrase, state.currentRoom->exits);
-    if (!e) {
-        if (inDarkness(state)) return blunderInTheDark(state);
-        state.say("You don't see that here.");
-        return 0;
-    }
-    state.named = e;
-    if (!e->isDoor || !e->isOpen) {
+int closeExit(PlayState& state, DungeonExit& e) {
+    state.named = &e;
+    if (!e.isDoor || !e.isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    setDoorOpen(state.world, *e, state.currentRoom, false);
-    state.say(e->closingText);
+    setDoorOpen(state.world, e, state.currentRoom, false);
+    state.say(e.closingText);
     return 1;
 }
 
@@ -323,8 +334,11 @@ int dropObject(PlayState& state, const std::string& typed) {
 int openThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
     if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
-    DungeonObject* o = findNearby(state, phrase);
-    if (!o) return openExit(state, phrase);
+    int turns = 0;
+    const Openable target = openableNamed(state, phrase, turns);
+    if (target.exit) return openExit(state, *target.exit);
+    DungeonObject* o = target.object;
+    if (!o) return turns;
     state.named = o;
     if (!o->canOpen || o->isOpen) {
         state.say("You can't open that");
@@ -347,8 +361,11 @@ int openThing(PlayState& state, const std::string& typed) {
 int closeThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
     if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
-    DungeonObject* o = findNearby(state, phrase);
-    if (!o) return closeExit(state, phrase);
+    int turns = 0;
+    const Openable target = openableNamed(state, phrase, turns);
+    if (target.exit) return closeExit(state, *target.exit);
+    DungeonObject* o = target.object;
+    if (!o) return turns;
     state.named = o;
     if (!o->canOpen || !o->isOpen) {
         state.say("You can't close that.");
@@ -431,28 +448,14 @@ int listExits(PlayState& state, const std::string&) {
 
 namespace {
 
-// What a lock verb works on: an object at hand or an exit of the room.
-struct Lock {
-    DungeonObject* object = nullptr;
-    DungeonExit* exit = nullptr;
-
-    bool locked() const { return object ? object->isLocked : exit->isLocked; }
-    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
-    DungeonObject* key() const { return object ? object->key : exit->key; }
-};
-
 int turnKey(PlayState& state, const std::string& phrase, bool locking) {
     const std::string verb = locking ? "lock" : "unlock";
     const size_t with = phrase.find(" with ");
     const std::string what = meantName(state, phrase.substr(0, with));
-    Lock lock{findNearby(state, what), nullptr};
+    int turns = 0;
     int named = 0;
-    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits, &named);
-    if (!lock.object && !lock.exit) {
-        if (inDarkness(state)) return blunderInTheDark(state);
-        state.say("You don't see that here.");
-        return 0;
-    }
+    const Openable lock = openableNamed(state, what, turns, &named);
+    if (!lock.object && !lock.exit) return turns;
     DungeonObject* key = lock.key();
     std::string refusal;
     if (!key)
