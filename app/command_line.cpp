@@ -129,7 +129,7 @@ std::string usageText() {
            "                screen readers and scripts (chosen by itself when the input\n"
            "                or output is not a terminal, or TERM is unset, unknown or dumb)\n"
            "  --play FILE   play FILE from its start room, without the menu; exit with 3\n"
-           "                when the player dies\n"
+           "                when the game is lost or the player dies\n"
            "  --check FILE  print what the dungeon check finds in each FILE as FILE: text,\n"
            "                one a line, and exit with 0 when it finds nothing, 1 when it\n"
            "                finds something, 2 when a FILE cannot be loaded\n"

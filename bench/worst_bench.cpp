@@ -128,6 +128,12 @@ void sampleCommand(World& world, DungeonRoom& room) {
         report("command", cycle("drop pebble"));
     }
     for (int i = 0; i < 3; ++i) report("page_up", cycle("page_up"));
+    // Everything at hand taken and put down again: one line and one move for
+    // each thing.
+    for (int i = 0; i < 3; ++i) {
+        report("take_all", cycle("take all"));
+        report("drop_all", cycle("drop all"));
+    }
     deleteWindow(logWindow);
 }
 
@@ -270,7 +276,8 @@ std::vector<Run> runsFor(const Sizes& n) {
     for (const auto& [world, size] : std::vector<std::pair<const char*, size_t>>{
              {"description", n.textBytes}, {"description_plain", 1}, {"exits", n.doors}, {"exits_plain", n.doors},
              {"hub", n.doors}, {"hub_plain", n.doors}, {"container", n.objects}, {"container_plain", n.objects},
-             {"nested", n.depth}, {"nested_plain", n.depth}, {"proximity", n.objects}, {"age", n.objects}})
+             {"nested", n.depth}, {"nested_plain", n.depth}, {"proximity", n.objects}, {"age", n.objects},
+             {"container_plain", n.objects / 10}})
         runs.push_back({"command", world, size});
     for (const char* kind : {"editor_open", "editor_keys", "editor_history"})
         runs.push_back({kind, "description", n.textBytes});
@@ -327,6 +334,10 @@ std::vector<Pair> pairsFor(const Sizes& n) {
          "command", 0},
         {"command: Proximity / Age", {"command", "proximity", n.objects}, {"command", "age", n.objects}, "command",
          2},
+        {"take all: loose, 10x the objects", {"command", "container_plain", n.objects},
+         {"command", "container_plain", n.objects / 10}, "take_all", 0},
+        {"drop all: loose, 10x the objects", {"command", "container_plain", n.objects},
+         {"command", "container_plain", n.objects / 10}, "drop_all", 0},
         {"text editor: open / read the text", {"editor_open", "description", n.textBytes},
          {"editor_open", "description", n.textBytes}, "editor_open/read", 2},
         {"text editor: peak / text", {"editor_keys", "description", n.textBytes},

@@ -98,7 +98,7 @@ Outcome WorldEditor::addWord(const WordList& words) {
     if (!verbAt) return Outcome::reply(wordNeedsVerbReply);
     const WordList wordItself(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*verbAt));
     const std::string word = joinWords(wordItself, 0, ' ');
-    if (isPlayVerb(verbs, foldCase(word)) || !findAllByName(word, world.verbs, 1).empty())
+    if (PlaySession::isPlayWord(word) || !findAllByName(word, world.verbs, 1).empty())
         return Outcome::reply(wordTakenReply);
     DungeonVerb* verb = createEntity<DungeonVerb>(world);
     verb->addName(word);

@@ -4,6 +4,8 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/actions.h"
@@ -61,6 +63,34 @@ const DungeonEntity* chosenBy(const std::string& answer, const std::vector<const
     if (const DungeonEntity* named = onlyOne([&](const DungeonEntity& c) { return hasFoldedName(c, whole); }))
         return named;
     return onlyOne([&](const DungeonEntity& c) { return namesHoldEveryWord(c, words); });
+}
+
+// The words that stand for a whole line beside the directions, and what each
+// does.
+enum class WholeLine { Look, Wait, Quit, Again };
+
+std::optional<WholeLine> wholeLineWord(const std::string& folded) {
+    static constexpr std::pair<std::string_view, WholeLine> words[] = {
+        {"l", WholeLine::Look}, {"z", WholeLine::Wait},  {"wait", WholeLine::Wait},   {"q", WholeLine::Quit},
+        {"quit", WholeLine::Quit}, {"g", WholeLine::Again}, {"again", WholeLine::Again},
+    };
+    for (const auto& [word, meaning] : words)
+        if (word == folded) return meaning;
+    return std::nullopt;
+}
+
+// Whether the folded words are a direction, alone or after "go".
+bool goesTowards(const WordList& words) {
+    const size_t way = words.size() == 2 && words[0] == "go" ? 1 : 0;
+    return words.size() == way + 1 && directionNamed(words[way]);
+}
+
+// Whether a word of the world's with this (folded) name would hide a line
+// that stands for itself: one of those words, a direction, or "go", which
+// leads "go north".
+bool hidesWholeLine(const std::string& folded) {
+    const WordList words = splitWords(folded);
+    return goesTowards(words) || (words.size() == 1 && (words[0] == "go" || wholeLineWord(words[0])));
 }
 
 // The first word of a phrase: the name of a file to save, restore or write.
@@ -190,6 +220,12 @@ std::vector<std::string> PlaySession::verbWords() {
     return words;
 }
 
+bool PlaySession::isPlayWord(const std::string& word) {
+    const std::string folded = foldCase(word);
+    const std::vector<std::string> verbs = verbWords();
+    return std::find(verbs.begin(), verbs.end(), folded) != verbs.end() || hidesWholeLine(folded);
+}
+
 PlaySession::PlaySession(World& world, GameFiles* files) : state_(world), files_(files) {
     verbs_.fill(fixedVerbTable());
     leadingVerbs_.fill(leadingVerbTable());
@@ -208,7 +244,8 @@ void PlaySession::addWorldWords() {
         if (handler == every.end()) continue;
         // A word of play's own keeps its meaning.
         for (const std::string& name : v->getLowerNames())
-            if (!name.empty() && !every.count(name)) leading.emplace(name, handler->second);
+            if (!name.empty() && !every.count(name) && !hidesWholeLine(foldCase(name)))
+                leading.emplace(name, handler->second);
     }
     leadingVerbs_.fill(leading);
 }
@@ -358,23 +395,23 @@ void PlaySession::match(const std::string& line) {
 
 bool PlaySession::matchWholeLine(const std::string& line) {
     const WordList words = splitWords(foldCase(line));
-    if (words.size() == 1) {
-        const std::string& word = words[0];
-        if (word == "l") {
-            look({});
-            return true;
-        }
-        if (word == "z" || word == "wait") {
+    const std::optional<WholeLine> meaning = words.size() == 1 ? wholeLineWord(words[0]) : std::nullopt;
+    if (!meaning) {
+        if (!goesTowards(words)) return false;
+        goTowards(words.back());
+        return true;
+    }
+    switch (*meaning) {
+        case WholeLine::Look: look({}); break;
+        case WholeLine::Wait:
             state_.say(timePassesReply);
             passTurns(1);
-            return true;
-        }
-        if (word == "q" || word == "quit") {
+            break;
+        case WholeLine::Quit:
             state_.say(leaveQuestion);
             question_ = Question::Quit;
-            return true;
-        }
-        if (word == "g" || word == "again") {
+            break;
+        case WholeLine::Again:
             // Set first: a repeat is never what is repeated next.
             repeating_ = true;
             if (lastLine_.empty()) {
@@ -383,12 +420,8 @@ bool PlaySession::matchWholeLine(const std::string& line) {
                 matchedLine_ = lastLine_;
                 match(lastLine_);
             }
-            return true;
-        }
+            break;
     }
-    const size_t way = words.size() == 2 && words[0] == "go" ? 1 : 0;
-    if (words.size() != way + 1 || !directionNamed(words[way])) return false;
-    goTowards(words[way]);
     return true;
 }
 

@@ -68,6 +68,10 @@ public:
 
     // Every word of play's own verbs, which the world's words may stand for.
     static std::vector<std::string> verbWords();
+    // Whether a word of the world's with this name would hide one of play's
+    // own: a verb's word, or a line that stands for itself ("n", "go north",
+    // "l", "z", "wait", "g", "again", "q", "quit"), "go" included.
+    static bool isPlayWord(const std::string& word);
 
     PlayState& state() { return state_; }
     const PlayState& state() const { return state_; }

@@ -48,6 +48,33 @@ void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObje
         moveToList(state.world, from, static_cast<size_t>(at - from.begin()), to);
 }
 
+void moveObjects(PlayState& state, const std::vector<ObjectPlace>& moving, std::vector<DungeonObject*>& to) {
+    std::vector<DungeonObject*> doubled;
+    // Each list left, with what leaves it, in the order first met.
+    std::vector<std::pair<std::vector<DungeonObject*>*, std::unordered_set<const DungeonObject*>>> leaving;
+    std::unordered_map<const std::vector<DungeonObject*>*, size_t> leavingAt;
+    for (const auto& [o, from] : moving) {
+        if (state.placedTwice.count(o)) {
+            doubled.push_back(o);
+            continue;
+        }
+        const auto [at, first] = leavingAt.try_emplace(from, leaving.size());
+        if (first) leaving.emplace_back(from, std::unordered_set<const DungeonObject*>{});
+        leaving[at->second].second.insert(o);
+    }
+    // Room is made before anything moves, so a failure to find memory leaves
+    // everything where it lay.
+    to.reserve(to.size() + moving.size());
+    makeRoomForSteps(state.world, leaving.size() + 2 * moving.size());
+    takeOutOfEveryPlace(state, doubled);
+    for (auto& [list, leavingIt] : leaving)
+        removeFromListIf(state.world, *list, [&](const DungeonObject* o) { return leavingIt.count(o) > 0; });
+    for (const ObjectPlace& place : moving) {
+        setField(state.world, place.object->isWorn, false);
+        appendToList(state.world, to, place.object);
+    }
+}
+
 void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::vector<DungeonObject*>& to) {
     std::vector<DungeonObject*> moving;
     std::vector<DungeonObject*> doubled;

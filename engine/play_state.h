@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/containers.h"
 #include "world/entity.h"
 #include "world/world.h"
 
@@ -95,6 +96,9 @@ struct PlayState {
 // more.
 void moveObject(PlayState& state, DungeonObject* object, std::vector<DungeonObject*>& from,
                 std::vector<DungeonObject*>& to);
+// Moves each object from the list beside it to the end of `to`, in order, as
+// moveObject moves one, walking each list left once however many leave it.
+void moveObjects(PlayState& state, const std::vector<ObjectPlace>& moving, std::vector<DungeonObject*>& to);
 // Moves every object of `from` to the end of `to`, in order, as moveObject
 // moves one.
 void moveEveryObject(PlayState& state, std::vector<DungeonObject*>& from, std::vector<DungeonObject*>& to);

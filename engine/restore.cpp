@@ -30,13 +30,11 @@ bool pairKind(const std::vector<T*>& saved, const std::vector<T*>& here, Counter
 
 bool pairEveryKind(const World& saved, const World& here, Counterparts& counterparts) {
     counterparts.reserve(saved.entities.size());
-    return pairKind(saved.rooms, here.rooms, counterparts) && pairKind(saved.objects, here.objects, counterparts) &&
-           pairKind(saved.creatures, here.creatures, counterparts) && pairKind(saved.exits, here.exits, counterparts) &&
-           pairKind(saved.actions, here.actions, counterparts) &&
-           pairKind(saved.triggers, here.triggers, counterparts) && pairKind(saved.effects, here.effects, counterparts) &&
-           pairKind(saved.counters, here.counters, counterparts) &&
-           pairKind(saved.conditions, here.conditions, counterparts) &&
-           pairKind(saved.descriptions, here.descriptions, counterparts) && pairKind(saved.verbs, here.verbs, counterparts);
+    bool paired = true;
+    forEachRegistry([&](auto registry, EntityKind) {
+        paired = paired && pairKind(saved.*registry, here.*registry, counterparts);
+    });
+    return paired;
 }
 
 template <class Target>
@@ -79,17 +77,7 @@ bool restoreGame(PlayState& state, const SavedGame& saved) {
     World& world = state.world;
     Counterparts counterparts;
     if (!state.player || !saved.world.currentPlayer || !pairEveryKind(saved.world, world, counterparts)) return false;
-    takeKind(world, saved.world.rooms, counterparts);
-    takeKind(world, saved.world.objects, counterparts);
-    takeKind(world, saved.world.creatures, counterparts);
-    takeKind(world, saved.world.exits, counterparts);
-    takeKind(world, saved.world.actions, counterparts);
-    takeKind(world, saved.world.triggers, counterparts);
-    takeKind(world, saved.world.effects, counterparts);
-    takeKind(world, saved.world.counters, counterparts);
-    takeKind(world, saved.world.conditions, counterparts);
-    takeKind(world, saved.world.descriptions, counterparts);
-    takeKind(world, saved.world.verbs, counterparts);
+    forEachRegistry([&](auto registry, EntityKind) { takeKind(world, saved.world.*registry, counterparts); });
     takeFields(world, *state.player, *saved.world.currentPlayer, counterparts, true);
 
     const GameProgress& progress = saved.progress;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/conditions.h"
 #include "engine/describe.h"
@@ -82,42 +83,53 @@ ObjectPlace findOnCarriedHolder(PlayState& state, const std::string& phrase) {
     return {};
 }
 
-// Exits can be found, and used, in the dark.
-int openExit(PlayState& state, const std::string& phrase) {
-    DungeonExit* e = findByName(phrase, state.currentRoom->exits);
-    if (!e) {
-        if (inDarkness(state)) return blunderInTheDark(state);
+// What open, close, lock and unlock work on: a thing at hand, else an exit
+// of the room.
+struct Openable {
+    DungeonObject* object = nullptr;
+    DungeonExit* exit = nullptr;
+
+    bool locked() const { return object ? object->isLocked : exit->isLocked; }
+    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
+    DungeonObject* key() const { return object ? object->key : exit->key; }
+};
+
+// The thing or exit the phrase names (exits can be found in the dark); when
+// there is none, the refusal is said and `turns` holds the turns it took.
+// `exitName`, when given, receives the place of the exit's name that fitted.
+Openable openableNamed(PlayState& state, const std::string& phrase, int& turns, int* exitName = nullptr) {
+    if (DungeonObject* o = findNearby(state, phrase)) return {o, nullptr};
+    if (DungeonExit* e = findByName(phrase, state.currentRoom->exits, exitName)) return {nullptr, e};
+    if (inDarkness(state))
+        turns = blunderInTheDark(state);
+    else
         state.say("You don't see that here.");
-        return 0;
-    }
-    state.named = e;
-    if (!e->isDoor || e->isOpen) {
+    return {};
+}
+
+int openExit(PlayState& state, DungeonExit& e) {
+    state.named = &e;
+    if (!e.isDoor || e.isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    if (e->isLocked) {
-        state.say(lockedTextOr(e->lockedText));
+    if (e.isLocked) {
+        state.say(lockedTextOr(e.lockedText));
         return 0;
     }
-    setDoorOpen(state.world, *e, state.currentRoom, true);
-    state.say(e->openingText);
+    setDoorOpen(state.world, e, state.currentRoom, true);
+    state.say(e.openingText);
     return 1;
 }
 
-int closeExit(PlayState& state, const std::string& phrase) {
-    DungeonExit* e = findByName(phrase, state.currentRoom->exits);
-    if (!e) {
-        if (inDarkness(state)) return blunderInTheDark(state);
-        state.say("You don't see that here.");
-        return 0;
-    }
-    state.named = e;
-    if (!e->isDoor || !e->isOpen) {
+int closeExit(PlayState& state, DungeonExit& e) {
+    state.named = &e;
+    if (!e.isDoor || !e.isOpen) {
         state.say("You try but fail.");
         return 0;
     }
-    setDoorOpen(state.world, *e, state.currentRoom, false);
-    state.say(e->closingText);
+    setDoorOpen(state.world, e, state.currentRoom, false);
+    state.say(e.closingText);
     return 1;
 }
 
@@ -177,33 +189,34 @@ std::vector<const DungeonEntity*> nearbyNamed(PlayState& state, const std::strin
 // with a line of its own; what lies in or on a thing taken goes with it.
 int takeEverything(PlayState& state) {
     if (inDarkness(state)) return blunderInTheDark(state);
-    std::vector<DungeonObject*> taken;
-    for (DungeonObject* o : gatherWithinReach(roomObjects(state))) {
-        if (!o->canTake) continue;
-        if (std::any_of(taken.begin(), taken.end(), [&](const DungeonObject* t) { return isWithin(o, t); })) continue;
-        std::vector<DungeonObject*>* list = findHoldingList(roomObjects(state), o);
-        if (!list) continue;
-        moveObject(state, o, *list, inventory(state));
-        taken.push_back(o);
-        state.say(thingTakenLine(o->getName()));
+    std::vector<ObjectPlace> taken;
+    // The things taken and everything in or on them.
+    std::unordered_set<const DungeonObject*> goingWith;
+    for (const ObjectPlace& place : placesWithinReach(roomObjects(state))) {
+        if (!place.object->canTake || goingWith.count(place.object)) continue;
+        addWithin(place.object, goingWith);
+        taken.push_back(place);
+        state.say(thingTakenLine(place.object->getName()));
     }
+    moveObjects(state, taken, inventory(state));
     if (taken.empty()) state.say(nothingToTakeReply);
     return taken.empty() ? 0 : 1;
 }
 
 // "drop all": everything carried, each with a line of its own.
 int dropEverything(PlayState& state) {
-    const std::vector<DungeonObject*> carried = inventory(state);
-    int dropped = 0;
-    for (DungeonObject* o : carried) {
-        if (!o) continue;
+    std::vector<ObjectPlace> dropped;
+    // Only what lies in more than one place can be listed twice.
+    std::unordered_set<const DungeonObject*> doubled;
+    for (DungeonObject* o : inventory(state)) {
+        if (!o || (state.placedTwice.count(o) && !doubled.insert(o).second)) continue;
         if (o->isWorn) state.say(takeOffSentence(o->getName()));
-        moveObject(state, o, inventory(state), roomObjects(state));
-        ++dropped;
+        dropped.push_back({o, &inventory(state)});
         state.say(thingDroppedLine(o->getName()));
     }
-    if (dropped == 0) state.say(nothingToDropReply);
-    return dropped == 0 ? 0 : 1;
+    moveObjects(state, dropped, roomObjects(state));
+    if (dropped.empty()) state.say(nothingToDropReply);
+    return dropped.empty() ? 0 : 1;
 }
 
 // Whether the phrase means everything: "all", when nothing at hand has that
@@ -321,8 +334,11 @@ int dropObject(PlayState& state, const std::string& typed) {
 int openThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
     if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
-    DungeonObject* o = findNearby(state, phrase);
-    if (!o) return openExit(state, phrase);
+    int turns = 0;
+    const Openable target = openableNamed(state, phrase, turns);
+    if (target.exit) return openExit(state, *target.exit);
+    DungeonObject* o = target.object;
+    if (!o) return turns;
     state.named = o;
     if (!o->canOpen || o->isOpen) {
         state.say("You can't open that");
@@ -345,8 +361,11 @@ int openThing(PlayState& state, const std::string& typed) {
 int closeThing(PlayState& state, const std::string& typed) {
     const std::string phrase = meantName(state, typed);
     if (asksWhich(state, phrase, nearbyNamed(state, phrase))) return 0;
-    DungeonObject* o = findNearby(state, phrase);
-    if (!o) return closeExit(state, phrase);
+    int turns = 0;
+    const Openable target = openableNamed(state, phrase, turns);
+    if (target.exit) return closeExit(state, *target.exit);
+    DungeonObject* o = target.object;
+    if (!o) return turns;
     state.named = o;
     if (!o->canOpen || !o->isOpen) {
         state.say("You can't close that.");
@@ -429,28 +448,14 @@ int listExits(PlayState& state, const std::string&) {
 
 namespace {
 
-// What a lock verb works on: an object at hand or an exit of the room.
-struct Lock {
-    DungeonObject* object = nullptr;
-    DungeonExit* exit = nullptr;
-
-    bool locked() const { return object ? object->isLocked : exit->isLocked; }
-    bool open() const { return object ? object->isOpen : exit->isDoor && exit->isOpen; }
-    DungeonObject* key() const { return object ? object->key : exit->key; }
-};
-
 int turnKey(PlayState& state, const std::string& phrase, bool locking) {
     const std::string verb = locking ? "lock" : "unlock";
     const size_t with = phrase.find(" with ");
     const std::string what = meantName(state, phrase.substr(0, with));
-    Lock lock{findNearby(state, what), nullptr};
+    int turns = 0;
     int named = 0;
-    if (!lock.object) lock.exit = findByName(what, state.currentRoom->exits, &named);
-    if (!lock.object && !lock.exit) {
-        if (inDarkness(state)) return blunderInTheDark(state);
-        state.say("You don't see that here.");
-        return 0;
-    }
+    const Openable lock = openableNamed(state, what, turns, &named);
+    if (!lock.object && !lock.exit) return turns;
     DungeonObject* key = lock.key();
     std::string refusal;
     if (!key)

@@ -139,8 +139,8 @@ bool triggerHolds(const PlayState& state, Surroundings& around, const DungeonTri
         }
         if (!triggerHolds(state, around, *trigger, object, held, where)) continue;
         if (!conditionsHold(state, trigger->conditions)) continue;
-        // A trigger of every turn with nothing to say says nothing.
-        if (trigger->type != TriggerEveryTurn || !trigger->output.empty()) state.say(trigger->output);
+        // A trigger with nothing to say adds no empty line.
+        if (!trigger->output.empty()) state.say(trigger->output);
         Firing firing(state, places, held, where);
         for (const DungeonEffect* effect : trigger->effects)
             if (effect) firing.apply(*effect);

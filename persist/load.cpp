@@ -337,17 +337,9 @@ void reserveMore(std::vector<T*>& list, size_t more) {
 void reserveRegistries(World& world, const std::pmr::vector<StagedEntity>& staged) {
     std::array<size_t, arrayKinds.size()> perKind{};
     for (const StagedEntity& s : staged) ++perKind[static_cast<size_t>(s.entity->kind)];
-    reserveMore(world.objects, perKind[KindObject]);
-    reserveMore(world.creatures, perKind[KindCreature]);
-    reserveMore(world.rooms, perKind[KindRoom]);
-    reserveMore(world.exits, perKind[KindExit]);
-    reserveMore(world.actions, perKind[KindAction]);
-    reserveMore(world.triggers, perKind[KindTrigger]);
-    reserveMore(world.effects, perKind[KindEffect]);
-    reserveMore(world.counters, perKind[KindCounter]);
-    reserveMore(world.conditions, perKind[KindCondition]);
-    reserveMore(world.descriptions, perKind[KindDescription]);
-    reserveMore(world.verbs, perKind[KindVerb]);
+    forEachRegistry([&](auto registry, EntityKind kind) {
+        reserveMore(world.*registry, perKind[static_cast<size_t>(kind)]);
+    });
     reserveMore(world.entities, staged.size());
 }
 

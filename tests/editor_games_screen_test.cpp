@@ -106,6 +106,20 @@ TEST(WorldEditorScreen, CountersWordsAndWhatThePlayerStartsWith) {
                                "Carried at start (set start in an object's editor):", "  cloak (worn)"});
 }
 
+// A world's word never hides a line that stands for itself, nor "go", which
+// leads one.
+TEST(WorldEditorScreen, RefusesWordsThatStandForAWholeLine) {
+    ScreenSession s(24, 80);
+    type(s, {"create", "world"});
+    for (const char* word : {"n", "North", "sw", "u", "in", "out", "go", "go north", "go NE", "l", "z", "wait", "g",
+                             "again", "q", "quit"}) {
+        s.line(std::string("add word ") + word + " put");
+        EXPECT_EQ(screentest::messageLine(s), "That word has a meaning in play already.") << word;
+    }
+    screentest::expectBody(s, {"[Add/Del/Edit](Counter):", "[Add/Del](Word):",
+                               "Carried at start (set start in an object's editor):"});
+}
+
 // The fields added to objects and exits show once they are used.
 TEST(EditorScreens, LocksWearingTheStartAndVariantsShowOnceUsed) {
     ScreenSession s(24, 80);

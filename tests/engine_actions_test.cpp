@@ -278,6 +278,24 @@ TEST_F(Actions, AgeTriggerFiresFromTheTurnTheAgeExceedsItsMagnitude) {
     EXPECT_EQ(cheese->age, 4);
 }
 
+// A trigger with nothing to say fires all the same, and adds no empty line.
+TEST_F(Actions, ATriggerWithoutAnOutputFiresWithoutALine) {
+    DungeonCreature* orc = named<DungeonCreature>({"orc"});
+    orc->alignment = -1;
+    room->creatures.push_back(orc);
+    player->hitpoints = 1;
+    for (const int32_t type : {TriggerProximity, TriggerEvil, TriggerAge, TriggerEveryTurn}) {
+        DungeonObject* charm = carried(object("charm"));
+        DungeonTrigger* silent = trigger(charm, type, 0, "");
+        effect(silent, EffectHeal, 1);
+        const int32_t before = player->hitpoints;
+        worldTurn(state);
+        EXPECT_EQ(said(), Lines{}) << "type " << type;
+        EXPECT_EQ(player->hitpoints, before + 1) << "type " << type;
+        player->inventory.clear();
+    }
+}
+
 TEST_F(Actions, WorldTurnAgesCarriedAndRoomObjectsButNotThingsOnTop) {
     DungeonObject* closedBox = carried(container("box", false));
     DungeonObject* inBox = inside(closedBox, object("coin"));

@@ -130,6 +130,25 @@ TEST_F(Yard, AWorldsWordGivesWayToAnActionOfThatName) {
     play({{"hang sword", {"You swing."}, 1}});
 }
 
+// A hand-written file's word for a verb, named like a line that stands for
+// itself (or "go", which leads one), gives way to it; its other names work.
+TEST_F(GameTest, AWorldsWordNeverHidesALineThatStandsForItself) {
+    start(R"({
+"rooms":[{"uid":0,"names":["Yard"],"description":"A yard.","hasLight":true,"objects":[10],"exits":[20]},
+         {"uid":1,"names":["Bridge"],"description":"A bridge.","hasLight":true,"exits":[21]}],
+"objects":[{"uid":10,"names":["bread"],"canTake":true}],
+"exits":[{"uid":20,"parent":0,"names":["north"],"room":1},{"uid":21,"parent":1,"names":["south"],"room":0}],
+"verbs":[{"uid":70,"names":["z","n","go","l","grab"],"verb":"take"}]
+})");
+    play({
+        {"z", {timePassesReply}, 1},
+        {"grab bread", {"bread taken."}, 1},
+        {"n", {"A bridge."}, 2},
+        {"go south", {"A yard."}, 2},
+        {"l", {"A yard."}, 0},
+    });
+}
+
 TEST_F(Yard, InTheDarkOnlyWhatIsCarriedCanBeTouchedAndExitsStillWork) {
     session.command("take brass key");
     session.command("unlock door");

@@ -152,4 +152,47 @@ TEST_F(Undo, TheVisitsChangesHandOverAsOne) {
     EXPECT_EQ(session.state().messageLog.back(), cannotUndoFurtherReply);
 }
 
+// Take all and drop all move many things at once, from several lists; undo
+// puts each back in its place among the things that stayed, and the visit
+// handed over makes the moves again.
+TEST_F(Undo, TakeAllAndDropAllPutEachThingBackInItsPlace) {
+    DungeonObject* statue = inRoom(object("statue"));
+    statue->canTake = false;
+    DungeonObject* cup = onTop(statue, object("cup"));
+    DungeonObject* coin = inRoom(object("coin"));
+    DungeonObject* chest = inRoom(container("chest", true));
+    chest->canTake = false;
+    DungeonObject* gem = inside(chest, object("gem"));
+    DungeonObject* anvil = inside(chest, object("anvil"));
+    anvil->canTake = false;
+    DungeonObject* bead = inside(chest, object("bead"));
+    DungeonObject* bag = inRoom(container("bag", true));
+    inside(bag, object("ring"));
+    DungeonObject* cloak = carried(object("cloak"));
+    cloak->isWearable = true;
+    cloak->isWorn = true;
+    start();
+    const std::string before = saveText(world);
+    session.command("take all");
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{statue, chest}));
+    EXPECT_EQ(chest->contents, std::vector<DungeonObject*>{anvil});
+    EXPECT_TRUE(statue->ontops.empty());
+    EXPECT_EQ(player->inventory, (std::vector<DungeonObject*>{cloak, coin, bag, cup, gem, bead}));
+    const std::string taken = saveText(world);
+    session.command("drop all");
+    EXPECT_EQ(room->objects, (std::vector<DungeonObject*>{statue, chest, cloak, coin, bag, cup, gem, bead}));
+    EXPECT_FALSE(cloak->isWorn);
+    const std::string dropped = saveText(world);
+    session.command("undo");
+    EXPECT_EQ(saveText(world), taken);
+    session.command("undo");
+    EXPECT_EQ(saveText(world), before);
+    for (const char* line : {"take all", "drop all"}) session.command(line);
+    JournalChange visit = session.takeChanges("enter");
+    for (auto step = visit.steps.rbegin(); step != visit.steps.rend(); ++step) (*step)->undo();
+    EXPECT_EQ(saveText(world), before);
+    for (const auto& step : visit.steps) step->redo();
+    EXPECT_EQ(saveText(world), dropped);
+}
+
 }  // namespace

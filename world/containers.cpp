@@ -192,31 +192,60 @@ DungeonObject* findWithinReach(ObjectList& list, const std::string& query) {
     return locateWithinReach(list, query).object;
 }
 
-ObjectList gatherWithinReach(ObjectList& list) {
-    ObjectList gathered;
-    auto append = [&](const ObjectList& level) {
+namespace {
+
+// Hands `each` everything within reach of the list, with the list that holds
+// it, in the order gatherWithinReach gives.
+template <class Each>
+void forEachWithinReach(ObjectList& list, Each&& each) {
+    auto offer = [&](ObjectList& level) {
         for (DungeonObject* o : level)
-            if (o) gathered.push_back(o);
+            if (o) each(o, level);
         return false;
     };
-    append(list);
-    walkContainers(list, true, append, Tops::Walk);
-    return gathered;
+    offer(list);
+    walkContainers(list, true, offer, Tops::Walk);
 }
 
-bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
-    if (!inner || !outer) return false;
-    std::unordered_set<const DungeonObject*> seen{outer};
+// Walks `outer` and everything in its contents or on its top, each once,
+// skipping what `seen` holds; stops, answering true, once `found` holds.
+template <class Found>
+bool walkWithin(const DungeonObject* outer, std::unordered_set<const DungeonObject*>& seen, Found&& found) {
+    if (!outer || !seen.insert(outer).second) return false;
     std::vector<const DungeonObject*> pending{outer};
     while (!pending.empty()) {
         const DungeonObject* o = pending.back();
         pending.pop_back();
-        if (o == inner) return true;
+        if (found(o)) return true;
         for (const ObjectList* level : {&o->contents, &o->ontops})
             for (const DungeonObject* held : *level)
                 if (held && seen.insert(held).second) pending.push_back(held);
     }
     return false;
+}
+
+}  // namespace
+
+ObjectList gatherWithinReach(ObjectList& list) {
+    ObjectList gathered;
+    forEachWithinReach(list, [&](DungeonObject* o, ObjectList&) { gathered.push_back(o); });
+    return gathered;
+}
+
+std::vector<ObjectPlace> placesWithinReach(ObjectList& list) {
+    std::vector<ObjectPlace> places;
+    forEachWithinReach(list, [&](DungeonObject* o, ObjectList& holding) { places.push_back({o, &holding}); });
+    return places;
+}
+
+bool isWithin(const DungeonObject* inner, const DungeonObject* outer) {
+    if (!inner) return false;
+    std::unordered_set<const DungeonObject*> seen;
+    return walkWithin(outer, seen, [&](const DungeonObject* o) { return o == inner; });
+}
+
+void addWithin(const DungeonObject* outer, std::unordered_set<const DungeonObject*>& within) {
+    walkWithin(outer, within, [](const DungeonObject*) { return false; });
 }
 
 namespace {

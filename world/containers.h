@@ -86,9 +86,15 @@ ObjectPlace locateWithinReach(std::vector<DungeonObject*>& list, const std::stri
 DungeonObject* findWithinReach(std::vector<DungeonObject*>& list, const std::string& query);
 // Everything within reach, the list's own objects first; each list once.
 std::vector<DungeonObject*> gatherWithinReach(std::vector<DungeonObject*>& list);
+// The same, each with the list that holds it.
+std::vector<ObjectPlace> placesWithinReach(std::vector<DungeonObject*>& list);
 
 // True when `inner` is `outer` or lies anywhere in its contents or on its top.
 bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
+// Adds `outer` and everything in its contents or on its top, at any depth,
+// to `within`; what `within` holds already was added with all it holds, and
+// is not walked again, so that adding many objects walks each thing once.
+void addWithin(const DungeonObject* outer, std::unordered_set<const DungeonObject*>& within);
 
 // Where the objects that effects would bring lie: in a room, a container or
 // on a surface, in a creature's hands, in the player's inventory. Made with

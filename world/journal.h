@@ -176,17 +176,36 @@ void appendToList(World& world, std::vector<T*>& list, T* entry) {
     insertIntoList(world, list, list.size(), entry);
 }
 
-// The entries a filter took out of a list, with the places they held.
+// The entries a filter took out of a list, with the places they held. Each
+// way is one pass over the list, however many entries there are, and ends as
+// putting back (or taking out) one entry at a time would.
 template <class T>
 class ListRemovalEntry final : public JournalEntry {
 public:
     ListRemovalEntry(std::vector<T*>& list, std::vector<std::pair<size_t, T*>> removed)
         : list_(list), removed_(std::move(removed)) {}
     void undo() override {
-        for (const auto& [index, entry] : removed_) insertAt(list_, index, entry);
+        std::vector<T*> merged;
+        merged.reserve(list_.size() + removed_.size());
+        size_t kept = 0;
+        for (const auto& [index, entry] : removed_) {
+            while (merged.size() < index && kept < list_.size()) merged.push_back(list_[kept++]);
+            merged.push_back(entry);
+        }
+        merged.insert(merged.end(), list_.begin() + static_cast<std::ptrdiff_t>(kept), list_.end());
+        list_ = std::move(merged);
     }
     void redo() override {
-        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) eraseAt(list_, it->first);
+        size_t next = 0;
+        size_t kept = 0;
+        for (size_t i = 0; i < list_.size(); ++i) {
+            if (next < removed_.size() && removed_[next].first == i) {
+                ++next;
+                continue;
+            }
+            list_[kept++] = list_[i];
+        }
+        list_.resize(kept);
     }
 
 private:
@@ -196,6 +215,8 @@ private:
 };
 
 // Removes every entry the predicate holds for; the others keep their order.
+// What undo needs is made before the list changes, so a failure to find
+// memory leaves the list whole.
 template <class T, class Predicate>
 void removeFromListIf(World& world, std::vector<T*>& list, Predicate&& doomed) {
     if (!recordingChange(world)) {
@@ -203,16 +224,13 @@ void removeFromListIf(World& world, std::vector<T*>& list, Predicate&& doomed) {
         return;
     }
     std::vector<std::pair<size_t, T*>> removed;
-    size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (doomed(list[i]))
-            removed.emplace_back(i, list[i]);
-        else
-            list[kept++] = list[i];
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (doomed(list[i])) removed.emplace_back(i, list[i]);
     if (removed.empty()) return;
-    list.resize(kept);
-    recordEntry(world, std::make_unique<ListRemovalEntry<T>>(list, std::move(removed)));
+    auto step = std::make_unique<ListRemovalEntry<T>>(list, std::move(removed));
+    makeRoomForSteps(world, 1);
+    step->redo();
+    recordEntry(world, std::move(step));
 }
 
 // Removes the entry at the place.

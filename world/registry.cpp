@@ -18,23 +18,15 @@ int32_t allocateUid(World& world) {
 
 namespace {
 
-// The registry of the entity's kind; null for the player, which joins none.
+// Hands `visit` the registry of the entity's kind and the entity as that
+// kind; the player joins none.
 template <class Visit>
 void withOwnRegistry(World& world, DungeonEntity* entity, Visit&& visit) {
-    switch (entity->kind) {
-        case KindRoom: visit(world.rooms, static_cast<DungeonRoom*>(entity)); break;
-        case KindObject: visit(world.objects, static_cast<DungeonObject*>(entity)); break;
-        case KindCreature: visit(world.creatures, static_cast<DungeonCreature*>(entity)); break;
-        case KindExit: visit(world.exits, static_cast<DungeonExit*>(entity)); break;
-        case KindAction: visit(world.actions, static_cast<DungeonAction*>(entity)); break;
-        case KindTrigger: visit(world.triggers, static_cast<DungeonTrigger*>(entity)); break;
-        case KindEffect: visit(world.effects, static_cast<DungeonEffect*>(entity)); break;
-        case KindCounter: visit(world.counters, static_cast<DungeonCounter*>(entity)); break;
-        case KindCondition: visit(world.conditions, static_cast<DungeonCondition*>(entity)); break;
-        case KindDescription: visit(world.descriptions, static_cast<DungeonDescription*>(entity)); break;
-        case KindVerb: visit(world.verbs, static_cast<DungeonVerb*>(entity)); break;
-        default: break;
-    }
+    forEachRegistry([&](auto registry, EntityKind kind) {
+        if (entity->kind != kind) return;
+        auto& list = world.*registry;
+        visit(list, static_cast<typename std::remove_reference_t<decltype(list)>::value_type>(entity));
+    });
 }
 
 template <class T>
@@ -223,17 +215,7 @@ void destroyEntity(World& world, DungeonEntity* entity) {
     if (!entity) return;
     noteWorldChanged(world);
     const EntitySet doomed = collectDoomed(world, entity);
-    eraseDoomed(world, world.rooms, doomed);
-    eraseDoomed(world, world.objects, doomed);
-    eraseDoomed(world, world.creatures, doomed);
-    eraseDoomed(world, world.exits, doomed);
-    eraseDoomed(world, world.actions, doomed);
-    eraseDoomed(world, world.effects, doomed);
-    eraseDoomed(world, world.triggers, doomed);
-    eraseDoomed(world, world.counters, doomed);
-    eraseDoomed(world, world.conditions, doomed);
-    eraseDoomed(world, world.descriptions, doomed);
-    eraseDoomed(world, world.verbs, doomed);
+    forEachRegistry([&](auto registry, EntityKind) { eraseDoomed(world, world.*registry, doomed); });
     eraseDoomed(world, world.entities, doomed);
     for (DungeonEntity* e : world.entities)
         if (e) forgetDoomed(world, *e, doomed);

@@ -7,17 +7,7 @@ World::~World() { clearWorld(*this); }
 void clearWorld(World& world) {
     forgetHistory(world);
     for (DungeonEntity* e : world.entities) delete e;
-    world.rooms.clear();
-    world.objects.clear();
-    world.creatures.clear();
-    world.exits.clear();
-    world.actions.clear();
-    world.effects.clear();
-    world.triggers.clear();
-    world.counters.clear();
-    world.conditions.clear();
-    world.descriptions.clear();
-    world.verbs.clear();
+    forEachRegistry([&](auto registry, EntityKind) { (world.*registry).clear(); });
     world.entities.clear();
     delete world.currentPlayer;
     world.currentPlayer = nullptr;

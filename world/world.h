@@ -58,6 +58,23 @@ struct World {
     std::string lastFile;
 };
 
+// Hands `visit` each kind's registry, as a pointer to its member of World,
+// with the kind of the entities it holds.
+template <class Visit>
+void forEachRegistry(Visit&& visit) {
+    visit(&World::rooms, KindRoom);
+    visit(&World::objects, KindObject);
+    visit(&World::creatures, KindCreature);
+    visit(&World::exits, KindExit);
+    visit(&World::actions, KindAction);
+    visit(&World::effects, KindEffect);
+    visit(&World::triggers, KindTrigger);
+    visit(&World::counters, KindCounter);
+    visit(&World::conditions, KindCondition);
+    visit(&World::descriptions, KindDescription);
+    visit(&World::verbs, KindVerb);
+}
+
 // Empties the world: frees every entity and the player, forgets the history
 // and the files, and leaves it as a new World is.
 void clearWorld(World& world);
