@@ -311,10 +311,7 @@ void PlaceIndex::takeOutOfEveryPlace(World& world, const std::vector<DungeonObje
         const auto found = places_.find(o);
         if (found == places_.end()) continue;
         // A list named twice for one object holds it twice.
-        for (std::vector<DungeonObject*>* list : found->second) {
-            const auto at = std::find(list->begin(), list->end(), o);
-            if (at != list->end()) eraseFromList(world, *list, static_cast<size_t>(at - list->begin()));
-        }
+        for (std::vector<DungeonObject*>* list : found->second) eraseFirstFromList(world, *list, o);
         found->second.clear();
     }
 }

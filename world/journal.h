@@ -243,6 +243,13 @@ void eraseFromList(World& world, std::vector<T*>& list, size_t index) {
                     std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
 }
 
+// Removes the first entry that is `entry`, when the list holds it.
+template <class T>
+void eraseFirstFromList(World& world, std::vector<T*>& list, const T* entry) {
+    const auto at = std::find(list.begin(), list.end(), entry);
+    if (at != list.end()) eraseFromList(world, list, static_cast<size_t>(at - list.begin()));
+}
+
 // An entry moved from one list to a place in another (or the same) list.
 template <class T>
 class ListMoveEntry final : public JournalEntry {
