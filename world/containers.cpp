@@ -82,12 +82,6 @@ DungeonObject* findObjectDeep(ObjectList& list, const std::string& query, int* o
     return locateObjectDeep(list, query, outIndex).object;
 }
 
-DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
-    ObjectPlace place = locateObjectDeep(list, query);
-    if (place.object) removeFromList(*place.list, place.object);
-    return place.object;
-}
-
 DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& query) {
     std::unordered_set<const DungeonObject*> seen;
     ObjectList level;

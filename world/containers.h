@@ -26,8 +26,6 @@ ObjectPlace locateObjectDeep(std::vector<DungeonObject*>& list, const std::strin
                              int* outIndex = nullptr);
 DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
                               int* outIndex = nullptr);
-// As findObjectDeep, and the object is removed from the list that held it.
-DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
 // The object of the list, or of what lies inside or on top of its objects at
 // any depth, open or closed, that carries the name: the nearest level that
