@@ -33,6 +33,9 @@ struct JournalChange {
     std::vector<std::unique_ptr<JournalEntry>> steps;
 };
 
+// Takes back the change's steps, the latest first; the change keeps them.
+void undoSteps(const JournalChange& change);
+
 // A world's history: the change being recorded, those that undo can take
 // back (latest last) and those that redo can make again.
 struct Journal {
