@@ -44,9 +44,7 @@ void defeat(PlayState& state, TransformPlaces& places, DungeonCreature& creature
     DungeonRoom& room = *state.currentRoom;
     state.say(defeatedSentence(creature.getName()));
     moveEveryObject(state, creature.objects, room.objects);
-    const auto at = std::find(room.creatures.begin(), room.creatures.end(), &creature);
-    if (at != room.creatures.end())
-        eraseFromList(state.world, room.creatures, static_cast<size_t>(at - room.creatures.begin()));
+    eraseFirstFromList(state.world, room.creatures, &creature);
     places.forget();
 }
 
@@ -202,8 +200,7 @@ void Firing::transform(const DungeonEffect& effect) {
     PlaceIndex& places = places_.index();
     ObjectList* list = findHoldingList(*root_, owner);
     if (list) {
-        const auto at = std::find(list->begin(), list->end(), owner);
-        eraseFromList(state_.world, *list, static_cast<size_t>(at - list->begin()));
+        eraseFirstFromList(state_.world, *list, owner);
         places.takenFrom(owner, *list);
     } else if (owner == owner_ && ownerList_)
         list = ownerList_;

@@ -96,7 +96,7 @@ bool readWordCell(const std::string& message, size_t& i, StyledCell& look, Style
 }
 
 long long cellsOf(int character) {
-    return character > 0 && character < 0x7F ? 1 : static_cast<long long>(characterCells(static_cast<char32_t>(character)));
+    return static_cast<long long>(characterCells(static_cast<char32_t>(character)));
 }
 
 }  // namespace

@@ -633,8 +633,7 @@ int PlaySession::undo(const std::string&) {
     }
     Step step = std::move(history_.back());
     history_.pop_back();
-    std::vector<std::unique_ptr<JournalEntry>>& steps = step.world.steps;
-    for (auto entry = steps.rbegin(); entry != steps.rend(); ++entry) (*entry)->undo();
+    undoSteps(step.world);
     VisitChanges& visit = step.visit;
     for (const DungeonRoom* r : visit.visited) state_.visitedRooms.erase(r);
     for (const DungeonExit* e : visit.taken) state_.takenExits.erase(e);
@@ -647,7 +646,7 @@ int PlaySession::undo(const std::string&) {
     const bool moved = state_.currentRoom != visit.room;
     state_.currentRoom = visit.room;
     state_.turnCount = visit.turnCount;
-    if (!steps.empty()) noteWorldChanged(state_.world);
+    if (!step.world.steps.empty()) noteWorldChanged(state_.world);
     progressUnkept_ = true;
     state_.say(undoneReply(step.world.what));
     if (moved) describeRoom(state_);

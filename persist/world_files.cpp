@@ -17,11 +17,11 @@ FileIdentity identityOf(const struct stat& info) {
 
 }  // namespace
 
-std::string jsonFileName(const std::string& name) {
-    const bool hasSuffix =
-        name.size() >= jsonSuffix.size() && name.compare(name.size() - jsonSuffix.size(), jsonSuffix.size(), jsonSuffix) == 0;
-    return hasSuffix ? name : name + jsonSuffix;
+std::string fileNameEndingIn(const std::string& name, const std::string& ending) {
+    return name.ends_with(ending) ? name : name + ending;
 }
+
+std::string jsonFileName(const std::string& name) { return fileNameEndingIn(name, jsonSuffix); }
 
 const std::string& lastWorldFile(const World& world) { return world.lastFile; }
 

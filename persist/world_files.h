@@ -6,6 +6,10 @@
 
 #include "world/world.h"
 
+// The name itself when it ends in `ending` (".json", ".txt"), else the name
+// with the ending added.
+std::string fileNameEndingIn(const std::string& name, const std::string& ending);
+
 // The file a world name stands for: the name itself when it ends in ".json",
 // else the name with ".json" added.
 std::string jsonFileName(const std::string& name);

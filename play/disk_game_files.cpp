@@ -36,12 +36,6 @@ bool isRegularFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string textFileName(const std::string& name) {
-    const std::string ending = ".txt";
-    const bool ends = name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-    return ends ? name : name + ending;
-}
-
 // A file's name in a message of the log, shown as it is, never as markup.
 std::string shown(const std::string& file) { return literalText(file); }
 
@@ -74,7 +68,7 @@ GameFiles::Reading DiskGameFiles::readGame(const std::string& name) {
 
 std::string DiskGameFiles::startTranscript(const std::string& name) {
     closeTranscript();
-    const std::string file = textFileName(name);
+    const std::string file = fileNameEndingIn(name, ".txt");
     transcript_ = std::fopen(file.c_str(), "a");
     if (!transcript_) return writeFailure(file, errno);
     transcriptFile_ = file;

@@ -24,7 +24,7 @@ public:
             // player before it is the current one again, as a change that
             // came before may name it.
             if (played.steps.empty()) {
-                for (auto step = visit.steps.rbegin(); step != visit.steps.rend(); ++step) (*step)->undo();
+                undoSteps(visit);
                 return {};
             }
             visit.steps.reserve(visit.steps.size() + played.steps.size());

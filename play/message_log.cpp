@@ -18,8 +18,7 @@ static_assert(colours::black == COLOR_BLACK && colours::red == COLOR_RED && colo
 
 // Terminal cells the character of a cell takes.
 long long cellsOf(const StyledCell& styled) {
-    const int c = styled.character;
-    return c > 0 && c < 0x7F ? 1 : static_cast<long long>(characterCells(static_cast<char32_t>(c)));
+    return static_cast<long long>(characterCells(static_cast<char32_t>(styled.character)));
 }
 
 long long cellsOf(const std::vector<StyledCell>& cells) {

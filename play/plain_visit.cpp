@@ -3,7 +3,6 @@
 #include "play/message_log.h"
 #include "play/visit_map_screen.h"
 #include "text/wording.h"
-#include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/line_mode.h"
 
@@ -14,13 +13,7 @@ ScreenResult PlainVisit::run() {
     LineMode& lines = *lineMode();
     lines.takenOver();
     printFrom(session_.begin(&start_, &player_).firstMessage);
-    // However the visit ends, what the player carries stays in the world,
-    // even when a signal ends the program mid-visit.
-    struct EndOfVisit {
-        PlaySession& session;
-        ~EndOfVisit() { session.end(); }
-    } endOfVisit{session_};
-    const BeforeLastWords putDownOnEnding([this] { session_.end(); });
+    const EndingPutsDown putDown(session_);
     for (bool visiting = true; visiting;) {
         const Input input = lines.readInput("> ");
         const size_t before = session_.state().messageLog.size();

@@ -7,7 +7,6 @@
 #include "text/wording.h"
 #include "ui/color.h"
 #include "ui/draw.h"
-#include "ui/end_signals.h"
 #include "ui/failure.h"
 #include "ui/keys.h"
 #include "text/text_width.h"
@@ -34,14 +33,7 @@ ScreenResult PlayScreen::run() {
     createPlayWindows();
     session_.begin(&start_, &player_);
     {
-        // However the visit ends, what the player carries stays in the world.
-        struct EndOfVisit {
-            PlaySession& session;
-            ~EndOfVisit() { session.end(); }
-        } endOfVisit{session_};
-        // So does a signal that ends the program mid-visit, before the world
-        // is rescued.
-        const BeforeLastWords putDownOnEnding([this] { session_.end(); });
+        const EndingPutsDown putDown(session_);
         bool visiting = true;
         while (visiting) {
             roundOrRecover(

@@ -6,6 +6,7 @@
 
 #include "engine/play_session.h"
 #include "play/disk_game_files.h"
+#include "ui/end_signals.h"
 #include "ui/screen.h"
 
 class Visit : public Screen {
@@ -18,6 +19,21 @@ public:
 
 protected:
     explicit Visit(World& world) : session_(world, &files_) {}
+
+    // While it lives, however the visit ends, what the player carries stays
+    // in the world: a signal that ends the program mid-visit included, before
+    // the world is rescued.
+    class EndingPutsDown {
+    public:
+        explicit EndingPutsDown(PlaySession& session) : end_{session}, signalled_([&session] { session.end(); }) {}
+
+    private:
+        struct End {
+            PlaySession& session;
+            ~End() { session.end(); }
+        } end_;
+        BeforeLastWords signalled_;
+    };
 
     DiskGameFiles files_;
     PlaySession session_;

@@ -117,7 +117,8 @@ TEST_F(EveryScreen, HelpHasALineForEveryCommandOfTheTable) {
     for (const ScreenCase& c : screens()) {
         const auto screen = c.make(authoring);
         const std::vector<std::string> lines = screen->helpLines();
-        for (const std::string& word : screen->commandWords()) {
+        const std::vector<std::string> words = screen->commandWords();
+        for (const std::string& word : words) {
             const bool told = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
                 return line.size() > word.size() && line.compare(0, word.size(), word) == 0 &&
                        isWordEnd(line[word.size()]);
@@ -125,9 +126,7 @@ TEST_F(EveryScreen, HelpHasALineForEveryCommandOfTheTable) {
             EXPECT_TRUE(told) << c.name << ": " << word;
         }
         for (const char* word : {"help", "exit", "save"})
-            EXPECT_NE(std::find(screen->commandWords().begin(), screen->commandWords().end(), word),
-                      screen->commandWords().end())
-                << c.name << ": " << word;
+            EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << c.name << ": " << word;
     }
 }
 

@@ -38,6 +38,20 @@ inline std::vector<DungeonObject*> gatherObjects(const World& world, const std::
     return gathered;
 }
 
+// The first entry that is the entity leaves the list, when it holds it.
+template <class T>
+void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
+    auto it = std::find(list.begin(), list.end(), entity);
+    if (it != list.end()) list.erase(it);
+}
+
+// As findObjectDeep, and the object is removed from the list that held it.
+inline DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query) {
+    ObjectPlace place = locateObjectDeep(list, query);
+    if (place.object) removeFromList(*place.list, place.object);
+    return place.object;
+}
+
 // Whether the target lies among what is within reach of the list.
 inline bool liesWithinReach(std::vector<DungeonObject*>& list, const DungeonObject* target) {
     const std::vector<DungeonObject*> reach = gatherWithinReach(list);

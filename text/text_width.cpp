@@ -4,8 +4,7 @@
 
 #include "text/words.h"
 
-size_t characterCells(char32_t codePoint) {
-    if (codePoint < 0x7F) return 1;  // the common case, without asking the locale
+size_t localeCharacterCells(char32_t codePoint) {
     // Unknown to the locale (or a control character): shown as one cell.
     const int width = wcwidth(static_cast<wchar_t>(codePoint));
     return width < 0 ? 1 : static_cast<size_t>(width);

@@ -11,11 +11,15 @@
 // "ª") it is part of that character.
 constexpr int lineBreakByte = 0xAA;
 
+// What characterCells asks the locale, for a character from DEL on.
+size_t localeCharacterCells(char32_t codePoint);
+
 // Cells one character takes, as the locale counts them: two for a wide one
 // (most CJK, many emoji), none for a combining mark, and one for anything
 // else, a control character or one unknown to the locale included (they are
-// shown as a stand-in of one cell).
-size_t characterCells(char32_t codePoint);
+// shown as a stand-in of one cell). The common case, below DEL, is answered
+// here, without a call.
+inline size_t characterCells(char32_t codePoint) { return codePoint < 0x7F ? 1 : localeCharacterCells(codePoint); }
 
 // Cells the UTF-8 text takes: the sum of its characters' cells; a byte that
 // is not part of a valid sequence counts as one cell on its own.

@@ -50,10 +50,7 @@ Outcome CommandScreen::respond(const std::string& line) {
     if (commands_.empty()) fillCommands();
     const WordList words = splitWords(line);
     if (words.empty()) return Outcome::reply("");
-    command_ = describedCommand(words);
-    commandBegins(command_);
-    std::optional<Outcome> intercepted = interceptLine(words);
-    Outcome outcome = intercepted ? std::move(*intercepted) : dispatch(words);
+    Outcome outcome = beginCommand(words);
     while (outcome.kind() == Outcome::Kind::Notice) {
         Outcome next = outcome.resume({});
         outcome = std::move(next);
@@ -174,13 +171,15 @@ void CommandScreen::handleLine(const WordList& words) {
         if (!style_.ignoresEmptyLines && !lastLineRecognised_) showMessage(unknownCommandReply);
         return;
     }
+    carryOut(beginCommand(words));
+    commandEnds();
+}
+
+Outcome CommandScreen::beginCommand(const WordList& words) {
     command_ = describedCommand(words);
     commandBegins(command_);
-    if (auto intercepted = interceptLine(words))
-        carryOut(std::move(*intercepted));
-    else
-        carryOut(dispatch(words));
-    commandEnds();
+    if (std::optional<Outcome> intercepted = interceptLine(words)) return std::move(*intercepted);
+    return dispatch(words);
 }
 
 Outcome CommandScreen::dispatch(WordList words) {

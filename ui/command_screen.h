@@ -144,6 +144,10 @@ private:
     void handle(const Input& input);
     bool offerKey(int key);
     void handleLine(const WordList& words);
+    // Begins the command the words make and gives what it comes to: what
+    // the screen intercepts, else what its handler returns; the caller ends
+    // the command once the outcome is carried out.
+    Outcome beginCommand(const WordList& words);
     Outcome dispatch(WordList words);
     void carryOut(Outcome outcome);
     void closeWindows();

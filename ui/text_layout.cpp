@@ -12,18 +12,14 @@ bool lineBreakAt(const GapText& text, size_t offset) {
     return static_cast<unsigned char>(text[offset]) == lineBreakByte;
 }
 
-size_t cellsOfCharacterAt(const GapText& text, size_t offset) {
+}  // namespace
+
+size_t cellsAt(const GapText& text, size_t offset) {
     char32_t codePoint = 0;
     return decodeCharacter(text, offset, codePoint) == 0 ? 1 : characterCells(codePoint);
 }
 
-size_t cellsBetween(const GapText& text, size_t from, size_t to) {
-    size_t cells = 0;
-    for (size_t i = from; i < to; i = nextCharacter(text, i)) cells += cellsOfCharacterAt(text, i);
-    return cells;
-}
-
-TextToken tokenIn(const GapText& text, size_t start) {
+TextToken tokenAt(const GapText& text, size_t start) {
     size_t i = start;
     if (text[i] == ' ') {
         while (i < text.size() && text[i] == ' ') ++i;
@@ -35,6 +31,14 @@ TextToken tokenIn(const GapText& text, size_t start) {
         if (lineBreak) break;
     }
     return {start, i - start, false};
+}
+
+namespace {
+
+size_t cellsBetween(const GapText& text, size_t from, size_t to) {
+    size_t cells = 0;
+    for (size_t i = from; i < to; i = nextCharacter(text, i)) cells += cellsAt(text, i);
+    return cells;
 }
 
 // Lays the text out from `from`, which starts a line, `width` cells wide,
@@ -50,7 +54,7 @@ bool layLinesFrom(const GapText& text, size_t from, size_t width, StartLine&& st
     };
     size_t i = from;
     while (i < text.size()) {
-        const TextToken token = tokenIn(text, i);
+        const TextToken token = tokenAt(text, i);
         const size_t end = token.start + token.length;
         if (token.spaces) {
             for (; i < end; ++i) {
@@ -61,7 +65,7 @@ bool layLinesFrom(const GapText& text, size_t from, size_t width, StartLine&& st
         }
         if (column > 0 && column + cellsBetween(text, i, end) > width && !wrap(i)) return true;
         while (i < end) {
-            const size_t cells = cellsOfCharacterAt(text, i);
+            const size_t cells = cellsAt(text, i);
             // Only a word wider than a whole line is broken, at the edge.
             if (column > 0 && column + cells > width && !wrap(i)) return true;
             column += cells;
@@ -219,10 +223,6 @@ void VisualLines::replaceAtGap(size_t count, const std::vector<size_t>& starts) 
     if (gapLength() < starts.size()) widenGap(starts.size() - gapLength());
     for (size_t s : starts) slot(gapStart_++) = s;
 }
-
-size_t cellsAt(const GapText& text, size_t offset) { return cellsOfCharacterAt(text, offset); }
-
-TextToken tokenAt(const GapText& text, size_t start) { return tokenIn(text, start); }
 
 TextLayout beginLayout(const GapText& text) {
     TextLayout layout;

@@ -9,6 +9,7 @@
 #include "text/wording.h"
 #include "text/words.h"
 #include "world/condition_text.h"
+#include "world/containers.h"
 #include "world/doors.h"
 #include "world/pointer_table.h"
 #include "world/world.h"
@@ -57,6 +58,15 @@ struct Place {
     Kind kind = InRoom;
     const DungeonEntity* holder = nullptr;
 };
+
+Place placeHeldBy(const DungeonEntity& holder, bool onTop) {
+    switch (holder.kind) {
+        case KindRoom: return {Place::InRoom, &holder};
+        case KindObject: return {onTop ? Place::OnTop : Place::Inside, &holder};
+        case KindCreature: return {Place::HeldBy, &holder};
+        default: return {Place::Carried, &holder};
+    }
+}
 
 std::string placeText(const Place& place) {
     switch (place.kind) {
@@ -433,16 +443,10 @@ private:
     // Every place of every object, in the order the check names them.
     template <class Visit>
     void forEachPlace(Visit&& visit) const {
-        for (const DungeonRoom* room : rooms)
-            if (room) visit(room->objects, Place{Place::InRoom, room});
-        for (const DungeonObject* o : objects)
-            if (o) {
-                visit(o->contents, Place{Place::Inside, o});
-                visit(o->ontops, Place{Place::OnTop, o});
-            }
-        for (const DungeonCreature* c : creatures)
-            if (c) visit(c->objects, Place{Place::HeldBy, c});
-        if (currentPlayer) visit(currentPlayer->inventory, Place{Place::Carried, currentPlayer});
+        forEachPlacingList(world_, world_.currentPlayer,
+                           [&](const std::vector<DungeonObject*>& list, const DungeonEntity& holder, bool onTop) {
+                               visit(list, placeHeldBy(holder, onTop));
+                           });
     }
 
     void add(Group group, const DungeonEntity& e, std::string text) { groups_[group].push_back({&e, std::move(text)}); }

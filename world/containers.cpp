@@ -82,12 +82,6 @@ DungeonObject* findObjectDeep(ObjectList& list, const std::string& query, int* o
     return locateObjectDeep(list, query, outIndex).object;
 }
 
-DungeonObject* takeObjectDeep(ObjectList& list, const std::string& query) {
-    ObjectPlace place = locateObjectDeep(list, query);
-    if (place.object) removeFromList(*place.list, place.object);
-    return place.object;
-}
-
 DungeonObject* findObjectAnywhere(const ObjectList& list, const std::string& query) {
     std::unordered_set<const DungeonObject*> seen;
     ObjectList level;
@@ -250,19 +244,6 @@ void addWithin(const DungeonObject* outer, std::unordered_set<const DungeonObjec
 
 namespace {
 
-// Hands `each` every list in the world that places objects: the rooms', what
-// lies inside and on top of each object, the creatures' and the player's.
-template <class Each>
-void forEachPlacingList(const World& world, DungeonPlayer* player, Each&& each) {
-    for (DungeonRoom* room : world.rooms) each(room->objects);
-    for (DungeonObject* object : world.objects) {
-        each(object->contents);
-        each(object->ontops);
-    }
-    for (DungeonCreature* creature : world.creatures) each(creature->objects);
-    if (player) each(player->inventory);
-}
-
 }  // namespace
 
 PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player) {
@@ -280,7 +261,7 @@ PlaceIndex::PlaceIndex(const World& world, DungeonPlayer* player, const std::vec
 
 void PlaceIndex::notePlaces(const World& world, DungeonPlayer* player) {
     if (places_.empty()) return;
-    forEachPlacingList(world, player, [&](ObjectList& list) {
+    forEachPlacingList(world, player, [&](ObjectList& list, const DungeonEntity&, bool) {
         for (const DungeonObject* o : list) {
             if (!o) continue;
             const auto found = places_.find(o);
@@ -295,7 +276,7 @@ std::unordered_set<const DungeonObject*> objectsPlacedMoreThanOnce(const World& 
     // scattered about once it is freed.
     std::vector<const DungeonObject*> placed;
     placed.reserve(world.objects.size());
-    forEachPlacingList(world, player, [&](const ObjectList& list) {
+    forEachPlacingList(world, player, [&](const ObjectList& list, const DungeonEntity&, bool) {
         for (const DungeonObject* o : list)
             if (o) placed.push_back(o);
     });
@@ -311,10 +292,7 @@ void PlaceIndex::takeOutOfEveryPlace(World& world, const std::vector<DungeonObje
         const auto found = places_.find(o);
         if (found == places_.end()) continue;
         // A list named twice for one object holds it twice.
-        for (std::vector<DungeonObject*>* list : found->second) {
-            const auto at = std::find(list->begin(), list->end(), o);
-            if (at != list->end()) eraseFromList(world, *list, static_cast<size_t>(at - list->begin()));
-        }
+        for (std::vector<DungeonObject*>* list : found->second) eraseFirstFromList(world, *list, o);
         found->second.clear();
     }
 }

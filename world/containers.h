@@ -26,8 +26,6 @@ ObjectPlace locateObjectDeep(std::vector<DungeonObject*>& list, const std::strin
                              int* outIndex = nullptr);
 DungeonObject* findObjectDeep(std::vector<DungeonObject*>& list, const std::string& query,
                               int* outIndex = nullptr);
-// As findObjectDeep, and the object is removed from the list that held it.
-DungeonObject* takeObjectDeep(std::vector<DungeonObject*>& list, const std::string& query);
 
 // The object of the list, or of what lies inside or on top of its objects at
 // any depth, open or closed, that carries the name: the nearest level that
@@ -95,6 +93,24 @@ bool isWithin(const DungeonObject* inner, const DungeonObject* outer);
 // to `within`; what `within` holds already was added with all it holds, and
 // is not walked again, so that adding many objects walks each thing once.
 void addWithin(const DungeonObject* outer, std::unordered_set<const DungeonObject*>& within);
+
+// Hands `visit` every list in the world that places objects, with what holds
+// it and whether the holder has them on top: the rooms', what lies inside
+// and on top of each object, the creatures', and the player's when there is
+// one, in that order.
+template <class Visit>
+void forEachPlacingList(const World& world, DungeonPlayer* player, Visit&& visit) {
+    for (DungeonRoom* room : world.rooms)
+        if (room) visit(room->objects, *room, false);
+    for (DungeonObject* object : world.objects)
+        if (object) {
+            visit(object->contents, *object, false);
+            visit(object->ontops, *object, true);
+        }
+    for (DungeonCreature* creature : world.creatures)
+        if (creature) visit(creature->objects, *creature, false);
+    if (player) visit(player->inventory, *player, false);
+}
 
 // Where the objects that effects would bring lie: in a room, a container or
 // on a surface, in a creature's hands, in the player's inventory. Made with

@@ -79,13 +79,17 @@ std::vector<const DungeonEntity*> removedByRedo(const World& world) {
     return out;
 }
 
+void undoSteps(const JournalChange& change) {
+    for (auto step = change.steps.rbegin(); step != change.steps.rend(); ++step) (*step)->undo();
+}
+
 std::optional<std::string> undoChange(World& world) {
     closeChange(world);
     Journal& journal = world.journal;
     if (journal.done.empty()) return std::nullopt;
     JournalChange change = std::move(journal.done.back());
     journal.done.pop_back();
-    for (auto step = change.steps.rbegin(); step != change.steps.rend(); ++step) (*step)->undo();
+    undoSteps(change);
     noteWorldChanged(world);
     std::string what = change.what;
     journal.undone.push_back(std::move(change));

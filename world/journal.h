@@ -33,6 +33,9 @@ struct JournalChange {
     std::vector<std::unique_ptr<JournalEntry>> steps;
 };
 
+// Takes back the change's steps, the latest first; the change keeps them.
+void undoSteps(const JournalChange& change);
+
 // A world's history: the change being recorded, those that undo can take
 // back (latest last) and those that redo can make again.
 struct Journal {
@@ -241,6 +244,13 @@ void eraseFromList(World& world, std::vector<T*>& list, size_t index) {
     if (recordingChange(world))
         recordEntry(world,
                     std::make_unique<ListRemovalEntry<T>>(list, std::vector<std::pair<size_t, T*>>{{index, entry}}));
+}
+
+// Removes the first entry that is `entry`, when the list holds it.
+template <class T>
+void eraseFirstFromList(World& world, std::vector<T*>& list, const T* entry) {
+    const auto at = std::find(list.begin(), list.end(), entry);
+    if (at != list.end()) eraseFromList(world, list, static_cast<size_t>(at - list.begin()));
 }
 
 // An entry moved from one list to a place in another (or the same) list.

@@ -61,12 +61,6 @@ std::vector<T*> findAllByName(const std::string& query, const std::vector<T*>& l
     return found;
 }
 
-template <class T>
-void removeFromList(std::vector<T*>& list, const DungeonEntity* entity) {
-    auto it = std::find(list.begin(), list.end(), entity);
-    if (it != list.end()) list.erase(it);
-}
-
 // Cuts the longest of the names that occurs in the phrase as whole words out
 // of it and returns that name as stored; "" and the phrase unchanged if none.
 std::string extractName(std::string& phrase, std::vector<std::string> names);

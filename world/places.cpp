@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "world/containers.h"
+
 
 namespace {
 
@@ -48,20 +50,11 @@ Placement PlaceFinder::placementOf(const DungeonObject& object) {
 // The first place that holds an object counts, as a file may place one twice.
 void PlaceFinder::indexEveryPlace() {
     everyPlace_.emplace();
-    const auto place = [this](const std::vector<DungeonObject*>& list, DungeonEntity* holder, bool onTop) {
-        for (const DungeonObject* o : list)
-            if (o) everyPlace_->emplace(o, Placement{holder, onTop});
-    };
-    for (DungeonRoom* room : world_.rooms)
-        if (room) place(room->objects, room, false);
-    for (DungeonObject* o : world_.objects)
-        if (o) {
-            place(o->contents, o, false);
-            place(o->ontops, o, true);
-        }
-    for (DungeonCreature* c : world_.creatures)
-        if (c) place(c->objects, c, false);
-    if (world_.currentPlayer) place(world_.currentPlayer->inventory, world_.currentPlayer, false);
+    forEachPlacingList(world_, world_.currentPlayer,
+                       [this](const std::vector<DungeonObject*>& list, DungeonEntity& holder, bool onTop) {
+                           for (const DungeonObject* o : list)
+                               if (o) everyPlace_->emplace(o, Placement{&holder, onTop});
+                       });
 }
 
 DungeonRoom* roomHoldingExit(const World& world, const DungeonExit& exit) {
