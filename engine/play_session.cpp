@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/actions.h"
@@ -21,9 +22,22 @@
 #include "world/changes.h"
 #include "world/containers.h"
 #include "world/directions.h"
+#include "world/fields.h"
 #include "world/journal.h"
 
 namespace {
+
+// Whether play may change a kind's member, as the kind's field table says.
+template <class T, auto Member>
+constexpr bool playMayChange() {
+    bool changes = false;
+    forEachField<T>([&](const auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, Field<Member>>) changes = field.playChanges;
+    });
+    return changes;
+}
+// A visit keeps the keys of its room's exits through its own commands.
+static_assert(!playMayChange<DungeonRoom, &DungeonRoom::exits>() && !playMayChange<DungeonExit, &DungeonEntity::names>());
 bool isPronoun(const std::string& word) {
     const std::string lowered = toLowerCopy(word);
     return lowered == "it" || lowered == "them";
@@ -306,6 +320,7 @@ PlayResult PlaySession::command(const std::string& line) {
     mapAsked_ = false;
     const int turnsBefore = state_.turnCount;
     const size_t stepsBefore = history_.size();
+    const uint64_t changesBefore = worldChangeCount(state_.world);
     // The echo shows the line as typed, never as markup.
     std::string echo(1, '>');
     echo.append(literalText(line));
@@ -320,6 +335,10 @@ PlayResult PlaySession::command(const std::string& line) {
     result.asks = question_ != Question::None;
     // Only a command that changed something can have changed what is at hand.
     keysStale_ = undoing_ || history_.size() != stepsBefore;
+    // What the command changed is play's own, and play moves no exit and
+    // names none: exit keys that held when it began, or were found during
+    // it, still hold.
+    if (exitKeysAt_ >= changesBefore) exitKeysAt_ = worldChangeCount(state_.world);
     if (files_) {
         std::string failed = files_->logged(state_.messageLog, result.firstMessage);
         if (!failed.empty()) state_.say(std::move(failed));
@@ -531,11 +550,8 @@ JournalChange PlaySession::takeChanges(std::string what) {
 void PlaySession::passTurns(int turns) {
     if (turns < 1) return;
     state_.turnCount += turns;
-    const bool exitKeysHold = worldChangeCount(state_.world) == exitKeysAt_;
     // Play changes the world for good: ages, doors, where things lie.
     noteWorldChanged(state_.world);
-    // What the turn itself notes, beyond this, finds the exits anew.
-    if (exitKeysHold) exitKeysAt_ = worldChangeCount(state_.world);
     worldTurn(state_);
 }
 

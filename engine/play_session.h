@@ -105,8 +105,7 @@ private:
     // The exits of the room and the actions within reach, made anew when a
     // line comes after a command that changed the world, and after a move;
     // the exits only when the room is another or the world changed other
-    // than by the note of this visit's own turns, which move no exit and
-    // name none.
+    // than by this visit's own commands, which move no exit and name none.
     void findKeys();
     void findExitKeys();
     void findActionKeys();
