@@ -9,6 +9,8 @@ constexpr int escape = 27;
 constexpr int newline = 10;
 constexpr int carriageReturn = 13;
 constexpr int tab = 9;
+// What a Tab typed into a text puts there, in the full screen and in lines.
+inline constexpr const char* tabSpaces = "    ";
 
 // The shell's editing keys: Ctrl and a letter.
 constexpr int control(char letter) { return letter - 'A' + 1; }

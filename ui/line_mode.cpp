@@ -16,7 +16,6 @@ namespace {
 
 const char* const promptText = "> ";
 const char* const textEnd = ".";
-const char* const tabSpaces = "    ";
 
 // The keys, as lines that no world's names can shadow.
 struct KeyLine {
@@ -159,7 +158,7 @@ std::string LineMode::editText(const std::string& title, const std::string& head
         anyLine = true;
         for (char c : *line) {
             if (c == '\t')
-                edited += tabSpaces;
+                edited += keys::tabSpaces;
             else
                 edited += c;
         }

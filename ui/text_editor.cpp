@@ -14,7 +14,6 @@
 namespace {
 
 const char* const editorTitle = "Dungeon Edit";
-const char* const tabSpaces = "    ";
 const char* const replacementCharacter = "\uFFFD";
 
 bool isEnter(int key) { return key == keys::newline || key == keys::carriageReturn || key == KEY_ENTER; }
@@ -126,7 +125,7 @@ void TextEditor::takeKey(int key) {
     if (isEnter(key)) {
         typed_ += static_cast<char>(lineBreakByte);
     } else if (isTab(key)) {
-        typed_ += tabSpaces;
+        typed_ += keys::tabSpaces;
     } else if (key >= ' ' && key < 0x7F) {
         typed_ += static_cast<char>(key);
     } else if (key >= 0x80 && key <= 0xFF) {
